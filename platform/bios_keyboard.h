@@ -1,0 +1,17 @@
+// BIOS keyboard services (interrupt 16h). Codes are scan code * 100h + character.
+#pragma once
+#include <cstdint>
+
+namespace pc {
+
+// Function 00h: waits; grey keys arrive in their standard form (4800h, 1C0Dh).
+std::uint16_t keyboard_read();
+// Function 10h: waits; grey keys keep E0h (48E0h, E00Dh).
+std::uint16_t keyboard_read_enhanced();
+// Function 01h: the waiting key in standard form, left in the queue; 0 when none.
+std::uint16_t keyboard_peek();
+
+// The standard form of an enhanced code.
+std::uint16_t standard_key(std::uint16_t enhanced);
+
+}  // namespace pc

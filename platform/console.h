@@ -1,0 +1,32 @@
+// What stands behind the emulated PC's screen, keyboard, speaker and clock:
+// a terminal in the running program, scripted test doubles in the tests.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string_view>
+
+namespace pc {
+
+class Console {
+public:
+    virtual ~Console() = default;
+    // Show the text buffer and the cursor as they are now.
+    virtual void present() = 0;
+    // Move host input into the BIOS key queue, as enhanced BIOS codes.
+    // With wait set, show the screen and block until at least one key is queued.
+    virtual void fetch_keys(std::deque<std::uint16_t>& queue, bool wait) = 0;
+    virtual void bell() = 0;
+    // Plain console text follows (the program's last words, a message
+    // before the screen is in use): give the terminal back, clear it when asked.
+    virtual void release(bool clear) = 0;
+    virtual void write_text(std::string_view text) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual void sleep_ms(unsigned ms) = 0;
+    virtual std::uint64_t now_ns() = 0;
+};
+
+}  // namespace pc
