@@ -1,0 +1,97 @@
+#include "tests/support/fake_pc.h"
+
+#include <memory>
+
+#include "platform/bios_video.h"
+
+namespace fake {
+
+namespace {
+
+Script* current = nullptr;
+
+class ScriptedConsole : public pc::Console {
+public:
+    explicit ScriptedConsole(Script& s) : s_(s) {}
+    void present() override {}
+    void fetch_keys(std::deque<std::uint16_t>& queue, bool wait) override
+    {
+        if (!wait)
+            return;  // polling sees only keys already typed
+        s_.snapshots.push_back(snapshot_now());
+        if (s_.next >= s_.keys.size())
+            throw OutOfKeys("the program waits for key " + std::to_string(s_.next + 1) +
+                            " but the script has only " + std::to_string(s_.keys.size()));
+        queue.push_back(s_.keys[s_.next++]);
+    }
+    void bell() override { ++s_.bells; }
+    void release(bool clear) override
+    {
+        if (clear)
+            s_.console_cleared = true;
+    }
+    void write_text(std::string_view text) override { s_.console_text += text; }
+
+private:
+    Script& s_;
+};
+
+class VirtualClock : public pc::Clock {
+public:
+    explicit VirtualClock(Script& s) : s_(s) {}
+    void sleep_ms(unsigned ms) override
+    {
+        s_.sleeps.push_back(ms);
+        s_.now_ns += std::uint64_t(ms) * 1000000u;
+    }
+    std::uint64_t now_ns() override { return s_.now_ns; }
+
+private:
+    Script& s_;
+};
+
+}  // namespace
+
+Script& boot(std::initializer_list<std::uint16_t> keys, pc::Adapter adapter)
+{
+    static std::unique_ptr<Script> script;
+    script = std::make_unique<Script>();
+    script->keys = keys;
+    current = script.get();
+    pc::machine().halt = [](int status) { throw Halted{status}; };
+    pc::boot(std::make_unique<ScriptedConsole>(*script), std::make_unique<VirtualClock>(*script), adapter);
+    return *script;
+}
+
+Snapshot snapshot_now()
+{
+    const std::uint8_t* b = pc::video_text_buffer();
+    return {std::vector<std::uint8_t>(b, b + 4000), pc::video_cursor_row(), pc::video_cursor_column(),
+            pc::video_get_cursor_shape()};
+}
+
+std::string Snapshot::row(int y) const
+{
+    std::string r(80, ' ');
+    for (int x = 0; x < 80; ++x)
+        r[x] = char(ch(y, x));
+    return r;
+}
+
+std::uint8_t Snapshot::ch(int y, int x) const { return cells[2 * (y * 80 + x)]; }
+std::uint8_t Snapshot::attr(int y, int x) const { return cells[2 * (y * 80 + x) + 1]; }
+
+std::string row(int y) { return text(y, 0, 80); }
+
+std::string text(int y, int x, int length)
+{
+    std::string t;
+    for (int i = 0; i < length; ++i)
+        t += char(ch(y, x + i));
+    return t;
+}
+
+std::uint8_t ch(int y, int x) { return pc::video_text_buffer()[2 * (y * 80 + x)]; }
+std::uint8_t attr(int y, int x) { return pc::video_text_buffer()[2 * (y * 80 + x) + 1]; }
+
+}  // namespace fake

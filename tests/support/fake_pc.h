@@ -1,0 +1,58 @@
+// A fresh emulated PC for one test: scripted keys, a virtual clock, and a
+// snapshot of the screen at every key wait.
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+
+namespace fake {
+
+// Thrown when the program waits for a key and the script has none left.
+struct OutOfKeys : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Thrown by pc::halt in tests, so the test sees the exit status.
+struct Halted {
+    int status;
+};
+
+struct Snapshot {
+    std::vector<std::uint8_t> cells;  // 4000 bytes: character, attribute
+    int cursor_row;
+    int cursor_column;
+    std::uint16_t cursor_shape;
+
+    std::string row(int y) const;  // 80 code page 437 characters
+    std::uint8_t ch(int y, int x) const;
+    std::uint8_t attr(int y, int x) const;
+};
+
+struct Script {
+    std::vector<std::uint16_t> keys;  // enhanced BIOS codes, in order
+    std::size_t next = 0;
+    std::vector<Snapshot> snapshots;  // one per blocking key wait
+    std::string console_text;         // plain console output
+    int bells = 0;
+    std::uint64_t now_ns = 0;         // virtual time
+    std::vector<unsigned> sleeps;     // every wait in milliseconds
+    bool console_cleared = false;
+};
+
+// Boots the machine with the test backends; the returned script lives until
+// the next boot. Keys may be added to it later.
+Script& boot(std::initializer_list<std::uint16_t> keys = {}, pc::Adapter adapter = pc::Adapter::colour);
+
+Snapshot snapshot_now();
+
+// Screen rows and cells of the live text buffer.
+std::string row(int y);
+std::string text(int y, int x, int length);
+std::uint8_t ch(int y, int x);
+std::uint8_t attr(int y, int x);
+
+}  // namespace fake
