@@ -36,11 +36,10 @@ int critical_error(int errval, unsigned allowed)
     return answer_fail;  // a handler that returns instead of resuming
 }
 
-int critical_code(int host_errno, bool writing)
+int critical_code(int host_errno)
 {
     switch (host_errno) {
     case EROFS: return 0;
-    case EACCES: return writing ? 0 : -1;
     case ENODEV:
     case ENXIO:
     case ENOMEDIUM: return 2;

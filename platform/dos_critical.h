@@ -2,9 +2,8 @@
 // (a drive not ready, a write-protected disk), the file service calls the
 // installed handler, which answers through hardresume: ignore, retry or fail.
 //
-// Host errors map to DOS codes: EROFS and EACCES on a write as 0 "Write
-// Protect"; ENODEV, ENXIO and ENOMEDIUM as 2 "Drive Not Ready"; EIO and
-// anything unexpected as 12 "General Failure".
+// Host errors map to DOS codes: EROFS as 0 "Write Protect"; ENODEV, ENXIO and ENOMEDIUM as 2 "Drive Not Ready"; EIO as 12
+// "General Failure". Permissions and a full disk are ordinary errors, as on DOS.
 #pragma once
 
 namespace dos {
@@ -30,6 +29,6 @@ int critical_error(int errval, unsigned allowed);
 
 // The DOS code for a host errno, or -1 when it is an ordinary error (a file
 // not found) that DOS reported without interrupt 24h.
-int critical_code(int host_errno, bool writing);
+int critical_code(int host_errno);
 
 }  // namespace dos
