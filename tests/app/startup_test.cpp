@@ -35,7 +35,7 @@ TEST(Startup, DrawsTheMainScreen)
         EXPECT_EQ(screen.attr(0, x), 0x71) << x;
     EXPECT_EQ(screen.attr(0, 3), 0x70);
     EXPECT_EQ(screen.row(24), " F1 Help  F2 Save  F3 Open  Del Blank Channel  \x11\xC4\xD9 Edit  Alt-X Exit  F10 Menu" +
-                                  std::string(8, ' '));
+                                  std::string(3, ' '));
     EXPECT_EQ(screen.attr(24, 1), 0x71);
     EXPECT_EQ(screen.attr(24, 4), 0x70);
 
@@ -54,7 +54,7 @@ TEST(Startup, DrawsTheMainScreen)
     EXPECT_EQ(screen.attr(19, 30), 0x1F);
 
     // STATUS box.
-    EXPECT_EQ(screen.row(5).substr(55, 24), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4STATUS\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
+    EXPECT_EQ(screen.row(5).substr(55, 24), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4STATUS\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
     EXPECT_EQ(screen.row(6).substr(55, 24), "\xB3Printer Port: LPT1    \xB3");
     EXPECT_EQ(screen.row(7).substr(55, 24), "\xB3LCD Display: Channel  \xB3");
     EXPECT_EQ(screen.row(8).substr(55, 24), "\xB3Protect: Yes          \xB3");
