@@ -29,8 +29,7 @@ Dialog open_dialog(const unsigned* keys, int count, int y = 8)
 TEST(Dialog, DrawsAFramedShadowedPanelAndRestoresTheScreen)
 {
     start();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     Dialog d = open_dialog(outer_keys, 2);
     EXPECT_EQ(fake::ch(8, 19), 0xDA);
     EXPECT_EQ(fake::ch(14, 58), 0xBC);

@@ -23,8 +23,7 @@ TEST(PutChar, DropsCellsOffTheScreen)
     };
     const Case off[] = {{-1, 0}, {25, 0}, {0, -1}, {0, 80}, {24, 80}, {-1, -1}};
     start();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     for (const Case& c : off)
         put_char(c.y, c.x, 'X', 0x1F);
     EXPECT_EQ(tui_test::cells(), before);
@@ -50,8 +49,7 @@ TEST(PutArea, ModesChooseCharacterAndAttribute)
 TEST(PutArea, IsCutAtTheBottomRightAndDroppedWithItsCornerOff)
 {
     start();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     put_area(-1, 0, 5, 5, 3, 'X', 0x1F);
     put_area(0, -1, 5, 5, 3, 'X', 0x1F);
     put_area(3, 3, 0, 5, 3, 'X', 0x1F);
@@ -83,8 +81,7 @@ TEST(PutBox, DrawsTheFrameAndLeavesTheInterior)
 TEST(PutBox, SmallFrames)
 {
     start();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     put_box(5, 5, 1, 10, 1, 0x70);
     put_box(5, 5, 10, 1, 1, 0x70);
     EXPECT_EQ(tui_test::cells(), before);
@@ -349,8 +346,7 @@ TEST(ScrollBar, ArrowsTrackAndAttributes)
 TEST(ScrollBar, TwoRowsOrFewerDrawNothing)
 {
     start();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     put_scroll_bar(0, 0, 2, 0x30, 1, 2);
     put_scroll_bar(0, 0, 0, 0x30, 1, 2);
     update_scroll_bar(0, 0, 2, 1, 2);

@@ -13,8 +13,7 @@ namespace {
 TEST(Init, NothingIsDrawnBeforeInit)
 {
     fake::boot();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     ASSERT_EQ(screen, nullptr);
     put_char(0, 0, 'X', 0x1F);
     put_area(0, 0, 25, 80, 3, 'X', 0x1F);

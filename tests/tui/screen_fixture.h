@@ -9,20 +9,22 @@
 
 namespace tui_test {
 
+inline std::vector<std::uint8_t> cells()
+{
+    const std::uint8_t* b = pc::video_text_buffer();
+    return {b, b + 4000};
+}
+
 // Every cell different from its neighbours, so a misplaced copy shows.
-inline void fill_pattern()
+// Returns the cells so drawn.
+inline std::vector<std::uint8_t> fill_pattern()
 {
     std::uint8_t* b = pc::video_text_buffer();
     for (int i = 0; i < 2000; ++i) {
         b[2 * i] = std::uint8_t('!' + i % 90);
         b[2 * i + 1] = std::uint8_t(i % 251);
     }
-}
-
-inline std::vector<std::uint8_t> cells()
-{
-    const std::uint8_t* b = pc::video_text_buffer();
-    return {b, b + 4000};
+    return cells();
 }
 
 // One letter per cell: which of the two attributes it holds, '?' for neither.

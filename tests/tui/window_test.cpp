@@ -29,8 +29,7 @@ Window plain_window(int y, int x, int height, int width, int mode, int is_destru
 TEST(Screen, GetAndPutCopyCellsExactly)
 {
     start();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     screen_element* copy = get_screen(3, 5, 2, 3);
     ASSERT_NE(copy, nullptr);
     for (int r = 0; r < 2; ++r)
@@ -64,8 +63,7 @@ TEST(Screen, NothingToCopyOffTheScreenOrBeforeInit)
 TEST(Screen, CopiesAreCutAtTheEdges)
 {
     start();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     screen_element* copy = get_screen(23, 78, 4, 4);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy[2].ch, fake::ch(24, 78));  // rows of two cells: the width was cut
@@ -82,8 +80,7 @@ TEST(Screen, CopiesAreCutAtTheEdges)
 TEST(Window, RemoveRestoresTheWindowAndItsShadowExactly)
 {
     start();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     Window w = plain_window(8, 19, 7, 40, 1, 0, 1, "|T|itle");
     EXPECT_EQ(w->y, 8);
     EXPECT_EQ(w->height, 7);
@@ -139,8 +136,7 @@ TEST(Window, FrameInteriorAndTitle)
 TEST(Window, ShadowPastColumn79IsDropped)
 {
     start();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     Window w = plain_window(5, 60, 5, 20, 1, 0, 1);
     EXPECT_EQ(fake::ch(5, 79), 0xB7);
     for (int x = 62; x <= 79; ++x)
@@ -156,8 +152,7 @@ TEST(Window, ShadowPastColumn79IsDropped)
 TEST(Window, ShadowCutAtTheBottomRow)
 {
     start();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     Window w = plain_window(20, 10, 5, 20, 1, 0, 1);
     EXPECT_EQ(fake::ch(24, 10), 0xD4);
     remove_window(w);
@@ -167,8 +162,7 @@ TEST(Window, ShadowCutAtTheBottomRow)
 TEST(Window, ModeZeroDrawsSidesOnly)
 {
     start();
-    tui_test::fill_pattern();
-    const auto before = tui_test::cells();
+    const auto before = tui_test::fill_pattern();
     Window w = plain_window(3, 10, 5, 20, 0, 0, 0, "Top");
     EXPECT_EQ(fake::text(3, 10, 20).substr(8, 3), "Top");
     for (int x = 10; x < 30; ++x) {
