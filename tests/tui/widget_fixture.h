@@ -7,18 +7,20 @@
 #include <vector>
 
 #include "tests/support/fake_pc.h"
+#include "tui/assert.h"
 #include "tui/init.h"
 #include "tui/keys.h"
 #include "tui/window.h"
 
 namespace tui_test {
 
-// A colour screen with the library up and the animation off.
+// A colour screen with the library up, the animation off and the beeps on.
 inline fake::Script& start(std::initializer_list<std::uint16_t> keys = {}, int help_line = 0)
 {
     fake::Script& s = fake::boot(keys);
     init_tcua(0, help_line);
     exploding_boxes = 0;
+    beep_errors = 1;
     return s;
 }
 
