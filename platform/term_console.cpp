@@ -22,6 +22,7 @@
 #include "platform/term_caps.h"
 #include "platform/term_cp437.h"
 #include "platform/term_curses.h"
+#include "platform/term_io.h"
 #include "platform/term_keys.h"
 #include "platform/term_screen.h"
 #include "platform/term_signals.h"
@@ -31,18 +32,6 @@ namespace pc {
 namespace {
 
 constexpr std::uint64_t esc_timeout_ns = 25'000'000;
-
-void write_all(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;  // the terminal is gone; nobody is left to tell
-        bytes.remove_prefix(std::size_t(n));
-    }
-}
 
 // SIGWINCH puts a byte into this pipe, which wakes the key wait.
 int winch_pipe[2] = {-1, -1};
@@ -142,7 +131,7 @@ struct TerminalConsole::Terminal {
         intrflush(stdscr, FALSE);
         keypad(stdscr, TRUE);  // application keypad: the keypad keys report themselves
         typeahead(-1);         // we read the keys; curses must not stop drawing for them
-        sink = std::make_unique<term::CursesSink>(screen);
+        sink = std::make_unique<term::CursesSink>(out);
         leave = term::leave_sequence();
     }
 
@@ -295,19 +284,19 @@ void TerminalConsole::bell()
     if (t_->active)
         beep();
     else
-        write_all(t_->out, "\a");
+        term::write_all(t_->out, "\a");
 }
 
 void TerminalConsole::release(bool clear)
 {
     t_->stop();
     if (clear)
-        write_all(t_->out, t_->clear);
+        term::write_all(t_->out, t_->clear);
 }
 
 void TerminalConsole::write_text(std::string_view text)
 {
-    write_all(t_->out, console_text(text));
+    term::write_all(t_->out, console_text(text));
 }
 
 }  // namespace pc

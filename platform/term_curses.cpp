@@ -6,6 +6,7 @@
 #include <term.h>
 
 #include "platform/term_caps.h"
+#include "platform/term_io.h"
 
 namespace pc::term {
 
@@ -17,7 +18,7 @@ constexpr int steady_underline = 4;
 
 }  // namespace
 
-CursesSink::CursesSink(SCREEN* terminal) : terminal_(terminal)
+CursesSink::CursesSink(int out_fd) : out_(out_fd)
 {
     shape_ = terminfo_string("Ss");
     if (!has_colors())
@@ -74,7 +75,8 @@ void CursesSink::place_cursor(const Cursor& cursor)
         return;
     }
     if (!shape_.empty() && (!shape_sent_ || cursor.look != look_)) {
-        putp_sp(terminal_, tiparm(shape_.c_str(), cursor.look == CursorLook::block ? steady_block : steady_underline));
+        // Straight to the terminal, ahead of the update curses holds back.
+        write_all(out_, tiparm(shape_.c_str(), cursor.look == CursorLook::block ? steady_block : steady_underline));
         shape_sent_ = true;
     }
     look_ = cursor.look;
@@ -85,9 +87,7 @@ void CursesSink::place_cursor(const Cursor& cursor)
 void CursesSink::leave()
 {
     if (shape_sent_) {
-        const std::string reset = terminfo_string("Se");
-        if (!reset.empty())
-            putp_sp(terminal_, reset.c_str());
+        write_all(out_, terminfo_string("Se"));
         shape_sent_ = false;
     }
 }

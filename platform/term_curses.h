@@ -6,14 +6,13 @@
 
 #include "platform/term_screen.h"
 
-struct screen;  // ncurses' SCREEN
-
 namespace pc::term {
 
 class CursesSink : public ScreenSink {
 public:
-    // On the curses screen just made and current; sets up the colours.
-    explicit CursesSink(screen* terminal);
+    // On the curses screen just made and current, whose terminal is
+    // written through out_fd; sets up the colours.
+    explicit CursesSink(int out_fd);
     void put_run(int row, int column, std::span<const Glyph> run) override;
     void place_cursor(const Cursor& cursor) override;
     // Before leaving curses: the terminal's own cursor shape again.
@@ -23,7 +22,7 @@ public:
 private:
     int colour_pair(int fg, int bg);
 
-    screen* terminal_;
+    int out_;
     bool colours_ = false;
     bool sixteen_ = false;          // bright colours of their own, not bold
     std::bitset<128> pair_made_;

@@ -98,12 +98,18 @@ private:
     std::string received_;
 };
 
-void boot_on(Pty& pty, pc::Adapter adapter = pc::Adapter::colour)
+void boot_on(Pty& pty)
 {
     setenv("TERM", "xterm-256color", 1);
     pc::boot(std::make_unique<pc::TerminalConsole>(pty.slave(), pty.slave()), std::make_unique<pc::HostClock>(),
-             adapter);
+             pc::Adapter::colour);
 }
+
+struct TermConsole : ::testing::Test {
+    // The console goes before its pseudo-terminal does.
+    ~TermConsole() override { pc::machine().console.reset(); }
+    Pty pty;
+};
 
 void put_text(int row, int column, const std::string& text, std::uint8_t attr)
 {
@@ -124,18 +130,16 @@ std::uint16_t read_key()
     return pc::keyboard_read_enhanced();
 }
 
-TEST(TermConsole, NothingIsWrittenBeforeTheFirstPresent)
+TEST_F(TermConsole, NothingIsWrittenBeforeTheFirstPresent)
 {
-    Pty pty;
     boot_on(pty);
     EXPECT_EQ(pty.output(), "");
     pc::console_write("before the screen\n");
     EXPECT_EQ(pty.output(), "before the screen\r\n");  // the tty adds the CR
 }
 
-TEST(TermConsole, ScreenGoesOutAsUtf8AndOnlyChangesFollow)
+TEST_F(TermConsole, ScreenGoesOutAsUtf8AndOnlyChangesFollow)
 {
-    Pty pty;
     boot_on(pty);
     put_text(0, 0, "  File  Radio", 0x70);
     put_text(3, 10, "\xDA\xC4\xC4\xBF Hello", 0x1F);
@@ -161,9 +165,8 @@ TEST(TermConsole, ScreenGoesOutAsUtf8AndOnlyChangesFollow)
     EXPECT_LT(changed.size(), 64u) << changed;
 }
 
-TEST(TermConsole, KeysArriveAsBiosCodes)
+TEST_F(TermConsole, KeysArriveAsBiosCodes)
 {
-    Pty pty;
     boot_on(pty);
     pc::machine().console->present();  // raw mode from here on
     pty.type("y\x1b[A\x1bOP\r\x7f\x1bx\x1b[Z\x1bOM");
@@ -172,9 +175,8 @@ TEST(TermConsole, KeysArriveAsBiosCodes)
         EXPECT_EQ(read_key(), code);
 }
 
-TEST(TermConsole, LoneEscReachesTheProgram)
+TEST_F(TermConsole, LoneEscReachesTheProgram)
 {
-    Pty pty;
     boot_on(pty);
     pc::machine().console->present();
     pty.type("\x1b");
@@ -190,9 +192,8 @@ TEST(TermConsole, LoneEscReachesTheProgram)
     later.join();
 }
 
-TEST(TermConsole, PeekDoesNotWait)
+TEST_F(TermConsole, PeekDoesNotWait)
 {
-    Pty pty;
     boot_on(pty);
     EXPECT_EQ(pc::keyboard_peek(), 0u);  // starts the screen and raw mode
     pty.type("q");
@@ -201,9 +202,9 @@ TEST(TermConsole, PeekDoesNotWait)
     EXPECT_EQ(read_key(), 0x1071u);
 }
 
-TEST(TermConsole, SmallTerminalShowsANoticeUntilResized)
+TEST_F(TermConsole, SmallTerminalShowsANoticeUntilResized)
 {
-    Pty pty(10, 40);
+    pty.resize(10, 40);
     boot_on(pty);
     put_text(0, 0, "Main screen", 0x07);
     pc::machine().console->present();
@@ -221,9 +222,8 @@ TEST(TermConsole, SmallTerminalShowsANoticeUntilResized)
     EXPECT_TRUE(contains(screen, "Main screen")) << screen;
 }
 
-TEST(TermConsole, ReleaseClearsAndPresentComesBack)
+TEST_F(TermConsole, ReleaseClearsAndPresentComesBack)
 {
-    Pty pty;
     boot_on(pty);
     put_text(1, 1, "Screen", 0x07);
     pc::machine().console->present();
@@ -252,9 +252,8 @@ TEST(TermConsole, ReleaseClearsAndPresentComesBack)
     EXPECT_TRUE(contains(back, "Again"));
 }
 
-TEST(TermConsole, CodePage437ConsoleText)
+TEST_F(TermConsole, CodePage437ConsoleText)
 {
-    Pty pty;
     boot_on(pty);
     pc::console_write("caf\x82 \xB0\n");
     EXPECT_EQ(pty.output(), "caf\u00E9 \u2591\r\n");  // the tty adds the CR
@@ -262,7 +261,7 @@ TEST(TermConsole, CodePage437ConsoleText)
 
 // How a process that has the screen ends, and whether it gave the
 // terminal back first.
-TEST(TermConsole, TerminalIsRestoredOnEveryWayOut)
+TEST(TermConsoleExit, TerminalIsRestoredOnEveryWayOut)
 {
     struct Way {
         const char* name;
