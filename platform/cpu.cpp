@@ -75,19 +75,40 @@ void place_routine(FarAddr at, Routine routine, Return how)
 
 void far_jump(FarAddr target)
 {
-    const std::uint16_t number = peekw(target.segment, std::uint16_t(target.offset + 2));
-    const std::uint8_t how = peekb(target.segment, std::uint16_t(target.offset + 4));
-    if (peekb(target.segment, target.offset) != trap_first ||
-        peekb(target.segment, std::uint16_t(target.offset + 1)) != trap_second || number >= routine_count ||
-        (how != std::uint8_t(Return::far) && how != std::uint8_t(Return::interrupt)))
-        stray_code(target);
     Cpu& c = cpu();
-    c.cs = target.segment;
-    routines[number]();
-    pop();  // return offset: host code resumes where it is
-    c.cs = pop();
-    if (how == std::uint8_t(Return::interrupt))
-        c.flags = pop();
+    for (;;) {
+        const std::uint16_t number = peekw(target.segment, std::uint16_t(target.offset + 2));
+        const std::uint8_t how = peekb(target.segment, std::uint16_t(target.offset + 4));
+        if (peekb(target.segment, target.offset) != trap_first ||
+            peekb(target.segment, std::uint16_t(target.offset + 1)) != trap_second || number >= routine_count ||
+            (how != std::uint8_t(Return::far) && how != std::uint8_t(Return::interrupt)))
+            stray_code(target);
+        // An interrupt may run code between a routine's jump_after and this
+        // loop seeing it, so its own jump must not disturb the pending one.
+        const bool outer_jumping = c.jumping;
+        const FarAddr outer_target = c.jump_target;
+        c.jumping = false;
+        c.cs = target.segment;
+        routines[number]();
+        const bool jumped = c.jumping;
+        target = c.jump_target;
+        c.jumping = outer_jumping;
+        c.jump_target = outer_target;
+        if (jumped)
+            continue;
+        pop();  // return offset: host code resumes where it is
+        c.cs = pop();
+        if (how == std::uint8_t(Return::interrupt))
+            c.flags = pop();
+        return;
+    }
+}
+
+void jump_after(FarAddr target)
+{
+    Cpu& c = cpu();
+    c.jumping = true;
+    c.jump_target = target;
 }
 
 void far_call(FarAddr target)

@@ -25,6 +25,8 @@ struct Cpu {
     Regs regs;
     std::uint16_t cs = 0, ds = 0, ss = 0, sp = 0;
     std::uint16_t flags = flag_interrupt;
+    bool jumping = false;  // the running routine ends with a jump to jump_target
+    FarAddr jump_target;
 };
 
 Cpu& cpu();
@@ -48,5 +50,8 @@ void place_routine(FarAddr at, Routine routine, Return how);
 void far_call(FarAddr target);
 // Runs the code at the address on the current stack frame.
 void far_jump(FarAddr target);
+// The last thing a routine does instead of its own return: continues in the
+// code at the address, which returns for it.
+void jump_after(FarAddr target);
 
 }  // namespace pc

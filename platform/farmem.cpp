@@ -1,7 +1,10 @@
 #include "platform/farmem.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
+
+#include "platform/memory.h"
 
 namespace pc {
 
@@ -67,6 +70,11 @@ std::uint32_t farcoreleft()
 std::uint16_t far_memory_start()
 {
     return arena().start;
+}
+
+void far_move(FarAddr to, FarAddr from, std::uint32_t bytes)
+{
+    std::memmove(far_ptr(to.segment, to.offset), far_ptr(from.segment, from.offset), bytes);
 }
 
 }  // namespace pc

@@ -20,4 +20,7 @@ std::uint32_t farcoreleft();
 // The first paragraph programs may use.
 std::uint16_t far_memory_start();
 
+// An overlap-safe copy between two far addresses.
+void far_move(FarAddr to, FarAddr from, std::uint32_t bytes);
+
 }  // namespace pc

@@ -28,6 +28,15 @@ void on_signal(int, siginfo_t* info, void*)
         timers[std::size_t(n)].tick();
 }
 
+// Statics are destroyed after the atexit handlers run: no tick may reach
+// the machine then.
+void silence_at_exit()
+{
+    host_timer_hold(true);
+    for (int i = 0; i < timer_count; ++i)
+        host_timer_run(i, 0);
+}
+
 [[noreturn]] void no_timer()
 {
     static const char text[] = "emulated PC: the host gives no interval timer\n";
@@ -63,6 +72,7 @@ int host_timer_open(HostTick tick)
         sigemptyset(&action.sa_mask);
         if (sigaction(tick_signal, &action, nullptr) != 0)
             no_timer();
+        std::atexit(silence_at_exit);
     }
     if (timer_count == int(timers.size()))
         no_timer();
