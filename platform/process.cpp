@@ -53,11 +53,11 @@ std::string program_directory()
     return path.substr(0, path.rfind('/') + 1);
 }
 
-bool run_redirected(std::string_view name, const char* output)
+RunResult run_redirected(std::string_view name, const char* output)
 {
     const int fd = ::open(output, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
-        return false;
+        return RunResult::no_output;
     const char* path_env = std::getenv("PATH");
     const std::string path = find_program(name, program_directory(), path_env ? path_env : "");
     bool started = false;
@@ -77,7 +77,7 @@ bool run_redirected(std::string_view name, const char* output)
         }
     }
     ::close(fd);
-    return started;
+    return started ? RunResult::ran : RunResult::not_started;
 }
 
 }  // namespace pc

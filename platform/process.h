@@ -16,10 +16,15 @@ std::string find_program(std::string_view name, const std::string& program_dir, 
 // The directory of the running program, with a trailing '/'.
 std::string program_directory();
 
+enum class RunResult {
+    ran,          // started and ended; its exit status is not examined
+    not_started,  // not found, or the host could not start it
+    no_output,    // the output file could not be created or truncated
+};
+
 // Creates or truncates output, then runs name (found as above, from the
 // running program's directory and PATH) with its standard output in that
-// file, and waits for it. The program's exit status is not examined.
-// False when output cannot be created or the program cannot be started.
-bool run_redirected(std::string_view name, const char* output);
+// file, and waits for it.
+RunResult run_redirected(std::string_view name, const char* output);
 
 }  // namespace pc
