@@ -50,10 +50,7 @@ void write_block(std::uint16_t segment)
 {
     std::memset(pc::far_ptr(segment, 0), 0, block_size);
     pc::place_routine({segment, 0}, entry, pc::Return::far);
-    auto& globals = *reinterpret_cast<BlockGlobals*>(pc::far_ptr(segment, globals_offset));
-    std::strcpy(globals.some_string, "DHRYSTONE PROGRAM, SOME STRING");
-    std::strcpy(globals.first_string, "DHRYSTONE PROGRAM, 1'ST STRING");
-    std::strcpy(globals.second_string, "DHRYSTONE PROGRAM, 2'ND STRING");
+    dhry::place_strings(*reinterpret_cast<BlockGlobals*>(pc::far_ptr(segment, globals_offset)));
 }
 
 }  // namespace bench

@@ -40,6 +40,18 @@ struct Globals {
     char second_string[string_size];
 };
 
+// The three strings, as the program starts.
+template <class G>
+void place_strings(G& g)
+{
+    const char texts[3][string_size] = {"DHRYSTONE PROGRAM, SOME STRING", "DHRYSTONE PROGRAM, 1'ST STRING",
+                                        "DHRYSTONE PROGRAM, 2'ND STRING"};
+    char* places[3] = {g.some_string, g.first_string, g.second_string};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < string_size; ++j)
+            places[i][j] = texts[i][j];
+}
+
 // The main program's locals.
 template <class Int>
 struct Locals {
