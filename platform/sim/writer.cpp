@@ -133,7 +133,7 @@ void Writer::lines_changed(std::uint8_t old_data, bool old_scl, bool old_sda)
     if (on_bus_) {
         front_scl(front_, *this, scl_level());
         front_sda(front_, *this, sda_level());  // SDA as the master left it and the EEPROM answers
-        if (faults.disconnect_after_bits && front_.bits >= faults.disconnect_after_bits)
+        if (faults.disconnect_at_bits && front_.bits >= *faults.disconnect_at_bits)
             unplugged_ = true;
         if (!reachable())
             set_on_bus(false);

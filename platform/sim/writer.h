@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -34,9 +35,9 @@ struct WriterOptions {
 struct Faults {
     std::set<std::uint64_t> refuse_received;  // left unacknowledged (and a data byte not stored)
     std::set<std::uint64_t> corrupt_sent;     // go out inverted
-    // The radio comes off after this many clocked bits (8 data bits and the
-    // acknowledge make a byte; 0: never) and stays off.
-    std::uint64_t disconnect_after_bits = 0;
+    // The radio comes off once bits_clocked() reaches this (8 data bits and
+    // the acknowledge make a byte) and stays off.
+    std::optional<std::uint64_t> disconnect_at_bits;
 };
 
 class Writer : public PrinterPort, private BusTarget {
