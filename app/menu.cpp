@@ -1,0 +1,196 @@
+#include "app/menu.h"
+
+#include <cstdlib>
+#include <iterator>
+
+#include "app/options.h"
+#include "app/tcuamenu.h"
+#include "tui/draw.h"
+#include "tui/keys.h"
+#include "tui/window.h"
+
+namespace {
+
+constexpr int bar_row = 0;
+constexpr int status_row = 24;
+
+constexpr Menu menu_bar[] = {
+    {bar_row, 2, "|F|ile", "", key_alt_f, 0, 0, "File management commands."},
+    {bar_row, 8, "|R|adio", "", key_alt_r, 0, 0, "Radio interface commands."},
+    {bar_row, 15, "|O|ptions", "", key_alt_o, 0, 0, "Set defaults for the ARV software package."},
+    {bar_row, 24, "|H|elp", "", key_alt_h, 0, 0, "Access online help."},
+};
+constexpr int bar_count = int(std::size(menu_bar));
+
+constexpr Menu file_menu[] = {
+    {2, 2, "|N|ew", "", key_alt_n, 0, 10, "Create a new channel table."},
+    {3, 2, "|O|pen...", "<F3>", key_alt_o, key_f3, 11, "Locate and open a channel table."},
+    {4, 2, "|S|ave", "<F2>", key_alt_s, key_f2, 12, "Save the current channel table."},
+    {5, 2, "Save |a|s...", "", key_alt_a, 0, 13, "Save the current channel table under a new name."},
+    {6, 2, "", "", 0, 0, 0, ""},
+    {7, 2, "E|x|it", "<ALT-X>", key_alt_x, key_alt_x, 14, "Exit the ARV software package and return to DOS."},
+};
+
+constexpr Menu radio_menu[] = {
+    {2, 8, "|R|ead", "", key_alt_r, 0, 20, "Read all channels from the radio into the channel table."},
+    {3, 8, "|W|rite", "", key_alt_w, 0, 21, "Write all channels from the channel table to the radio."},
+    {4, 8, "", "", 0, 0, 0, ""},
+    {5, 8, "|P|ower", "", key_alt_p, 0, 22, "Display number of channels in the radio."},
+};
+
+constexpr Menu options_menu[] = {
+    {2, 15, "|P|rinter Port...", "", key_alt_p, 0, 30, "Specify the printer port that the UDL-4 is connected to."},
+    {3, 15, "|L|CD Display...", "", key_alt_l, 0, 31, "Specify channel or frequency display for the radio."},
+    {4, 15, "P|r|otect...", "", key_alt_r, 0, 32, "Specify whether protection should be enabled or disabled."},
+};
+
+constexpr Menu help_menu[] = {
+    {2, 24, "|H|elp on Help", "", key_alt_h, 0, 40, "Explain the online help system."},
+    {3, 24, "|T|able of Contents", "", key_alt_t, 0, 41, "Show the table of contents for the online help."},
+    {4, 24, "|I|ndex", "", key_alt_i, 0, 42, "Show the index for the online help."},
+};
+
+struct drop_down {
+    const Menu* menu;
+    int count;
+    int y, x;    // window corner
+    int height;  // window rows
+    int width;   // of an entry; the window is 4 columns wider
+    const char* help_prefix;
+};
+
+template <int N>
+constexpr drop_down make_drop_down(const Menu (&menu)[N], int y, int x, int height, int width,
+                                   const char* help_prefix)
+{
+    return {menu, N, y, x, height, width, help_prefix};
+}
+
+constexpr drop_down file_drop_down = make_drop_down(file_menu, 1, 0, 8, 12, "FILE_MENU");
+constexpr drop_down radio_drop_down = make_drop_down(radio_menu, 1, 6, 6, 11, "RADIO_MENU");
+constexpr drop_down options_drop_down = make_drop_down(options_menu, 1, 13, 5, 15, "OPTION_MENU");
+constexpr drop_down help_drop_down = make_drop_down(help_menu, 1, 22, 5, 17, "HELP_MENU");
+
+int run_drop_down(const drop_down& d)
+{
+    Window w = create_menu(d.y, d.x, d.height, d.width, d.menu, d.count);
+    const int result = dialog_selector(d.menu, d.count, d.width, d.help_prefix);
+    remove_window(w);
+    return result;
+}
+
+// The drop-down of each bar entry, in bar order.
+int (*const bar_drop_downs[bar_count])() = {dialog_file_menu, dialog_radio_menu, dialog_options_menu,
+                                            dialog_help_menu};
+
+void select_bar_entry(int entry)
+{
+    const Menu& e = menu_bar[entry];
+    select_menu_item(e.y, e.x, text_length(e.text));
+}
+
+void put_bar_entry(int entry)
+{
+    const Menu& e = menu_bar[entry];
+    put_menu_item(e.y, e.x, text_length(e.text), e.text, "");
+}
+
+int wrap_entry(int entry, int step)
+{
+    return (entry + step + bar_count) % bar_count;
+}
+
+// The bar's own key loop: the bar entry whose menu is to open, or -1 for Esc.
+// The bar's help chapter is "MENU": F1 is to open it once the help viewer is
+// there; until then it only keeps the bar open.
+int run_bar()
+{
+    int entry = 0;
+    for (;;) {
+        const Menu& e = menu_bar[entry];
+        select_bar_entry(entry);
+        put_menu_status_line(e.status_line);
+        unsigned key = my_getch_at(e.y, e.x);
+        put_bar_entry(entry);
+        switch (key) {
+        case key_esc: return -1;
+        case key_enter:
+        case key_down:
+        case key_grey_down: return entry;
+        case key_left:
+        case key_grey_left: entry = wrap_entry(entry, -1); break;
+        case key_right:
+        case key_grey_right: entry = wrap_entry(entry, 1); break;
+        default:
+            if (my_isalpha(key))
+                key = toalt(key);
+            for (int i = 0; i < bar_count; ++i)
+                if (menu_bar[i].key1 == key)
+                    return i;
+        }
+    }
+}
+
+// The commands still to come do nothing until they land: Open... and Save
+// as... are open_file(nullptr) and saveas_file(), the three Help entries
+// help_system("VELA^*"), help_system("*") and help_system("INDEX").
+int carry_out(int result)
+{
+    switch (result) {
+    case 14: return 0;
+    case 30: printer_port_panel(); break;
+    case 31: lcd_display_panel(); break;
+    case 32: write_protect_panel(); break;
+    default: break;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int dialog_file_menu()
+{
+    return run_drop_down(file_drop_down);
+}
+
+int dialog_radio_menu()
+{
+    return run_drop_down(radio_drop_down);
+}
+
+int dialog_options_menu()
+{
+    return run_drop_down(options_drop_down);
+}
+
+int dialog_help_menu()
+{
+    return run_drop_down(help_drop_down);
+}
+
+int dialog_menu_bar(int item)
+{
+    int entry = item == 0 ? run_bar() : item - 1;
+    if (entry < 0 || entry >= bar_count)
+        return -1;
+    for (;;) {
+        select_bar_entry(entry);
+        const int result = bar_drop_downs[entry]();
+        put_bar_entry(entry);
+        switch (result) {
+        case -1: return -1;
+        case -2: entry = wrap_entry(entry, -1); break;
+        case -3: entry = wrap_entry(entry, 1); break;
+        default: return result;
+        }
+    }
+}
+
+int menu_system(int item)
+{
+    screen_element* status_line = get_screen(status_row, 0, 1, screen_columns);
+    const int result = dialog_menu_bar(item);
+    put_screen(status_line, status_row, 0, 1, screen_columns);
+    std::free(status_line);
+    return carry_out(result);
+}

@@ -1,0 +1,101 @@
+#include "app/options_panel.h"
+
+#include <cstdlib>
+
+#include "tui/button.h"
+#include "tui/dialog.h"
+#include "tui/draw.h"
+#include "tui/keys.h"
+#include "tui/window.h"
+
+namespace {
+
+constexpr int status_row = 24;
+
+enum field { radio_field = 1, ok_field, cancel_field, help_field };
+
+bool is_back_arrow(unsigned key)
+{
+    return key == key_up || key == key_grey_up || key == key_left || key == key_grey_left;
+}
+
+bool is_forward_arrow(unsigned key)
+{
+    return key == key_right || key == key_grey_right || key == key_down || key == key_grey_down;
+}
+
+}  // namespace
+
+int run_option_panel(const option_panel& p)
+{
+    int selected = *p.setting;
+    Dialog panel = create_dialog(p.y, p.x, p.height, p.width, p.title, p.key_list, p.key_count);
+    put_dialog(panel, 1, p.prompt_x, p.prompt);
+    Radioset rset = create_radioset(panel, p.set_y, p.set_x, p.set_height, p.set_width, p.radio, p.radio_count,
+                                    &selected);
+    Button ok = create_button(panel, p.button_row, 1, "OK|<ENTER>|");
+    Button cancel = create_button(panel, p.button_row, 12, "Cancel|<ESC>|");
+    Button help = create_button(panel, p.button_row, 25, "Help|<F1>|");
+
+    screen_element* status_line = get_screen(status_row, 0, 1, screen_columns);
+    put_area(status_row, 0, 1, screen_columns, 3, ' ', color_data.menu_text_color);
+    put_text(status_row, 0, " |F1| Help  |Tab| Next Field  |Shift-Tab| Previous Field", color_data.menu_text_color,
+             color_data.menu_bold_color);
+
+    const unsigned* choice_keys = p.key_list + option_common_keys;
+    const int choice_count = p.key_count - option_common_keys;
+    int dialog_item = radio_field;
+    unsigned key_pressed = 0;
+    bool is_done = false;
+    while (!is_done) {
+        switch (dialog_item) {
+        case radio_field: key_pressed = dialog_radioset(rset); break;
+        case ok_field:
+            key_pressed = dialog_button(ok);
+            if (key_pressed == key_space)
+                key_pressed = key_enter;
+            break;
+        case cancel_field:
+            key_pressed = dialog_button(cancel);
+            if (key_pressed == key_space)
+                key_pressed = key_esc;
+            break;
+        default:
+            key_pressed = dialog_button(help);
+            if (key_pressed == key_space)
+                key_pressed = key_f1;
+            break;
+        }
+
+        if (key_pressed == key_enter || key_pressed == key_esc)
+            is_done = true;
+        else if (key_pressed == key_tab)
+            dialog_item = dialog_item == help_field ? radio_field : dialog_item + 1;
+        else if (key_pressed == key_shift_tab)
+            dialog_item = dialog_item == radio_field ? help_field : dialog_item - 1;
+        // The arrows come back from the buttons only, and cycle among them.
+        else if (is_back_arrow(key_pressed))
+            dialog_item = dialog_item <= ok_field ? help_field : dialog_item - 1;
+        else if (is_forward_arrow(key_pressed))
+            dialog_item = dialog_item == help_field ? ok_field : dialog_item + 1;
+        else if (const int choice = is_member(key_pressed, choice_keys, choice_count)) {
+            selected = choice;
+            dialog_item = radio_field;
+        }
+        // F1 is to open help_system at p.help_chapter, the Help button pushed
+        // while it is open, once the help viewer is there; the focus stays.
+    }
+
+    put_screen(status_line, status_row, 0, 1, screen_columns);
+    std::free(status_line);
+    remove_button(help);
+    remove_button(cancel);
+    remove_button(ok);
+    remove_radioset(rset);
+    remove_dialog(panel);
+
+    if (key_pressed != key_enter)
+        return 0;
+    *p.setting = selected;
+    return 1;
+}

@@ -1,0 +1,111 @@
+#include "app/tcuamenu.h"
+
+#include <cstdio>
+
+#include "tui/draw.h"
+#include "tui/keys.h"
+
+namespace {
+
+constexpr int status_row = 24;
+constexpr int status_limit = 127;
+
+bool is_separator(const Menu& entry)
+{
+    return entry.text[0] == '\0';
+}
+
+// The next entry in direction step (+1 or -1), round the ends, over one separator.
+int step_entry(const Menu* menu, int count, int current, int step)
+{
+    current = (current + step + count) % count;
+    if (is_separator(menu[current]))
+        current = (current + step + count) % count;
+    return current;
+}
+
+// The first entry that key chooses, or -1. A key field of 0 means none, so
+// a zero code (Ctrl-Break leaves one in the BIOS buffer) chooses nothing.
+int chosen_by(const Menu* menu, int count, unsigned key)
+{
+    if (my_isalpha(key))
+        key = toalt(key);
+    if (key == 0)
+        return -1;
+    for (int i = 0; i < count; ++i)
+        if (menu[i].key1 == key || menu[i].key2 == key)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+void select_menu_item(int y, int x, int width)
+{
+    put_area(y, x - 1, 1, width + 2, 2, 0, color_data.menu_highlight_color);
+}
+
+void put_menu_item(int y, int x, int width, const char* text, const char* hot_key)
+{
+    put_area(y, x - 1, 1, width + 2, 2, 0, color_data.menu_text_color);
+    put_text(y, x, text, color_data.menu_text_color, color_data.menu_bold_color);
+    if (hot_key && hot_key[0])
+        put_text(y, x + width - text_length(hot_key), hot_key, color_data.menu_bold_color,
+                 color_data.menu_bold_color);
+}
+
+Window create_menu(int y, int x, int height, int width, const Menu* menu, int count)
+{
+    Window w = create_window(y, x, height, width + 4, color_data.menu_border_color, 0, color_data.menu_text_color,
+                             "", 0, 1, 1, 0, 1);
+    for (int i = 0; i < count; ++i) {
+        const Menu& e = menu[i];
+        if (!is_separator(e)) {
+            put_menu_item(e.y, e.x, width, e.text, e.hot_key);
+            continue;
+        }
+        put_char(e.y, x, 0xC3, color_data.menu_border_color);
+        put_area(e.y, x + 1, 1, width + 2, 1, 0xC4, 0);
+        put_char(e.y, x + width + 3, 0xB4, color_data.menu_border_color);
+    }
+    return w;
+}
+
+void put_menu_status_line(const char* text)
+{
+    char line[status_limit + 1];
+    std::snprintf(line, sizeof line, " |F1| Help \xB3 %s", text);
+    put_area(status_row, 0, 1, screen_columns, 3, ' ', color_data.menu_text_color);
+    put_text(status_row, 0, line, color_data.menu_text_color, color_data.menu_bold_color);
+}
+
+// help_prefix names the menu's help chapter: F1 is to open help_system with
+// it, "%" and the entry's text without its bars ("FILE_MENU%Open...") once
+// the help viewer is there; until then F1 only keeps the menu open.
+int dialog_selector(const Menu* menu, int count, int width, [[maybe_unused]] const char* help_prefix)
+{
+    int current = 0;
+    for (;;) {
+        const Menu& e = menu[current];
+        select_menu_item(e.y, e.x, width);
+        put_menu_status_line(e.status_line);
+        const unsigned key = my_getch_at(e.y, e.x);
+        put_menu_item(e.y, e.x, width, e.text, e.hot_key);
+        switch (key) {
+        case key_esc: return -1;
+        case key_enter: return e.return_value;
+        case key_f1: break;
+        case key_up:
+        case key_grey_up: current = step_entry(menu, count, current, -1); break;
+        case key_down:
+        case key_grey_down: current = step_entry(menu, count, current, 1); break;
+        case key_left:
+        case key_grey_left: return -2;
+        case key_right:
+        case key_grey_right: return -3;
+        default:
+            if (const int chosen = chosen_by(menu, count, key); chosen >= 0)
+                return menu[chosen].return_value;
+        }
+    }
+}

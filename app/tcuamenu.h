@@ -1,0 +1,31 @@
+// Module TCUAMENU: drop-down menus. An entry's text marks its hot-key letter
+// between bars ("|N|ew"); an empty text makes the entry a separator line.
+#pragma once
+#include "tui/window.h"
+
+struct menu_handle {
+    int y;                    // screen row of the entry
+    int x;                    // screen column of its first character
+    const char* text;         // "" for a separator
+    const char* hot_key;      // shortcut shown right-aligned, "" for none
+    unsigned key1;            // keys that choose the entry; 0 for none
+    unsigned key2;
+    int return_value;         // what choosing the entry returns
+    const char* status_line;  // the hint on row 24 while highlighted
+};
+using Menu = menu_handle;
+
+// Entries take width + 2 cells, from x - 1.
+void select_menu_item(int y, int x, int width);
+void put_menu_item(int y, int x, int width, const char* text, const char* hot_key);
+
+// The framed, shadowed window of a drop-down, height rows by width + 4
+// columns at (y, x), with its entries drawn. Close it with remove_window.
+Window create_menu(int y, int x, int height, int width, const Menu* menu, int count);
+
+// " F1 Help │ " and text on row 24.
+void put_menu_status_line(const char* text);
+
+// Runs an open drop-down from its first entry: the chosen entry's
+// return_value, -1 for Esc, -2 for Left, -3 for Right.
+int dialog_selector(const Menu* menu, int count, int width, const char* help_prefix);
