@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/menu.h"
+#include "app/settings.h"
+#include "tests/app/shell_fixture.h"
+#include "tests/tui/screen_fixture.h"
+#include "tui/dialog.h"
+#include "tui/keys.h"
+
+namespace {
+
+using shell_test::letter;
+
+std::string box_row(char left, char right, int inner, char fill = '\xC4')
+{
+    return std::string(1, left) + std::string(inner, fill) + right;
+}
+
+std::string entry_row(const std::string& interior)
+{
+    return "\xB3" + interior + "\xB3";
+}
+
+// The column where a drop-down's frame starts, -1 when none is open.
+int open_menu_column(const fake::Snapshot& p)
+{
+    for (int x : {0, 6, 13, 22})
+        if (p.ch(1, x) == 0xDA)
+            return x;
+    return -1;
+}
+
+TEST(DropDowns, LookAsTheirTablesSay)
+{
+    struct Case {
+        int item;
+        int column;
+        std::vector<std::string> rows;  // from row 1
+        std::string status;
+    };
+    const Case cases[] = {
+        {1, 0,
+         {box_row('\xDA', '\xBF', 14), entry_row(" New          "), entry_row(" Open... <F3> "),
+          entry_row(" Save    <F2> "), entry_row(" Save as...   "), box_row('\xC3', '\xB4', 14),
+          entry_row(" Exit <ALT-X> "), box_row('\xC0', '\xD9', 14)},
+         "Create a new channel table."},
+        {2, 6,
+         {box_row('\xDA', '\xBF', 13), entry_row(" Read        "), entry_row(" Write       "), box_row('\xC3', '\xB4', 13),
+          entry_row(" Power       "), box_row('\xC0', '\xD9', 13)},
+         "Read all channels from the radio into the channel table."},
+        {3, 13,
+         {box_row('\xDA', '\xBF', 17), entry_row(" Printer Port... "), entry_row(" LCD Display...  "),
+          entry_row(" Protect...      "), box_row('\xC0', '\xD9', 17)},
+         "Specify the printer port that the UDL-4 is connected to."},
+        {4, 22,
+         {box_row('\xDA', '\xBF', 19), entry_row(" Help on Help      "), entry_row(" Table of Contents "),
+          entry_row(" Index             "), box_row('\xC0', '\xD9', 19)},
+         "Show the table of contents for the online help."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        fake::TempDir dir;
+        fake::Script& s = shell_test::start(dir, {key_esc});
+        if (c.item == 4)
+            s.keys = {key_down, key_esc};  // the second entry's status text
+        const auto before = tui_test::cells();
+        EXPECT_EQ(menu_system(c.item), 1);
+        const fake::Snapshot& p = s.snapshots.back();
+        const int width = int(c.rows[0].size());
+        for (std::size_t i = 0; i < c.rows.size(); ++i)
+            EXPECT_EQ(p.row(1 + int(i)).substr(c.column, width), c.rows[i]) << i;
+        EXPECT_EQ(p.attr(2, c.column + width), color_data.shadow_color);
+        EXPECT_EQ(p.attr(int(c.rows.size()) + 1, c.column + width + 1), color_data.shadow_color);
+        const std::string status = " F1 Help \xB3 " + c.status;
+        EXPECT_EQ(p.row(24), status + std::string(80 - status.size(), ' '));
+        EXPECT_EQ(tui_test::cells(), before);  // bar, menus and row 24 all put back
+    }
+}
+
+TEST(DropDowns, HotKeyLettersAndShortcutsAreBold)
+{
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(dir, {key_esc});
+    menu_system(1);
+    const fake::Snapshot& p = s.snapshots[0];
+    const unsigned char b = color_data.menu_bold_color;
+    EXPECT_EQ(p.attr(3, 2), b);   // O of Open...
+    EXPECT_EQ(p.attr(3, 3), color_data.menu_text_color);
+    EXPECT_EQ(p.attr(5, 7), b);   // a of Save as...
+    EXPECT_EQ(p.attr(7, 3), b);   // x of Exit
+    for (int x = 7; x <= 13; ++x)
+        EXPECT_EQ(p.attr(7, x), b) << x;  // <ALT-X>
+    EXPECT_EQ(p.attr(2, 2), color_data.menu_highlight_color);  // New, the current entry
+}
+
+TEST(MenuBar, OpensTheMenuOfTheKey)
+{
+    struct Case {
+        std::vector<std::uint16_t> keys;
+        int column;  // of the menu opened; -1 for none
+    };
+    const Case cases[] = {
+        {{letter('h'), key_esc}, 22},
+        {{key_alt_h, key_esc}, 22},
+        {{letter('F'), key_esc}, 0},
+        {{letter('r'), key_esc}, 6},
+        {{letter('o'), key_esc}, 13},
+        {{key_enter, key_esc}, 0},
+        {{key_down, key_esc}, 0},
+        {{key_right, key_right, key_enter, key_esc}, 13},
+        {{key_left, key_down, key_esc}, 22},  // from File to Help
+        {{key_left, key_right, key_right, key_enter, key_esc}, 6},
+        {{key_esc}, -1},
+    };
+    for (const Case& c : cases) {
+        fake::TempDir dir;
+        fake::Script& s = shell_test::start(dir);
+        s.keys = c.keys;
+        EXPECT_EQ(dialog_menu_bar(0), -1);
+        EXPECT_EQ(s.next, c.keys.size());
+        EXPECT_EQ(open_menu_column(s.snapshots.back()), c.column) << std::hex << c.keys[0];
+    }
+}
+
+TEST(MenuBar, HighlightsTheEntryWithItsStatusTextAndKeepsItWhileItsMenuIsOpen)
+{
+    struct Step {
+        int first, last;  // highlighted columns of row 0
+        const char* status;
+    };
+    const Step steps[] = {
+        {1, 6, "File management commands."},
+        {7, 13, "Radio interface commands."},
+        {7, 13, "Read all channels from the radio into the channel table."},
+        {14, 22, "Specify the printer port that the UDL-4 is connected to."},
+    };
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(dir, {key_right, key_enter, key_right, key_esc});
+    EXPECT_EQ(menu_system(0), 1);
+    ASSERT_EQ(s.snapshots.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        const fake::Snapshot& p = s.snapshots[i];
+        for (int x = 0; x < 30; ++x) {
+            const bool lit = x >= steps[i].first && x <= steps[i].last;
+            EXPECT_EQ(p.attr(0, x) == color_data.menu_highlight_color, lit) << i << " " << x;
+        }
+        EXPECT_EQ(p.row(24).substr(11, std::string(steps[i].status).size()), steps[i].status) << i;
+    }
+    EXPECT_EQ(s.snapshots[0].cursor_column, 2);
+    EXPECT_EQ(s.snapshots[1].cursor_column, 8);
+    EXPECT_EQ(s.snapshots[1].cursor_row, 0);
+}
+
+TEST(MenuBar, KeysWithoutMeaningChangeNothing)
+{
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(dir, {0x0231 /* 1 */, letter('z'), key_f2, key_f1, 0x0000, key_up, key_esc});
+    EXPECT_EQ(dialog_menu_bar(0), -1);
+    for (std::size_t i = 1; i < s.snapshots.size(); ++i)
+        EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
+}
+
+TEST(DropDowns, ChooseByKey)
+{
+    struct Case {
+        int item;
+        std::vector<std::uint16_t> keys;
+        int result;
+    };
+    const Case cases[] = {
+        {1, {letter('o')}, 11},
+        {1, {key_f3}, 11},
+        {1, {key_alt_x}, 14},
+        {1, {letter('X')}, 14},
+        {1, {key_f2}, 12},
+        {1, {letter('a')}, 13},
+        {1, {key_enter}, 10},
+        {1, {key_up, key_enter}, 14},                                   // from New to Exit
+        {1, {key_down, key_down, key_down, key_down, key_enter}, 14},  // over the separator
+        {1, {key_up, key_down, key_enter}, 10},                         // from Exit to New
+        {2, {letter('w')}, 21},
+        {2, {key_up, key_up, key_enter}, 21},
+        {2, {letter('p')}, 22},
+        {3, {letter('r')}, 32},
+        {3, {letter('p')}, 30},
+        {3, {key_alt_l}, 31},
+        {4, {letter('i')}, 42},
+        {4, {key_down, key_enter}, 41},
+        {4, {letter('h')}, 40},
+        {2, {key_right, letter('r')}, 32},  // Radio, then Options
+        {1, {key_left, letter('t')}, 41},   // File, then Help
+        {4, {key_right, letter('n')}, 10},  // Help, then File
+        {3, {key_left, letter('r')}, 20},   // Options, then Radio
+        {1, {0x0231 /* 1 */, key_f4, key_f10, letter('q'), key_esc}, -1},
+    };
+    for (const Case& c : cases) {
+        fake::TempDir dir;
+        fake::Script& s = shell_test::start(dir);
+        s.keys = c.keys;
+        EXPECT_EQ(dialog_menu_bar(c.item), c.result) << c.item << " " << std::hex << c.keys[0];
+        EXPECT_EQ(s.next, c.keys.size());
+    }
+}
+
+TEST(DropDowns, CursorAndHighlightFollowTheEntry)
+{
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(dir, {key_up, key_down, key_down, key_down, key_down, key_esc});
+    dialog_menu_bar(1);
+    const int rows[] = {2, 7, 2, 3, 4, 5};
+    ASSERT_EQ(s.snapshots.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(s.snapshots[i].cursor_row, rows[i]) << i;
+        EXPECT_EQ(s.snapshots[i].cursor_column, 2) << i;
+        EXPECT_EQ(s.snapshots[i].attr(rows[i], 1), color_data.menu_highlight_color) << i;
+        EXPECT_EQ(s.snapshots[i].attr(rows[i], 14), color_data.menu_highlight_color) << i;
+    }
+}
+
+TEST(DropDowns, KeysWithoutMeaningChangeNothing)
+{
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(
+        dir, {key_down, 0x0231 /* 1 */, 0x0239 /* 9 */, key_f4, key_f9, key_f10, key_f1, key_home, key_pgdn, 0x0000});
+    EXPECT_THROW(dialog_menu_bar(1), fake::OutOfKeys);
+    for (std::size_t i = 2; i < s.snapshots.size(); ++i)
+        EXPECT_EQ(s.snapshots[i].cells, s.snapshots[1].cells) << i;
+}
+
+TEST(MenuSystem, EscInADropDownGoesBackToTheMainWindow)
+{
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(dir, {key_enter, key_right, key_esc});
+    const auto before = tui_test::cells();
+    EXPECT_EQ(menu_system(0), 1);
+    EXPECT_EQ(s.next, 3u);
+    EXPECT_EQ(tui_test::cells(), before);
+}
+
+TEST(MenuSystem, ExitReturnsZeroAndOtherChoicesOne)
+{
+    struct Case {
+        int item;
+        std::vector<std::uint16_t> keys;
+        int result;
+    };
+    const Case cases[] = {
+        {1, {key_alt_x}, 0},
+        {0, {letter('f'), letter('x')}, 0},
+        {0, {key_esc}, 1},
+        {2, {key_esc}, 1},
+        {4, {letter('i')}, 1},  // the help entries do nothing yet
+    };
+    for (const Case& c : cases) {
+        fake::TempDir dir;
+        fake::Script& s = shell_test::start(dir);
+        s.keys = c.keys;
+        const auto before = tui_test::cells();
+        EXPECT_EQ(menu_system(c.item), c.result);
+        EXPECT_EQ(tui_test::cells(), before);
+        EXPECT_EQ(s.next, c.keys.size());
+    }
+}
+
+TEST(MenuSystem, TheMenusAreClosedBeforeAPanelOpens)
+{
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(dir, {letter('l'), key_esc});
+    const auto before = tui_test::cells();
+    EXPECT_EQ(menu_system(3), 1);
+    ASSERT_EQ(s.snapshots.size(), 2u);
+    const fake::Snapshot& panel = s.snapshots[1];
+    for (int x = 0; x < 80; ++x)
+        EXPECT_EQ(panel.attr(0, x), before[2 * x + 1]) << x;
+    const fake::Snapshot main_screen{before, 0, 0, 0};
+    for (int y = 1; y <= 6; ++y)
+        EXPECT_EQ(panel.row(y).substr(13, 21), main_screen.row(y).substr(13, 21)) << y;
+    EXPECT_EQ(tui_test::cells(), before);
+}
+
+TEST(MenuBar, KeyStormAlwaysPutsTheScreenBack)
+{
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(dir);
+    s.keys = tui_test::storm_keys(7, 4000);
+    s.keys.push_back(key_esc);
+    const auto before = tui_test::cells();
+    const std::set<int> results = {-1, 0, 10, 11, 12, 13, 14, 20, 21, 22, 30, 31, 32, 40, 41, 42};
+    int runs = 0;
+    while (s.next < s.keys.size()) {
+        const int result = dialog_menu_bar(runs % 5);
+        ASSERT_TRUE(results.count(result)) << result;
+        const auto after = tui_test::cells();
+        ASSERT_TRUE(std::equal(before.begin(), before.begin() + 24 * 160, after.begin())) << "after run " << runs;
+        ++runs;
+    }
+    EXPECT_GT(runs, 100);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// The main screen under the menus and panels, with the program directory in
+// a folder of the test's own.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+
+#include "app/main_screen.h"
+#include "app/settings.h"
+#include "tests/support/temp_dir.h"
+#include "tests/tui/widget_fixture.h"
+#include "tui/draw.h"
+
+namespace shell_test {
+
+inline fake::Script& start(const fake::TempDir& dir, std::initializer_list<std::uint16_t> keys = {})
+{
+    fake::Script& s = tui_test::start(keys);
+    std::snprintf(program_dir, sizeof program_dir, "%s", dir.dos("").c_str());
+    clear_screen(0xB0, 0x71);
+    display_menu_bar();
+    display_status_line();
+    heading();
+    status();
+    return s;
+}
+
+// Typed letters, as the BIOS gives them.
+constexpr std::uint16_t letter(char c)
+{
+    return std::uint16_t(alt_letter_key(c) | unsigned(static_cast<unsigned char>(c)));
+}
+
+}  // namespace shell_test
