@@ -1,5 +1,5 @@
-// The main screen under the menus and panels, with the program directory in
-// a folder of the test's own.
+// The main screen under the menus and panels, with the settings at their
+// start values and the program directory in a folder of the test's own.
 #pragma once
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +16,7 @@ namespace shell_test {
 inline fake::Script& start(const fake::TempDir& dir, std::initializer_list<std::uint16_t> keys = {})
 {
     fake::Script& s = tui_test::start(keys);
+    printer_port = lcd_display = write_protect = 1;
     std::snprintf(program_dir, sizeof program_dir, "%s", dir.dos("").c_str());
     clear_screen(0xB0, 0x71);
     display_menu_bar();
