@@ -226,8 +226,9 @@ TEST(DropDowns, KeysWithoutMeaningChangeNothing)
 {
     fake::TempDir dir;
     fake::Script& s = shell_test::start(
-        dir, {key_down, 0x0231 /* 1 */, 0x0239 /* 9 */, key_f4, key_f9, key_f10, key_f1, key_home, key_pgdn, 0x0000});
-    EXPECT_THROW(dialog_menu_bar(1), fake::OutOfKeys);
+        dir, {key_down, 0x0231 /* 1 */, 0x0239 /* 9 */, key_f4, key_f9, key_f10, key_f1, key_home, key_pgdn, 0x0000,
+              key_esc});
+    EXPECT_EQ(dialog_menu_bar(1), -1);
     for (std::size_t i = 2; i < s.snapshots.size(); ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[1].cells) << i;
 }
