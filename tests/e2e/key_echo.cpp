@@ -1,6 +1,9 @@
 // A small program for the end-to-end tests of the terminal backend: it
-// shows each key it reads as its enhanced BIOS code. Q ends it the normal
-// way, H halts it with status 3, T prints a line of plain text and goes on.
+// shows each key it reads as its enhanced BIOS code. Q ends it the way
+// chanprog ends, R returns from main with the screen still up, H halts
+// with status 3, S dies of SIGSEGV, T prints a line of plain text and
+// goes on.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -28,7 +31,7 @@ void draw_frame()
     put(2, 0, "\xDA" + std::string(30, '\xC4') + "\xBF", 0x1F);
     put(3, 0, "\xB3" + std::string(30, ' ') + "\xB3", 0x1F);
     put(4, 0, "\xC0" + std::string(30, '\xC4') + "\xD9", 0x1F);
-    put(24, 0, "Q quit  H halt  T text", 0x07);
+    put(24, 0, "Q quit  R return  H halt  S crash  T text", 0x07);
     pc::video_set_cursor_shape(0x0607);
 }
 
@@ -46,8 +49,12 @@ int main()
             pc::console_write("key echo ends\n");
             return 0;
         }
+        if (key == 0x1352)
+            return 0;
         if (key == 0x2348)
             pc::halt(3);
+        if (key == 0x1F53)
+            std::raise(SIGSEGV);
         if (key == 0x1454)
             pc::console_write("plain text\n");
         char line[32];

@@ -35,7 +35,7 @@ TEST_F(KeyEcho, ScreenIsDrawnWithPcGlyphs)
     EXPECT_EQ(t.row(0).substr(0, 10), "  KEY ECHO");
     EXPECT_EQ(t.row(2), shown("\xDA" + std::string(30, '\xC4') + "\xBF") + std::string(48, ' '));
     EXPECT_EQ(t.row(4).substr(0, shown("\xC0\xC4").size()), shown("\xC0\xC4"));
-    EXPECT_EQ(t.row(24).substr(0, 22), "Q quit  H halt  T text");
+    EXPECT_EQ(t.row(24).substr(0, 22), "Q quit  R return  H ha");
     const e2e::Tmux::CursorState c = t.cursor();
     EXPECT_EQ(c.y, 3);
     EXPECT_EQ(c.x, 25);
@@ -128,12 +128,14 @@ TEST_F(KeyEcho, EveryWayOutGivesTheTerminalBack)
         const char* name;
         const char* key;  // nullptr: a signal
         int signal;
-        int status;
+        int status;  // -1: any failure (a sanitizer reports SIGSEGV itself)
         const char* last_words;
     };
     const Way ways[] = {
         {"normal end", "Q", 0, 0, "key echo ends"},
+        {"return from main", "R", 0, 0, nullptr},
         {"halt", "H", 0, 3, nullptr},
+        {"SIGSEGV", "S", 0, -1, nullptr},
         {"SIGTERM", nullptr, SIGTERM, 128 + SIGTERM, nullptr},
         {"SIGHUP", nullptr, SIGHUP, 128 + SIGHUP, nullptr},
     };
@@ -145,7 +147,11 @@ TEST_F(KeyEcho, EveryWayOutGivesTheTerminalBack)
         else
             kill(t.pid(), way.signal);
         ASSERT_TRUE(t.wait_exit()) << way.name;
-        EXPECT_EQ(t.exit_status(), way.status) << way.name;
+        if (way.status >= 0) {
+            EXPECT_EQ(t.exit_status(), way.status) << way.name;
+        } else {
+            EXPECT_NE(t.exit_status(), 0) << way.name;
+        }
         const std::string pane = t.history();
         EXPECT_EQ(pane.find("KEY ECHO"), std::string::npos) << way.name << ": the full screen is left\n" << pane;
         if (way.last_words) {

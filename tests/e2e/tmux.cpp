@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -50,8 +51,11 @@ Tmux::Tmux(const std::vector<std::string>& argv, const std::string& dir, const s
         throw std::runtime_error("no folder for the tmux socket");
     dir_ = pattern;
     socket_ = dir_ + "/tmux";
+    // The shell above the program notes how it ended: tmux itself does
+    // not always learn it.
     std::vector<std::string> command = {"env", "-i", "PATH=/usr/bin:/bin", "TERM=tmux-256color"};
     command.insert(command.end(), env.begin(), env.end());
+    command.insert(command.end(), {"sh", "-c", "\"$@\"; echo $? > " + status_file(), "sh"});
     command.insert(command.end(), argv.begin(), argv.end());
     // Options first, so that a program that ends at once leaves its pane.
     std::vector<std::string> args = {"start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
@@ -153,25 +157,37 @@ void Tmux::resize(int columns, int rows)
     tmux({"resize-window", "-t", session, "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }
 
+std::string Tmux::status_file() const
+{
+    return dir_ + "/status";
+}
+
+std::string Tmux::read_status() const
+{
+    std::ifstream in(status_file());
+    std::string line;
+    return std::getline(in, line) && in.good() ? line : "";
+}
+
 int Tmux::pid()
 {
-    return std::atoi(format("#{pane_pid}").c_str());
+    // The program is the one child of the shell that runs in the pane.
+    const std::string shell = format("#{pane_pid}");
+    std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
+    int child = 0;
+    children >> child;
+    return child;
 }
 
 bool Tmux::wait_exit(std::chrono::milliseconds timeout)
 {
-    // tmux marks the pane dead a moment before it has the status.
-    return poll_until(timeout, [&] {
-        return format("#{pane_dead}") == "1" && !format("#{pane_dead_status}#{pane_dead_signal}").empty();
-    });
+    return poll_until(timeout, [&] { return !read_status().empty(); });
 }
 
 int Tmux::exit_status()
 {
-    const std::string signal = format("#{pane_dead_signal}");
-    if (!signal.empty() && signal != "0")
-        return 128 + std::atoi(signal.c_str());
-    return std::atoi(format("#{pane_dead_status}").c_str());
+    const std::string status = read_status();
+    return status.empty() ? -1 : std::atoi(status.c_str());
 }
 
 Tmux::CursorState Tmux::cursor()

@@ -46,9 +46,9 @@ public:
     void resize(int columns, int rows);
 
     int pid();
-    // Until the program has ended and tmux knows how.
     bool wait_exit(std::chrono::milliseconds timeout = 10s);
-    // The exit status of the ended program, or 128 + the signal that ended it.
+    // The exit status of the ended program, 128 + the signal that ended
+    // it, -1 while it runs.
     int exit_status();
 
     struct CursorState {
@@ -60,6 +60,8 @@ public:
 private:
     std::string tmux(std::vector<std::string> args);
     std::string format(const std::string& f);
+    std::string status_file() const;
+    std::string read_status() const;
 
     std::string dir_;
     std::string socket_;
