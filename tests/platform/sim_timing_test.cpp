@@ -46,7 +46,7 @@ TEST(SimTiming, EachLimitIsMetAtItsValueAndBrokenJustBelow)
         std::uint64_t limit = pc::sim::limit_ns(s.limit);
         for (std::uint64_t interval : {limit - 1, limit, limit + 1000}) {
             BusTiming t;
-            pc::sim::timing_connect(t, s.connect.scl, s.connect.sda, 0);
+            pc::sim::timing_connect(t, s.connect.scl, s.connect.sda);
             if (s.earlier)
                 pc::sim::timing_lines(t, s.earlier->scl, s.earlier->sda, 1000);
             const std::uint64_t begin = 50'000;
@@ -65,10 +65,10 @@ TEST(SimTiming, EachLimitIsMetAtItsValueAndBrokenJustBelow)
 TEST(SimTiming, NothingBeforeTheConnectionIsMeasured)
 {
     BusTiming t;
-    pc::sim::timing_connect(t, true, true, 0);
+    pc::sim::timing_connect(t, true, true);
     pc::sim::timing_lines(t, false, true, 10);     // SCL high since when? unknown
     pc::sim::timing_lines(t, true, true, 20);      // 10 ns low: measured
-    pc::sim::timing_connect(t, true, true, 30);    // off the bus and back
+    pc::sim::timing_connect(t, true, true);        // off the bus and back
     pc::sim::timing_lines(t, false, true, 31);     // not measured
     EXPECT_EQ(t.violations[std::size_t(Limit::scl_low)], 1u);
     EXPECT_EQ(t.violations[std::size_t(Limit::scl_high)], 0u);
