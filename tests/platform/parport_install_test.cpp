@@ -92,7 +92,7 @@ TEST_F(ParportInstall, TraceFileGetsAScopePerSimulatedPort)
     EXPECT_NE(vcd.find("$scope module lpt1 $end"), std::string::npos);
     EXPECT_NE(vcd.find("$scope module lpt3 $end"), std::string::npos);
     EXPECT_EQ(vcd.find("lpt2"), std::string::npos);
-    EXPECT_NE(vcd.find("\n1*\n"), std::string::npos) << "lpt3's power line";
+    EXPECT_NE(vcd.find("\n1j\n"), std::string::npos) << "lpt3's power line";
     EXPECT_NE(vcd.find("$comment lpt3 bus timing since start\n"), std::string::npos);
 }
 

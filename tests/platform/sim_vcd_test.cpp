@@ -30,23 +30,23 @@ TEST(SimVcd, DeclaresSixWiresPerWriterInNanoseconds)
               "$version chanprog simulated UDL-4 writer $end\n"
               "$timescale 1ns $end\n"
               "$scope module lpt1 $end\n"
-              "$var wire 1 ! scl_drive $end\n"
-              "$var wire 1 \" sda_drive $end\n"
-              "$var wire 1 # xwr $end\n"
-              "$var wire 1 $ power $end\n"
-              "$var wire 1 % scl $end\n"
-              "$var wire 1 & sda $end\n"
+              "$var wire 1 a scl_drive $end\n"
+              "$var wire 1 b sda_drive $end\n"
+              "$var wire 1 c xwr $end\n"
+              "$var wire 1 d power $end\n"
+              "$var wire 1 e scl $end\n"
+              "$var wire 1 f sda $end\n"
               "$upscope $end\n"
               "$scope module lpt3 $end\n"
-              "$var wire 1 ' scl_drive $end\n"
-              "$var wire 1 ( sda_drive $end\n"
-              "$var wire 1 ) xwr $end\n"
-              "$var wire 1 * power $end\n"
-              "$var wire 1 + scl $end\n"
-              "$var wire 1 , sda $end\n"
+              "$var wire 1 g scl_drive $end\n"
+              "$var wire 1 h sda_drive $end\n"
+              "$var wire 1 i xwr $end\n"
+              "$var wire 1 j power $end\n"
+              "$var wire 1 k scl $end\n"
+              "$var wire 1 l sda $end\n"
               "$upscope $end\n"
               "$enddefinitions $end\n"
-              "#0\n$dumpvars\nx!\nx\"\nx#\nx$\nx%\nx&\nx'\nx(\nx)\nx*\nx+\nx,\n$end\n");
+              "#0\n$dumpvars\nxa\nxb\nxc\nxd\nxe\nxf\nxg\nxh\nxi\nxj\nxk\nxl\n$end\n");
 }
 
 TEST(SimVcd, ChangesAreGroupedByTimeAndTimeNeverRunsBack)
@@ -60,8 +60,8 @@ TEST(SimVcd, ChangesAreGroupedByTimeAndTimeNeverRunsBack)
         t.change(0, Signal::sda, false, 5000);  // a clock stepping back is held
         t.comment("note");
     }
-    EXPECT_EQ(body(dir.read("t.vcd")).substr(std::string("#0\n$dumpvars\nx!\nx\"\nx#\nx$\nx%\nx&\n$end\n").size()),
-              "1$\n#5000\n0%\n1!\n0&\n$comment note $end\n");
+    EXPECT_EQ(body(dir.read("t.vcd")).substr(std::string("#0\n$dumpvars\nxa\nxb\nxc\nxd\nxe\nxf\n$end\n").size()),
+              "1d\n#5000\n0e\n1a\n0f\n$comment note $end\n");
 }
 
 TEST(SimVcd, UnwritableTraceIsReportedAtTheClaim)
@@ -112,15 +112,15 @@ TEST(SimVcd, WriterTracesWhatItIsDrivenAndWhatTheBusCarries)
         char id = line[1];
         if (now < 1'000'000 || line[0] == 'x' || line[0] == '$')
             continue;
-        if (id == '"')
+        if (id == 'b')  // sda_drive
             sda_drive = level;
-        if (id == '%' && level && !scl)
+        if (id == 'e' && level && !scl)  // scl rises
             wave += std::string(sda ? "1" : "0") + (sda_drive ? "d" : "");
-        if (id == '&' && scl && level != sda)
+        if (id == 'f' && scl && level != sda)  // sda moves while scl is high
             wave += level ? " P" : "S ";
-        if (id == '%')
+        if (id == 'e')
             scl = level;
-        if (id == '&')
+        if (id == 'f')
             sda = level;
     }
     // A0h as the master drives it (d: pulled low by the writer), then the

@@ -122,6 +122,7 @@ TEST_F(SimWriter, ClaimLoadsTheImageAsItIsNow)
     pc::release_printer_port(1);
     radio.poke(0x038, {0x77});
     claim();
+    EXPECT_EQ(radio.writer().memory()[0x038], 0x77);
     bus.connect();
     std::uint8_t b = 0;
     ASSERT_TRUE(bus.read(0x038, b));
