@@ -1,0 +1,80 @@
+#include "app/main_screen.h"
+
+#include <cstring>
+
+#include "app/settings.h"
+#include "platform/dos_file.h"
+#include "tui/draw.h"
+#include "tui/init.h"
+#include "tui/window.h"
+
+void display_menu_bar()
+{
+    put_area(0, 0, 1, 80, 3, ' ', color_data.menu_text_color);
+    put_text(0, 0, "  |F|ile  |R|adio  |O|ptions  |H|elp", color_data.menu_text_color, color_data.menu_bold_color);
+}
+
+void display_status_line()
+{
+    put_area(24, 0, 1, 80, 3, ' ', color_data.menu_text_color);
+    put_text(24, 0,
+             " |F1| Help  |F2| Save  |F3| Open  |Del| Blank Channel  |\x11\xC4\xD9| Edit  |Alt-X| Exit  |F10| Menu",
+             color_data.menu_text_color, color_data.menu_bold_color);
+}
+
+void heading()
+{
+    const unsigned char h = color_data.menu_highlight_color;
+    remove_window(create_window(15, 17, 8, 44, h, 0, h, "", 0, 2, 1, 1, 0));
+    put_char(16, 18, 9, h);
+    put_char(16, 59, 9, h);
+    put_char(21, 18, 9, h);
+    put_char(21, 59, 9, h);
+    put_text(16, 26, "EEPROM Programmer Software", h, 0);
+    put_text(17, 27, "For EEPROM Writer UDL-4", h, 0);
+    put_text(19, 27, "Version 1.00 (HX 460 series,", h, 0);
+    put_text(20, 27, " , 570 series ALL Range )", h, 0);
+}
+
+namespace {
+
+void read_printer_port()
+{
+    dos::File* cfg = dos::fopen(default_dir("ARV.CFG"), "rt");
+    if (!cfg)
+        return;
+    char line[80];
+    const char prefix[] = "Default Printer Port: LPT";
+    if (dos::fgets(line, sizeof line, cfg) && std::strncmp(line, prefix, 25) == 0) {
+        switch (line[25]) {
+        case '2': printer_port = 2; break;
+        case '3': printer_port = 3; break;
+        default: printer_port = 1; break;
+        }
+    }
+    dos::fclose(cfg);
+}
+
+}  // namespace
+
+void status()
+{
+    read_printer_port();
+    remove_window(create_window(5, 55, 5, 24, color_data.menu_border_color, 0, color_data.menu_text_color,
+                                "STATUS", 1, 1, 1, 1, 0));
+    put_text(6, 56, "Printer Port: ", color_data.menu_text_color, color_data.menu_bold_color);
+    put_text(7, 56, "LCD Display: ", color_data.menu_text_color, color_data.menu_bold_color);
+    put_text(8, 56, "Protect: ", color_data.menu_text_color, color_data.menu_bold_color);
+    update_status();
+}
+
+void update_status()
+{
+    static const char* const ports[] = {"LPT1", "LPT2", "LPT3"};
+    static const char* const displays[] = {"Channel  ", "Frequency"};
+    static const char* const protects[] = {"Yes", "No "};
+    const unsigned char bold = color_data.menu_bold_color;
+    put_text(6, 70, printer_port >= 1 && printer_port <= 3 ? ports[printer_port - 1] : "???", bold, 0);
+    put_text(7, 69, lcd_display >= 1 && lcd_display <= 2 ? displays[lcd_display - 1] : "???      ", bold, 0);
+    put_text(8, 65, write_protect >= 1 && write_protect <= 2 ? protects[write_protect - 1] : "???", bold, 0);
+}

@@ -1,0 +1,9 @@
+// The parts of the main screen that stay for the whole run.
+#pragma once
+
+void display_menu_bar();
+void display_status_line();
+void heading();
+// Reads the printer port from ARV.CFG and draws the STATUS box.
+void status();
+void update_status();

@@ -1,0 +1,65 @@
+#include "app/startup.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "app/main_screen.h"
+#include "app/run_app.h"
+#include "app/settings.h"
+#include "channel/channel.h"
+#include "help/help_file.h"
+#include "platform/dos_critical.h"
+#include "platform/runtime.h"
+#include "tui/draw.h"
+#include "tui/init.h"
+#include "tui/stdpanel/error.h"
+#include "tui/window.h"
+
+namespace {
+
+// The drive and folder of a DOS file name, ending in its separator.
+void set_program_dir(const char* program)
+{
+    const char* last = std::strrchr(program, '\\');
+    if (!last)
+        last = std::strchr(program, ':');
+    const std::size_t length = last ? std::size_t(last - program + 1) : 0;
+    if (length >= sizeof program_dir) {
+        program_dir[0] = '\0';  // too deep to name: the current folder stands in
+        return;
+    }
+    std::memcpy(program_dir, program, length);
+    program_dir[length] = '\0';
+}
+
+}  // namespace
+
+void run_chanprog(int argc, char** argv, const char* program)
+{
+    set_program_dir(program);
+    std::strcpy(help_file, default_dir("ZEDIVIRE.HLP"));
+    new_channel_list();
+    init_tcua(2, 0);
+    exploding_boxes = 0;
+    dos::harderr(cerror_panel);
+
+    screen_element* save_screen = get_screen(0, 0, 25, 80);
+    const int cursor_y = my_wherey();
+    const int cursor_x = my_wherex();
+    const unsigned cursor_type = my_getcursor();
+
+    const unsigned char h = color_data.menu_highlight_color;
+    clear_screen(0xB0, static_cast<unsigned char>((h & 0x07) * 16 + (h & 0x70) / 16));
+    display_menu_bar();
+    display_status_line();
+    heading();
+    status();
+    run_app(argc > 1 ? argv[1] : nullptr);
+
+    put_screen(save_screen, 0, 0, 25, 80);
+    std::free(save_screen);
+    my_gotoyx(cursor_y, cursor_x);
+    my_setcursor(cursor_type);
+    pc::clrscr();
+    pc::console_write("Thank-you for using Kavrel products!\n");
+}

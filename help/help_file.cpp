@@ -1,0 +1,3 @@
+#include "help/help_file.h"
+
+char help_file[dos::max_path] = "TESSARO.HLP";

@@ -1,0 +1,5 @@
+#pragma once
+#include "platform/dos_path.h"
+
+// The main help file; names in help links are completed from it.
+extern char help_file[dos::max_path];

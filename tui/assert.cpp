@@ -1,0 +1,88 @@
+#include "tui/assert.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/bios_video.h"
+#include "platform/machine.h"
+#include "platform/runtime.h"
+#include "tui/dialog.h"
+#include "tui/keys.h"
+#include "tui/tones.h"
+
+int beep_errors = 1;
+
+namespace {
+
+constexpr int exit_status = 3;
+constexpr int text_size = 256;
+constexpr tone four_beeps[] = {{1000, 100}, {0, 100}, {1000, 100}, {0, 100},
+                               {1000, 100}, {0, 100}, {1000, 100}, {0, 100}};
+
+// Set while the assertion runs, so a failure inside it falls back to plain text.
+bool asserting = false;
+
+// The module path in lower case, from its last separator on; a copy, since
+// callers pass string literals.
+std::string display_name(const char* module)
+{
+    std::string name;
+    for (const char* p = module; *p; ++p) {
+        if (*p == '\\' || *p == '/')
+            name.clear();
+        else
+            name += *p >= 'A' && *p <= 'Z' ? char(*p - 'A' + 'a') : *p;
+    }
+    return name;
+}
+
+std::string plain_text(const char* banner, const std::string& name, int line)
+{
+    char first[text_size];
+    char second[text_size];
+    std::snprintf(first, sizeof first, "Unrecoverable Error: \"%s Assertion Failed\"\n", banner);
+    std::snprintf(second, sizeof second, "                     Module: %s, Line: %d\n", name.c_str(), line);
+    return std::string(first) + second;
+}
+
+void show_panel(const char* banner, const std::string& name, int line)
+{
+    std::free(tcua_assertfail_heapspace);
+    tcua_assertfail_heapspace = nullptr;
+    auto* d = static_cast<Dialog>(tcua_alloc(sizeof(dialog_handle), banner, name.c_str(), line));
+    *d = {};
+    d->win = create_window(8, 19, 7, 40, color_data.menu_border_color, color_data.menu_highlight_color,
+                           color_data.menu_text_color, "SYSTEM MESSAGE", 1, 3, exploding_boxes ? 2 : 1, 1, 1);
+    char text[text_size];
+    center_dialog(d, 1, 1, 39, "Unrecoverable Error");
+    std::snprintf(text, sizeof text, "\"%s Assertion Failed\"", banner);
+    center_dialog(d, 2, 1, 39, text);
+    std::snprintf(text, sizeof text, "Module: %s, Line: %d", name.c_str(), line);
+    center_dialog(d, 4, 1, 39, text);
+    my_setcursor(pc::cursor_hidden);
+    if (beep_errors)
+        play_tones(four_beeps);
+    my_getch();
+    // The window saved nothing, so removing it leaves the message drawn.
+    remove_window(d->win);
+    std::free(d);
+}
+
+}  // namespace
+
+void tcua_assertfail(const char* banner, const char* module, int line)
+{
+    const std::string name = display_name(module);
+    if (screen && !asserting) {
+        asserting = true;
+        show_panel(banner, name, line);
+        asserting = false;
+    } else {
+        pc::clrscr();
+        my_gotoyx(0, 0);
+    }
+    // Also as plain text, so the message outlives the full screen.
+    pc::console_write(plain_text(banner, name, line));
+    pc::halt(exit_status);
+}
