@@ -3,12 +3,13 @@
 // pacetest's ratio.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 #include "bench/block.h"
 #include "bench/plain_dhrystone.h"
 #include "platform/cpu.h"
 #include "platform/dos_machine.h"
-#include "platform/host_timer.h"
+#include "platform/host_clock.h"
 #include "platform/machine.h"
 
 namespace {
@@ -35,7 +36,7 @@ double best_ns_per_run(F&& run)
 
 int main()
 {
-    pc::boot(nullptr, pc::make_monotonic_clock(), pc::Adapter::colour);
+    pc::boot(nullptr, std::make_unique<pc::HostClock>(), pc::Adapter::colour);
     pc::start_dos(pc::Family::ibm_pc, false);
     bench::write_block(segment);
     const double block = best_ns_per_run([] { pc::far_call({segment, 0}); });
