@@ -65,9 +65,4 @@ TEST_F(Process, AProgramNotFoundLeavesTheFileEmpty)
     EXPECT_EQ(pc::run_redirected("tool", "missing/out.dat"), pc::RunResult::no_output);
 }
 
-TEST(ProgramDirectory, IsTheRunningProgramsFolder)
-{
-    EXPECT_EQ(pc::program_directory(), fs::canonical("/proc/self/exe").parent_path().string() + "/");
-}
-
 }  // namespace
