@@ -94,4 +94,11 @@ TEST(Measure, ATimerThatNeverTicksEndsWithinTheHostTime)
     EXPECT_EQ(calls, 1 + 2 + 4 + 8 + 16 + 32);
 }
 
+TEST(Measure, ATimerThatNeverTicksEndsAtTheMostRunsOnAStoppedClock)
+{
+    start_machine(0, 0);  // the test's clock stands still
+    EXPECT_FALSE(measure(segment));
+    EXPECT_EQ(calls, 1 + 2 * max_runs - 2);  // 1, then 2, 4 .. 4096
+}
+
 }  // namespace
