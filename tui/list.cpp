@@ -6,6 +6,7 @@
 
 #include "tui/assert.h"
 #include "tui/draw.h"
+#include "tui/field_help.h"
 #include "tui/keys.h"
 
 namespace {
@@ -241,10 +242,7 @@ unsigned dialog_list_help(int y, int x, int rows, int width, const char* const* 
 
 unsigned dialog_list(List list)
 {
-    if (is_help_line) {
-        put_area(24, 0, 1, screen_columns, 3, ' ', color_data.fkey_labels_color);
-        put_text(24, 0, help_text, color_data.fkey_labels_color, color_data.fkey_numbers_color);
-    }
+    put_field_help(help_text);
     const Window w = list->win;
     const unsigned key = dialog_list_help(w->y + 1, w->x + 1, w->height - 2, w->width - 2, list->list, list->count,
                                           list->start, list->element_selected, list->view_x);
