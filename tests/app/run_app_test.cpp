@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "app/run_app.h"
 #include "app/startup.h"
 #include "channel/channel.h"
-#include "platform/bios_keyboard.h"
 #include "tests/support/fake_pc.h"
+#include "tests/support/key_storm.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
@@ -250,16 +248,11 @@ TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)
 // know; Alt-X only at the end.
 TEST(MainWindow, KeyStormNeverBreaksTheWindow)
 {
-    std::mt19937 rng(460570);
-    const std::uint16_t known[] = {key_up,  key_down, key_pgup, key_pgdn, key_home, key_end,   key_del,
-                                   key_del, key_tab,  key_enter, key_f1,  key_f10,  key_alt_f, key_y,
-                                   key_n,   key_esc,  ' ',       '0',     '1',      key_shift_tab};
-    std::vector<std::uint16_t> keys;
-    while (keys.size() < 10000) {
-        const std::uint16_t k = rng() % 2 ? known[rng() % std::size(known)] : std::uint16_t(rng());
-        if (pc::standard_key(k) != key_alt_x)
-            keys.push_back(k);
-    }
+    std::vector<std::uint16_t> keys = fake::key_storm(
+        460570, 10000,
+        {key_up, key_down, key_pgup, key_pgdn, key_home, key_end, key_del, key_del, key_tab, key_enter, key_f1,
+         key_f10, key_alt_f, key_y, key_n, key_esc, ' ', '0', '1', key_shift_tab},
+        {key_alt_x});
     // Esc closes a question that may be open; then leave, saying yes if asked.
     keys.insert(keys.end(), {key_esc, key_alt_x, key_y});
     fake::Script& s = start(keys);

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "tests/support/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/assert.h"
 #include "tui/dialog.h"
@@ -356,25 +354,15 @@ TEST(List, WritesItsKeySummaryOnTheHelpLine)
     EXPECT_EQ(shot.attr(24, 79), color_data.fkey_labels_color);
 }
 
-// Random BIOS codes, with Esc (which ends the list) left out until the end.
-std::vector<std::uint16_t> key_storm(std::mt19937& rng, int n, const std::vector<std::uint16_t>& leave_out)
-{
-    const std::uint16_t useful[] = {key_up,   key_down, key_pgup, key_pgdn, key_home, key_end, key_grey_up,
-                                    key_grey_pgdn, key_tab, key_enter, 'a', 'E', ' ', '0', '9'};
-    std::vector<std::uint16_t> keys;
-    while (int(keys.size()) < n) {
-        std::uint16_t k = rng() % 2 ? useful[rng() % std::size(useful)] : std::uint16_t(rng());
-        if (std::find(leave_out.begin(), leave_out.end(), k) == leave_out.end())
-            keys.push_back(k);
-    }
-    return keys;
-}
+// What a list knows, and two critical keys that end its focus only.
+const std::vector<std::uint16_t> storm_keys = {key_up,   key_down,    key_pgup,      key_pgdn, key_home,
+                                               key_end,  key_grey_up, key_grey_pgdn, key_tab,  key_enter,
+                                               'a',      'E',         ' ',           '0',      '9'};
 
 TEST(List, KeyStormKeepsTheSelectionInViewAndTheScreenIntact)
 {
     fake::Script& s = fake::boot();
-    std::mt19937 rng(4460);
-    s.keys = key_storm(rng, 5000, {key_esc});
+    s.keys = fake::key_storm(4460, 5000, storm_keys, {key_esc});
     s.keys.push_back(key_esc);
     init_tcua(0, 0);
     exploding_boxes = 0;

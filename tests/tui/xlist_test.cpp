@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/support/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
 #include "tui/init.h"
@@ -100,6 +101,26 @@ TEST(Xlist, FrameOffTheScreenRaisesTheAssertion)
     EXPECT_NE(s.snapshots.back().row(12).find("Module: xlist, Line: "), std::string::npos);
     remove_xlist(x);
     remove_dialog(d);
+}
+
+TEST(Xlist, KeyStormKeepsTheSelectionAndTheScreen)
+{
+    fake::Script& s = fake::boot();
+    s.keys = fake::key_storm(570, 3000, {key_up, key_down, key_pgup, key_pgdn, key_end, key_tab, 'B', 'z'},
+                             {key_esc});
+    s.keys.push_back(key_esc);
+    init_tcua(0, 0);
+    exploding_boxes = 0;
+    const auto before = tui_test::fill_pattern();
+    {
+        XlistScreen x(7);
+        while (dialog_xlist(x.xlist) != key_esc) {
+        }
+        EXPECT_GE(x.selected, 1);
+        EXPECT_LE(x.selected, 7);
+    }
+    EXPECT_EQ(s.next, s.keys.size());
+    EXPECT_EQ(tui_test::cells(), before);
 }
 
 }  // namespace
