@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/halted.h"
 #include "tests/support/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/assert.h"
@@ -386,17 +386,6 @@ TEST(List, KeyStormKeepsTheSelectionInViewAndTheScreenIntact)
     EXPECT_EQ(tui_test::cells(), before);
 }
 
-int halted_status(const std::function<void()>& run)
-{
-    try {
-        run();
-    } catch (const fake::Halted& h) {
-        return h.status;
-    }
-    ADD_FAILURE() << "control came back from the assertion";
-    return -1;
-}
-
 TEST(List, AllocationFailuresNameTheModule)
 {
     for (const bool while_running : {false, true}) {
@@ -408,7 +397,7 @@ TEST(List, AllocationFailuresNameTheModule)
         if (while_running)
             l = create_list(d, list_y, list_x, 3, 14, e.list(), e.count(), &top, &selected, nullptr);
         tcua_fail_allocation(1);  // the handle, or the type-ahead text of the key loop
-        EXPECT_EQ(halted_status([&] {
+        EXPECT_EQ(fake::halted_status([&] {
                       if (while_running)
                           dialog_list(l);
                       else

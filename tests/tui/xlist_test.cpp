@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/support/halted.h"
 #include "tests/support/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
@@ -92,12 +93,7 @@ TEST(Xlist, FrameOffTheScreenRaisesTheAssertion)
     Dialog d = create_dialog(0, 10, 10, 30, "", dialog_keys, 2);
     int top = 1, selected = 1;
     Xlist x = create_xlist(d, -1, 4, 5, 16, "", names, 3, &top, &selected, nullptr);
-    try {
-        dialog_xlist(x);
-        ADD_FAILURE() << "control came back from the assertion";
-    } catch (const fake::Halted& h) {
-        EXPECT_EQ(h.status, 3);
-    }
+    EXPECT_EQ(fake::halted_status([&] { dialog_xlist(x); }), 3);
     EXPECT_NE(s.snapshots.back().row(12).find("Module: xlist, Line: "), std::string::npos);
     remove_xlist(x);
     remove_dialog(d);
