@@ -15,7 +15,9 @@ import pty
 import select
 import statistics
 import struct
+import shutil
 import sys
+import tempfile
 import termios
 import time
 
@@ -45,6 +47,17 @@ def drain(fd, quiet_s):
         last = time.perf_counter()
 
 
+def settle(fd, timeout_s=60.0):
+    """Waits for the first screen, drawn after the start-up's calibration."""
+    end = time.perf_counter() + timeout_s
+    while time.perf_counter() < end:
+        data, _ = drain(fd, 0.5)
+        if data:
+            drain(fd, 0.5)
+            return
+    sys.exit("chanprog drew no screen")
+
+
 def press(fd, key):
     sent = time.perf_counter()
     os.write(fd, key)
@@ -67,13 +80,19 @@ def main():
     parser.add_argument("--rounds", type=int, default=20)
     args = parser.parse_args()
 
+    # The start-up's clock.dat goes to a folder of its own; pacetest is
+    # found beside the program.
+    program = os.path.abspath(args.program)
+    work = tempfile.mkdtemp(prefix="bench_main_list.")
     pid, fd = pty.fork()
     if pid == 0:
-        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8")
+        os.chdir(work)
+        path = os.path.dirname(program) + os.pathsep + os.environ.get("PATH", "")
+        env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", PATH=path)
         env.pop("LC_ALL", None)
-        os.execve(args.program, [args.program], env)
+        os.execve(program, [program], env)
     fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
-    drain(fd, 0.5)
+    settle(fd)
 
     in_view, scrolling = [], []
     for _ in range(args.rounds):
@@ -86,6 +105,7 @@ def main():
     os.write(fd, ALT_X)
     drain(fd, 0.5)
     _, status = os.waitpid(pid, 0)
+    shutil.rmtree(work, ignore_errors=True)
     report("Down within the view", in_view)
     report("Down that scrolls the list", scrolling)
     print("targets for Down within the view: under 300 bytes, under 2 ms")
