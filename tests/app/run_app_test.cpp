@@ -10,9 +10,9 @@
 #include "app/startup.h"
 #include "channel/channel.h"
 #include "tests/support/fake_pc.h"
-#include "tests/support/key_storm.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tui/screen_fixture.h"
+#include "tests/tui/widget_fixture.h"
 #include "tui/dialog.h"
 #include "tui/init.h"
 #include "tui/keys.h"
@@ -244,25 +244,21 @@ TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)
     }
 }
 
-// Random BIOS codes, half of them keys that the main window and its panels
-// know; Alt-X only at the end.
+// The window is opened again whenever the storm leaves it; at the end Esc
+// closes a question that may be open, Alt-X leaves, and y answers the exit
+// guard, or is typed ahead before the last Alt-X leaves the blank table.
 TEST(MainWindow, KeyStormNeverBreaksTheWindow)
 {
-    std::vector<std::uint16_t> keys = fake::key_storm(
-        460570, 10000,
-        {key_up, key_down, key_pgup, key_pgdn, key_home, key_end, key_del, key_del, key_tab, key_enter, key_f1,
-         key_f10, key_alt_f, key_y, key_n, key_esc, ' ', '0', '1', key_shift_tab},
-        {key_alt_x});
-    // Esc closes a question that may be open; then leave, saying yes if asked.
-    keys.insert(keys.end(), {key_esc, key_alt_x, key_y});
+    std::vector<std::uint16_t> keys = tui_test::storm_keys(460570, 10000);
+    keys.insert(keys.end(), {key_esc, key_alt_x, key_y, key_alt_x});
     fake::Script& s = start(keys);
     for (int n = 0; n < channel_count; n += 7)
         use_channel(n);
     is_saved = 0;
     const auto before = tui_test::cells();
 
-    run_app(nullptr);
-    EXPECT_GE(s.next, keys.size() - 1);
+    while (s.next < s.keys.size())
+        run_app(nullptr);
     EXPECT_EQ(tui_test::cells(), before);
     EXPECT_EQ(dialog_level, 0);
     EXPECT_EQ(critical_key_count, 0);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "tests/support/halted.h"
-#include "tests/support/key_storm.h"
 #include "tests/tui/screen_fixture.h"
+#include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
 #include "tui/dialog.h"
 #include "tui/init.h"
@@ -354,35 +354,42 @@ TEST(List, WritesItsKeySummaryOnTheHelpLine)
     EXPECT_EQ(shot.attr(24, 79), color_data.fkey_labels_color);
 }
 
-// What a list knows, and two critical keys that end its focus only.
-const std::vector<std::uint16_t> storm_keys = {key_up,   key_down,    key_pgup,      key_pgdn, key_home,
-                                               key_end,  key_grey_up, key_grey_pgdn, key_tab,  key_enter,
-                                               'a',      'E',         ' ',           '0',      '9'};
+// Entries that the storm's letters and digits often type ahead to.
+Entries storm_entries()
+{
+    const std::string letters = " 1inrty";
+    std::vector<std::string> t;
+    for (char a : letters)
+        for (char b : letters)
+            t.push_back(std::string{a, b, '.'});
+    return Entries(t);
+}
 
 TEST(List, KeyStormKeepsTheSelectionInViewAndTheScreenIntact)
 {
     fake::Script& s = fake::boot();
-    s.keys = fake::key_storm(4460, 5000, storm_keys, {key_esc});
-    s.keys.push_back(key_esc);
+    s.keys = tui_test::storm_keys(4460, 5000);
+    s.keys.push_back(key_esc);  // ends the last focus
     init_tcua(0, 0);
     exploding_boxes = 0;
     const auto before = tui_test::fill_pattern();
 
-    const Entries e = numbered(57);
+    const Entries e = storm_entries();
     Dialog d = create_dialog(dialog_y, dialog_x, 12, 22, "", keys_of_dialog, 3);
     int top = 1, selected = 1;
     List l = create_list(d, list_y, list_x, 7, 14, e.list(), e.count(), &top, &selected, nullptr);
-    unsigned key = 0;
-    while (key != key_esc) {
-        key = dialog_list(l);
+    int focus_periods = 0;
+    while (s.next < s.keys.size()) {
+        dialog_list(l);
+        ++focus_periods;
         ASSERT_GE(selected, 1);
-        ASSERT_LE(selected, 57);
+        ASSERT_LE(selected, e.count());
         ASSERT_LE(top, selected);
         ASSERT_LT(selected, top + 7);
     }
     remove_list(l);
     remove_dialog(d);
-    EXPECT_EQ(s.next, s.keys.size());
+    EXPECT_GT(focus_periods, 100);  // Esc, Tab and Enter came often
     EXPECT_EQ(tui_test::cells(), before);
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "tests/support/halted.h"
-#include "tests/support/key_storm.h"
 #include "tests/tui/screen_fixture.h"
+#include "tests/tui/widget_fixture.h"
 #include "tui/dialog.h"
 #include "tui/init.h"
 #include "tui/keys.h"
@@ -102,20 +102,18 @@ TEST(Xlist, FrameOffTheScreenRaisesTheAssertion)
 TEST(Xlist, KeyStormKeepsTheSelectionAndTheScreen)
 {
     fake::Script& s = fake::boot();
-    s.keys = fake::key_storm(570, 3000, {key_up, key_down, key_pgup, key_pgdn, key_end, key_tab, 'B', 'z'},
-                             {key_esc});
-    s.keys.push_back(key_esc);
+    s.keys = tui_test::storm_keys(570, 3000);
+    s.keys.push_back(key_esc);  // ends the last focus
     init_tcua(0, 0);
     exploding_boxes = 0;
     const auto before = tui_test::fill_pattern();
     {
         XlistScreen x(7);
-        while (dialog_xlist(x.xlist) != key_esc) {
-        }
+        while (s.next < s.keys.size())
+            dialog_xlist(x.xlist);
         EXPECT_GE(x.selected, 1);
         EXPECT_LE(x.selected, 7);
     }
-    EXPECT_EQ(s.next, s.keys.size());
     EXPECT_EQ(tui_test::cells(), before);
 }
 
