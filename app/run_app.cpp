@@ -48,7 +48,7 @@ bool run_command(unsigned key)
 
 void run_app([[maybe_unused]] const char* file)
 {
-    // The title becomes filename, and update_title its keeper, with the file commands.
+    // Titled with filename once the file commands are in; until then every table is untitled.
     Dialog panel = create_dialog(1, 1, 12, 50, "UNTITLED", main_keys, int(std::size(main_keys)));
     put_dialog(panel, 1, 1, column_header);
     List channel_handle = create_list(panel, 2, 1, list_rows, list_width, channel_list, channel_count,
