@@ -4,7 +4,9 @@
 #include <iterator>
 
 #include "app/options.h"
+#include "app/run_app.h"
 #include "app/tcuamenu.h"
+#include "channel/channel.h"
 #include "tui/draw.h"
 #include "tui/keys.h"
 #include "tui/window.h"
@@ -131,12 +133,18 @@ int run_bar()
     }
 }
 
-// The commands still to come do nothing until they land: Open... and Save
-// as... are open_file(nullptr) and saveas_file(), the three Help entries
-// help_system("VELA^*"), help_system("*") and help_system("INDEX").
+// The commands still to come do nothing until they land: Open..., Save and
+// Save as... are open_file(nullptr), save_file() and saveas_file(); Read,
+// Write and Power read_all(), write_all() and information(); the three Help
+// entries help_system("VELA^*"), help_system("*") and help_system("INDEX").
 int carry_out(int result)
 {
     switch (result) {
+    case 10:
+        // The file name and the window title stay: a new table keeps its name.
+        if (are_you_sure_dialog())
+            new_channel_list();
+        break;
     case 14: return 0;
     case 30: printer_port_panel(); break;
     case 31: lcd_display_panel(); break;

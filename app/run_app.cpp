@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/menu.h"
 #include "channel/blank.h"
 #include "channel/channel.h"
 #include "tui/dialog.h"
@@ -29,14 +30,15 @@ bool run_command(unsigned key)
         return false;
     case key_alt_x:
         return true;
+    // Exit in the File menu asks to leave, whichever key opened the menus.
+    case key_f10: return menu_system(0) == 0;
+    case key_alt_f: return menu_system(1) == 0;
+    case key_alt_r: return menu_system(2) == 0;
+    case key_alt_o: return menu_system(3) == 0;
+    case key_alt_h: return menu_system(4) == 0;
     // The commands of the issues still to come; until they land these keys do nothing.
     case key_f1:  // help_system(""): the help viewer at its front chapter
     case key_enter:  // edit_channel(channel_select - 1)
-    case key_f10:  // menu_system(0), and Alt-F, R, O, H menu_system(1) to (4); 0 back asks to leave
-    case key_alt_f:
-    case key_alt_r:
-    case key_alt_o:
-    case key_alt_h:
     case key_f3:  // open_file(nullptr): a name from the file prompt
     case key_f2:  // save_file()
     default:

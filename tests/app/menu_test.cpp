@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/menu.h"
+#include "app/run_app.h"
 #include "app/settings.h"
+#include "channel/channel.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
@@ -282,6 +284,99 @@ TEST(MenuSystem, TheMenusAreClosedBeforeAPanelOpens)
     for (int y = 1; y <= 6; ++y)
         EXPECT_EQ(panel.row(y).substr(13, 21), main_screen.row(y).substr(13, 21)) << y;
     EXPECT_EQ(tui_test::cells(), before);
+}
+
+const char unsaved_question[] = "Channel Table Not Saved.  Are You Sure?";
+
+bool asks(const fake::Snapshot& p)
+{
+    return p.row(9).find(unsaved_question) != std::string::npos;
+}
+
+// The main window over the start-up screen, with channel 5 in use and not saved.
+fake::Script& start_main_window(const fake::TempDir& dir, std::initializer_list<std::uint16_t> keys)
+{
+    fake::Script& s = shell_test::start(dir, keys);
+    new_channel_list();
+    merge_channel(channel_list[5], 5, "145.0125", 2, "-00.6000", 1, 2, 8);
+    is_saved = 0;
+    return s;
+}
+
+TEST(MainWindowMenus, F10AndTheAltKeysOpenTheMenus)
+{
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(
+        dir, {key_f10, key_esc, key_alt_f, key_esc, key_alt_r, key_esc, key_alt_o, key_esc, key_alt_h, key_esc, key_alt_x});
+    new_channel_list();
+    run_app(nullptr);
+    ASSERT_EQ(s.snapshots.size(), 11u);
+    EXPECT_EQ(open_menu_column(s.snapshots[1]), -1);  // F10 stays on the bar
+    EXPECT_EQ(s.snapshots[1].attr(0, 2), color_data.menu_highlight_color);
+    EXPECT_EQ(s.snapshots[1].cursor_row, 0);
+    const int columns[] = {0, 6, 13, 22};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(open_menu_column(s.snapshots[3 + 2 * i]), columns[i]) << i;
+    for (int i = 2; i <= 10; i += 2)
+        EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
+}
+
+TEST(MainWindowMenus, ExitAsksTheSameQuestionAsAltX)
+{
+    fake::TempDir dir;
+    fake::Script& s = start_main_window(
+        dir, {key_alt_f, letter('x'), letter('n'), key_f10, letter('f'), key_alt_x, key_esc, key_alt_x, letter('y')});
+    run_app(nullptr);
+    EXPECT_EQ(s.next, s.keys.size());
+    ASSERT_EQ(s.snapshots.size(), 9u);
+    EXPECT_TRUE(asks(s.snapshots[2]));
+    EXPECT_EQ(s.snapshots[3].cells, s.snapshots[0].cells);  // No: back in the main window
+    EXPECT_TRUE(asks(s.snapshots[6]));
+    EXPECT_TRUE(asks(s.snapshots[8]));
+    EXPECT_EQ(is_saved, 1);
+}
+
+TEST(MainWindowMenus, NewAsksForAnUnsavedTableAndNoKeepsIt)
+{
+    fake::TempDir dir;
+    fake::Script& s = start_main_window(dir, {key_alt_f, letter('n'), letter('n'), key_alt_x, letter('y')});
+    const std::string kept = channel_list[5];
+    run_app(nullptr);
+    ASSERT_EQ(s.snapshots.size(), 5u);
+    const fake::Snapshot& question = s.snapshots[2];
+    EXPECT_TRUE(asks(question));
+    // The menus are closed and row 24 is back before New asks.
+    EXPECT_EQ(question.row(24), s.snapshots[0].row(24));
+    EXPECT_EQ(question.row(0), s.snapshots[0].row(0));
+    for (int x = 0; x < 80; ++x)
+        EXPECT_EQ(question.attr(0, x), s.snapshots[0].attr(0, x)) << x;
+    EXPECT_EQ(s.snapshots[3].cells, s.snapshots[0].cells);
+    EXPECT_TRUE(asks(s.snapshots[4]));  // Alt-X still finds the table unsaved
+    EXPECT_EQ(std::string(channel_list[5]), kept);
+}
+
+TEST(MainWindowMenus, NewBlanksTheTable)
+{
+    struct Case {
+        std::int16_t saved;
+        std::vector<std::uint16_t> keys;
+    };
+    const Case cases[] = {
+        {0, {key_alt_f, key_enter, letter('y'), key_alt_x}},
+        {1, {key_f10, key_down, key_enter, key_alt_x}},  // a saved table goes without a question
+    };
+    for (const Case& c : cases) {
+        fake::TempDir dir;
+        fake::Script& s = start_main_window(dir, {});
+        s.keys = c.keys;
+        is_saved = c.saved;
+        run_app(nullptr);
+        EXPECT_EQ(s.next, c.keys.size());
+        EXPECT_EQ(is_blank_channel_list(), 1);
+        EXPECT_EQ(is_saved, 1);
+        // The list shows the blank row at once.
+        EXPECT_EQ(s.snapshots.back().row(8).substr(3, 20), "  005   \xB3" + std::string(11, ' '));
+    }
 }
 
 TEST(MenuBar, KeyStormAlwaysPutsTheScreenBack)

@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "app/main_screen.h"
 #include "app/run_app.h"
+#include "app/settings.h"
 #include "app/startup.h"
 #include "channel/channel.h"
 #include "tests/support/fake_pc.h"
@@ -201,16 +204,15 @@ TEST(MainWindow, DelBlanksTheSelectedRowOnYes)
 
 TEST(MainWindow, CommandKeysOfCommandsStillToComeDoNothing)
 {
-    fake::Script& s = start(
-        {key_f1, key_enter, key_f10, key_alt_f, key_alt_r, key_alt_o, key_alt_h, key_f3, key_f2, key_alt_x, key_y});
+    fake::Script& s = start({key_f1, key_enter, key_f3, key_f2, key_alt_x, key_y});
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
     run_app(nullptr);
-    ASSERT_EQ(s.snapshots.size(), 11u);
-    for (std::size_t i = 1; i < 10; ++i)
+    ASSERT_EQ(s.snapshots.size(), 6u);
+    for (std::size_t i = 1; i < 5; ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
-    EXPECT_TRUE(asks_the_question(s.snapshots[10]));
+    EXPECT_TRUE(asks_the_question(s.snapshots[5]));
     EXPECT_EQ(channel_list[0], row_0);
 }
 
@@ -252,6 +254,10 @@ TEST(MainWindow, KeyStormNeverBreaksTheWindow)
     std::vector<std::uint16_t> keys = tui_test::storm_keys(460570, 10000);
     keys.insert(keys.end(), {key_esc, key_alt_x, key_y, key_alt_x});
     fake::Script& s = start(keys);
+    fake::TempDir dir;  // where the printer-port panel writes ARV.CFG
+    std::snprintf(program_dir, sizeof program_dir, "%s", dir.dos("").c_str());
+    display_menu_bar();  // the menus highlight its entries and draw them again
+    status();            // and the option panels show their choices here
     for (int n = 0; n < channel_count; n += 7)
         use_channel(n);
     is_saved = 0;
@@ -259,7 +265,12 @@ TEST(MainWindow, KeyStormNeverBreaksTheWindow)
 
     while (s.next < s.keys.size())
         run_app(nullptr);
-    EXPECT_EQ(tui_test::cells(), before);
+    // Only the values in the STATUS box may have changed.
+    auto after = tui_test::cells();
+    for (auto [y, x, n] : {std::tuple{6, 70, 4}, {7, 69, 9}, {8, 65, 3}})
+        for (int i = 0; i < n; ++i)
+            after[2 * (y * 80 + x + i)] = before[2 * (y * 80 + x + i)];
+    EXPECT_EQ(after, before);
     EXPECT_EQ(dialog_level, 0);
     EXPECT_EQ(critical_key_count, 0);
     EXPECT_GE(channel_select, 1);
@@ -268,10 +279,14 @@ TEST(MainWindow, KeyStormNeverBreaksTheWindow)
     EXPECT_LT(channel_select, channel_start + 9);
     for (int n = 0; n < channel_count; ++n)
         EXPECT_EQ(std::strlen(channel_list[n]), std::size_t(channel_row_length)) << n;
-    // The storm reached the panels too.
-    EXPECT_TRUE(std::any_of(s.snapshots.begin(), s.snapshots.end(), [](const fake::Snapshot& shot) {
-        return shot.row(9).find("Blank Channel?") != std::string::npos;
-    }));
+    // The storm reached the questions, the menus and the option panels too.
+    const auto reached = [&s](int y, const char* text) {
+        return std::any_of(s.snapshots.begin(), s.snapshots.end(),
+                           [=](const fake::Snapshot& shot) { return shot.row(y).find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(reached(8, "CONFIRMATION"));
+    EXPECT_TRUE(reached(24, "File management commands."));
+    EXPECT_TRUE(reached(7, "PRINTER PORT"));
 }
 
 }  // namespace
