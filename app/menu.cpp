@@ -16,6 +16,14 @@ namespace {
 constexpr int bar_row = 0;
 constexpr int status_row = 24;
 
+// What the entries return: tens by drop-down, in entry order.
+enum command {
+    new_command = 10, open_command, save_command, save_as_command, exit_command,
+    read_command = 20, write_command, power_command,
+    printer_port_command = 30, lcd_display_command, protect_command,
+    help_on_help_command = 40, contents_command, index_command,
+};
+
 constexpr Menu menu_bar[] = {
     {bar_row, 2, "|F|ile", "", key_alt_f, 0, 0, "File management commands."},
     {bar_row, 8, "|R|adio", "", key_alt_r, 0, 0, "Radio interface commands."},
@@ -25,31 +33,35 @@ constexpr Menu menu_bar[] = {
 constexpr int bar_count = int(std::size(menu_bar));
 
 constexpr Menu file_menu[] = {
-    {2, 2, "|N|ew", "", key_alt_n, 0, 10, "Create a new channel table."},
-    {3, 2, "|O|pen...", "<F3>", key_alt_o, key_f3, 11, "Locate and open a channel table."},
-    {4, 2, "|S|ave", "<F2>", key_alt_s, key_f2, 12, "Save the current channel table."},
-    {5, 2, "Save |a|s...", "", key_alt_a, 0, 13, "Save the current channel table under a new name."},
+    {2, 2, "|N|ew", "", key_alt_n, 0, new_command, "Create a new channel table."},
+    {3, 2, "|O|pen...", "<F3>", key_alt_o, key_f3, open_command, "Locate and open a channel table."},
+    {4, 2, "|S|ave", "<F2>", key_alt_s, key_f2, save_command, "Save the current channel table."},
+    {5, 2, "Save |a|s...", "", key_alt_a, 0, save_as_command, "Save the current channel table under a new name."},
     {6, 2, "", "", 0, 0, 0, ""},
-    {7, 2, "E|x|it", "<ALT-X>", key_alt_x, key_alt_x, 14, "Exit the ARV software package and return to DOS."},
+    {7, 2, "E|x|it", "<ALT-X>", key_alt_x, key_alt_x, exit_command, "Exit the ARV software package and return to DOS."},
 };
 
 constexpr Menu radio_menu[] = {
-    {2, 8, "|R|ead", "", key_alt_r, 0, 20, "Read all channels from the radio into the channel table."},
-    {3, 8, "|W|rite", "", key_alt_w, 0, 21, "Write all channels from the channel table to the radio."},
+    {2, 8, "|R|ead", "", key_alt_r, 0, read_command, "Read all channels from the radio into the channel table."},
+    {3, 8, "|W|rite", "", key_alt_w, 0, write_command, "Write all channels from the channel table to the radio."},
     {4, 8, "", "", 0, 0, 0, ""},
-    {5, 8, "|P|ower", "", key_alt_p, 0, 22, "Display number of channels in the radio."},
+    {5, 8, "|P|ower", "", key_alt_p, 0, power_command, "Display number of channels in the radio."},
 };
 
 constexpr Menu options_menu[] = {
-    {2, 15, "|P|rinter Port...", "", key_alt_p, 0, 30, "Specify the printer port that the UDL-4 is connected to."},
-    {3, 15, "|L|CD Display...", "", key_alt_l, 0, 31, "Specify channel or frequency display for the radio."},
-    {4, 15, "P|r|otect...", "", key_alt_r, 0, 32, "Specify whether protection should be enabled or disabled."},
+    {2, 15, "|P|rinter Port...", "", key_alt_p, 0, printer_port_command,
+     "Specify the printer port that the UDL-4 is connected to."},
+    {3, 15, "|L|CD Display...", "", key_alt_l, 0, lcd_display_command,
+     "Specify channel or frequency display for the radio."},
+    {4, 15, "P|r|otect...", "", key_alt_r, 0, protect_command,
+     "Specify whether protection should be enabled or disabled."},
 };
 
 constexpr Menu help_menu[] = {
-    {2, 24, "|H|elp on Help", "", key_alt_h, 0, 40, "Explain the online help system."},
-    {3, 24, "|T|able of Contents", "", key_alt_t, 0, 41, "Show the table of contents for the online help."},
-    {4, 24, "|I|ndex", "", key_alt_i, 0, 42, "Show the index for the online help."},
+    {2, 24, "|H|elp on Help", "", key_alt_h, 0, help_on_help_command, "Explain the online help system."},
+    {3, 24, "|T|able of Contents", "", key_alt_t, 0, contents_command,
+     "Show the table of contents for the online help."},
+    {4, 24, "|I|ndex", "", key_alt_i, 0, index_command, "Show the index for the online help."},
 };
 
 struct drop_down {
@@ -140,15 +152,15 @@ int run_bar()
 int carry_out(int result)
 {
     switch (result) {
-    case 10:
+    case new_command:
         // The file name and the window title stay: a new table keeps its name.
         if (are_you_sure_dialog())
             new_channel_list();
         break;
-    case 14: return 0;
-    case 30: printer_port_panel(); break;
-    case 31: lcd_display_panel(); break;
-    case 32: write_protect_panel(); break;
+    case exit_command: return 0;
+    case printer_port_command: printer_port_panel(); break;
+    case lcd_display_command: lcd_display_panel(); break;
+    case protect_command: write_protect_panel(); break;
     default: break;
     }
     return 1;

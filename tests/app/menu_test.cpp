@@ -52,7 +52,8 @@ TEST(DropDowns, LookAsTheirTablesSay)
           entry_row(" Exit <ALT-X> "), box_row('\xC0', '\xD9', 14)},
          "Create a new channel table."},
         {2, 6,
-         {box_row('\xDA', '\xBF', 13), entry_row(" Read        "), entry_row(" Write       "), box_row('\xC3', '\xB4', 13),
+         {box_row('\xDA', '\xBF', 13), entry_row(" Read        "), entry_row(" Write       "),
+          box_row('\xC3', '\xB4', 13),
           entry_row(" Power       "), box_row('\xC0', '\xD9', 13)},
          "Read all channels from the radio into the channel table."},
         {3, 13,
@@ -307,7 +308,8 @@ TEST(MainWindowMenus, F10AndTheAltKeysOpenTheMenus)
 {
     fake::TempDir dir;
     fake::Script& s = shell_test::start(
-        dir, {key_f10, key_esc, key_alt_f, key_esc, key_alt_r, key_esc, key_alt_o, key_esc, key_alt_h, key_esc, key_alt_x});
+        dir, {key_f10, key_esc, key_alt_f, key_esc, key_alt_r, key_esc, key_alt_o, key_esc, key_alt_h, key_esc,
+              key_alt_x});
     new_channel_list();
     run_app(nullptr);
     ASSERT_EQ(s.snapshots.size(), 11u);

@@ -92,7 +92,8 @@ TEST(OptionPanels, LookAsTheirTablesSay)
                   "OK<ENTER>\xDC Cancel<ESC>\xDC Help<F1>\xDC");
         EXPECT_EQ(q.row(buttons + 1).substr(panel_x + 2, 9), std::string(9, '\xDF'));
         EXPECT_EQ(q.row(24), panel_hints + std::string(80 - panel_hints.size(), ' '));
-        EXPECT_EQ(tui_test::attr_map(24, 0, 12, color_data.menu_text_color, color_data.menu_bold_color), "abbaaaaaaabb");
+        EXPECT_EQ(tui_test::attr_map(24, 0, 12, color_data.menu_text_color, color_data.menu_bold_color),
+                  "abbaaaaaaabb");
         EXPECT_EQ(tui_test::cells(), before);
         EXPECT_EQ(dialog_level, 0);
         EXPECT_EQ(*p->setting, 2);
