@@ -296,7 +296,8 @@ char* fgets(char* buffer, int size, File* file)
         if (c == '\n')
             break;
     }
-    if (n == 0)
+    // A line cut short by a read error is no line.
+    if (n == 0 || file->error)
         return nullptr;
     buffer[n] = '\0';
     return buffer;
