@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -144,6 +144,14 @@ int read_channels(dos::File* fp)
     }
 }
 
+// Cut to size; the two may be one buffer, as when the current file is loaded again.
+void copy_text(char* to, std::size_t size, const char* from)
+{
+    const std::size_t n = std::min(std::strlen(from), size - 1);
+    std::memmove(to, from, n);
+    to[n] = '\0';
+}
+
 }  // namespace
 
 int parse_header(dos::File* fp)
@@ -173,8 +181,8 @@ int load_table(const char* name, const char* pattern)
     else if (!parse_header(fp))
         fp = nullptr;  // closed there
     else if (read_channels(fp)) {
-        std::snprintf(filename, sizeof filename, "%s", name);
-        std::snprintf(filespec, sizeof filespec, "%s", pattern);
+        copy_text(filename, sizeof filename, name);
+        copy_text(filespec, sizeof filespec, pattern);
         update_title();
         lcd_display = new_lcd_display;
         write_protect = new_write_protect;
