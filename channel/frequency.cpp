@@ -1,5 +1,10 @@
 #include "channel/frequency.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "tui/stdpanel/error.h"
+
 std::uint16_t fmhz;
 std::uint16_t fkhz;
 std::uint16_t omhz;
@@ -77,4 +82,52 @@ int validate_both(std::uint16_t fmhz, std::uint16_t fkhz, char osign, std::uint1
         fmhz = std::uint16_t(fmhz + omhz);
     }
     return is_valid_frequency(fmhz, fkhz);
+}
+
+int validate_frequency(const char* frequency, const char* offset, char* formatted)
+{
+    if (!convert_frequency(frequency)) {
+        error_panel("Expecting [<digit>]<digit><digit>.<digit><digit><digit><digit>");
+        return 0;
+    }
+    if (!is_valid_frequency(fmhz, fkhz)) {
+        error_panel("Range: 10.0000-999.9950 in 5/12.5KHz Steps");
+        return 0;
+    }
+    // The channel's offset has passed its own check already.
+    convert_offset(offset);
+    if (!validate_both(fmhz, fkhz, osign, omhz, okhz)) {
+        error_panel("Frequency/Offset Combination Invalid");
+        return 0;
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%3.3d.%4.4d", fmhz, fkhz);
+    std::memcpy(formatted, text, 9);  // checked values: 8 characters and the zero
+    return 1;
+}
+
+int validate_offset(const char* frequency, const char* offset, char* formatted)
+{
+    if (!convert_offset(offset)) {
+        error_panel("Expecting \"+\",\"-\",\" \"[<digit>]<digit>.<digit><digit><digit><digit>");
+        return 0;
+    }
+    // Only the whole MHz are held against the range; the combination test
+    // then admits only fractions that keep the transmit frequency on a step.
+    if (omhz > 15 || okhz > 9999) {
+        error_panel("Range: -15.9950 to +15.9950");
+        return 0;
+    }
+    if (omhz == 0 && okhz == 0)
+        osign = ' ';
+    // The channel's frequency has passed its own check already.
+    convert_frequency(frequency);
+    if (!validate_both(fmhz, fkhz, osign, omhz, okhz)) {
+        error_panel("Frequency/Offset Combination Invalid");
+        return 0;
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%c%2.2d.%4.4d", osign, omhz, okhz);
+    std::memcpy(formatted, text, 9);
+    return 1;
 }
