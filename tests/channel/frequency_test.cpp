@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "channel/frequency.h"
@@ -145,15 +146,28 @@ Checked check(int (*validate)(const char*, const char*, char*), const char* freq
     return {ok, formatted, message};
 }
 
+struct FieldCase {
+    const char* frequency;
+    const char* offset;
+    int ok;
+    const char* result;  // the canonical text, or the message
+};
+
+void expect_field_checks(int (*validate)(const char*, const char*, char*), std::span<const FieldCase> cases)
+{
+    for (const FieldCase& c : cases) {
+        const Checked r = check(validate, c.frequency, c.offset);
+        const std::string what = std::string(c.frequency) + " with '" + c.offset + "'";
+        EXPECT_EQ(r.ok, c.ok) << what;
+        EXPECT_EQ(c.ok ? r.formatted : r.message, c.result) << what;
+        // A failure writes nothing; a success shows nothing.
+        EXPECT_EQ(c.ok ? r.message : r.formatted, c.ok ? "" : "untouch") << what;
+    }
+}
+
 TEST(ValidateFrequency, MessagesAndCanonicalText)
 {
-    struct Case {
-        const char* frequency;
-        const char* offset;
-        int ok;
-        const char* result;  // canonical text or message
-    };
-    const Case cases[] = {
+    const FieldCase cases[] = {
         {"145.0000", " 00.0000", 1, "145.0000"},
         {"145.0050", " 00.0000", 1, "145.0050"},
         {"45.0125", " 00.0000", 1, "045.0125"},
@@ -176,28 +190,12 @@ TEST(ValidateFrequency, MessagesAndCanonicalText)
         {"145.0000", "-15.0000", 1, "145.0000"},
         {"145.0025", "+00.0025", 0, frequency_range},  // the range comes before the combination
     };
-    for (const Case& c : cases) {
-        const Checked r = check(validate_frequency, c.frequency, c.offset);
-        EXPECT_EQ(r.ok, c.ok) << c.frequency;
-        if (c.ok) {
-            EXPECT_EQ(r.formatted, c.result) << c.frequency;
-            EXPECT_EQ(r.message, "") << c.frequency;
-        } else {
-            EXPECT_EQ(r.message, c.result) << c.frequency;
-            EXPECT_EQ(r.formatted, "untouch") << c.frequency;
-        }
-    }
+    expect_field_checks(validate_frequency, cases);
 }
 
 TEST(ValidateOffset, MessagesAndCanonicalText)
 {
-    struct Case {
-        const char* frequency;
-        const char* offset;
-        int ok;
-        const char* result;
-    };
-    const Case cases[] = {
+    const FieldCase cases[] = {
         {"145.0000", "0.6000", 1, "+00.6000"},
         {"145.0000", "+0.6000", 1, "+00.6000"},
         {"145.0000", "+00.6000", 1, "+00.6000"},
@@ -219,17 +217,7 @@ TEST(ValidateOffset, MessagesAndCanonicalText)
         {"010.0000", "-00.0050", 0, combination},
         {"145.0000", "-15.0000", 1, "-15.0000"},
     };
-    for (const Case& c : cases) {
-        const Checked r = check(validate_offset, c.frequency, c.offset);
-        EXPECT_EQ(r.ok, c.ok) << c.offset;
-        if (c.ok) {
-            EXPECT_EQ(r.formatted, c.result) << c.offset;
-            EXPECT_EQ(r.message, "") << c.offset;
-        } else {
-            EXPECT_EQ(r.message, c.result) << c.offset;
-            EXPECT_EQ(r.formatted, "untouch") << c.offset;
-        }
-    }
+    expect_field_checks(validate_offset, cases);
 }
 
 TEST(ValidateOffset, ASpaceSignedOffsetShiftsUpward)

@@ -14,7 +14,6 @@ namespace {
 
 using namespace files_test;
 
-const std::string row_012 = "  012   \xB3 145.0125  \xB3 -00.6000 \xB3 Tone  \xB3  88.5";
 const std::string overwrite = "File Exists.  Overwrite?";
 
 // Runs the test in the folder, as the user's current directory.

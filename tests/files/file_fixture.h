@@ -17,6 +17,9 @@ constexpr std::uint16_t esc = 0x011B;
 constexpr std::uint16_t yes = 0x1579;  // y
 constexpr std::uint16_t no = 0x316E;   // n
 
+// The example file of the format: its header and its two channel lines.
+inline const std::string row_000 = "  000   \xB3 145.0000  \xB3  00.0000 \xB3 None  \xB3 None ";
+inline const std::string row_012 = "  012   \xB3 145.0125  \xB3 -00.6000 \xB3 Tone  \xB3  88.5";
 inline const std::string header_channel_no = "LCD Display: Channel\r\nProtect: No\r\n\r\n"
                                              "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";
 

@@ -13,9 +13,6 @@ namespace {
 
 using namespace files_test;
 
-const std::string row_000 = "  000   \xB3 145.0000  \xB3  00.0000 \xB3 None  \xB3 None ";
-const std::string row_012 = "  012   \xB3 145.0125  \xB3 -00.6000 \xB3 Tone  \xB3  88.5";
-
 class TableReader : public FileTest {
 protected:
     // Loads content as the file T.TXT; a key is ready for one error panel.

@@ -22,9 +22,6 @@ namespace {
 
 using namespace files_test;
 
-const std::string row_000 = "  000   \xB3 145.0000  \xB3  00.0000 \xB3 None  \xB3 None ";
-const std::string row_012 = "  012   \xB3 145.0125  \xB3 -00.6000 \xB3 Tone  \xB3  88.5";
-
 class TableWriter : public FileTest {
 protected:
     void SetUp() override
