@@ -171,6 +171,15 @@ int get_byte(File* file)
     return c;
 }
 
+// The next character as the mode reads it.
+int read_char(File* file)
+{
+    const int c = get_byte(file);
+    if (file->text && c == '\r' && peek_byte(file) == '\n')
+        return get_byte(file);
+    return c;
+}
+
 std::string folder_of(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -287,11 +296,9 @@ char* fgets(char* buffer, int size, File* file)
         return nullptr;
     int n = 0;
     while (n < size - 1) {
-        int c = get_byte(file);
+        const int c = read_char(file);
         if (c == EOF)
             break;
-        if (file->text && c == '\r' && peek_byte(file) == '\n')
-            c = get_byte(file);
         buffer[n++] = char(c);
         if (c == '\n')
             break;
@@ -301,6 +308,17 @@ char* fgets(char* buffer, int size, File* file)
         return nullptr;
     buffer[n] = '\0';
     return buffer;
+}
+
+std::size_t fread(void* buffer, std::size_t size, std::size_t count, File* file)
+{
+    if (size == 0)
+        return 0;
+    unsigned char* bytes = static_cast<unsigned char*>(buffer);
+    std::size_t n = 0;
+    for (int c; n < size * count && (c = read_char(file)) != EOF;)
+        bytes[n++] = static_cast<unsigned char>(c);
+    return n / size;
 }
 
 int fputs(const char* text, File* file)
