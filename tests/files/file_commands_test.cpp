@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "files/file.h"
 #include "files/table_file.h"
+#include "tui/draw.h"
 #include "tests/files/file_fixture.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +87,75 @@ TEST_F(SaveFile, AfterALoadTheFileExistsSoItAsks)
     ASSERT_EQ(panels(), 1u);
     EXPECT_TRUE(shows(panel(0), overwrite));
     EXPECT_EQ(dir.read("T.TXT"), header_channel_no + row_012 + "\r\n");
+}
+
+class OpenFile : public FileTest {
+protected:
+    void SetUp() override
+    {
+        FileTest::SetUp();
+        put_text(24, 0, " F1 Help  F2 Save", 0x70, 0);
+        hints = fake::row(24);
+    }
+    std::string hints;
+};
+
+TEST_F(OpenFile, ANameInAnyCaseLoadsAndBecomesTheTitle)
+{
+    InFolder here(dir.path());
+    fs::create_directory(dir.path() + "/Tables");
+    dir.write("Tables/rep.txt", header_channel_no + row_012 + "\r\n");
+    open_file("tables/Rep.txt");
+    EXPECT_EQ(panels(), 0u);
+    EXPECT_STREQ(filename, "TABLES/REP.TXT");
+    EXPECT_EQ(channel_list[12], row_012);
+    EXPECT_EQ(fake::row(1).substr(19, 14), "TABLES/REP.TXT");
+    EXPECT_EQ(fake::row(24), hints);
+}
+
+TEST_F(OpenFile, AnAbsoluteHostPathLoads)
+{
+    dir.write("abs.txt", header_channel_no + row_000 + "\r\n");
+    std::string upper = dir.path() + "/ABS.TXT";
+    for (char& c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    open_file((dir.path() + "/abs.TXT").c_str());
+    EXPECT_EQ(panels(), 0u);
+    EXPECT_EQ(filename, upper);
+    EXPECT_EQ(channel_list[0], row_000);
+}
+
+TEST_F(OpenFile, UnsavedChangesAreConfirmedFirst)
+{
+    dir.write("T.TXT", header_channel_no + row_000 + "\r\n");
+    std::snprintf(channel_list[12], channel_row_length + 1, "%s", row_012.c_str());
+    is_saved = 0;
+    keys({no});
+    open_file(dir.dos("T.TXT").c_str());
+    ASSERT_EQ(panels(), 1u);
+    EXPECT_TRUE(shows(panel(0), "Channel Table Not Saved.  Are You Sure?"));
+    EXPECT_EQ(channel_list[12], row_012);
+    EXPECT_STREQ(filename, "UNTITLED");
+
+    keys({yes});
+    open_file(dir.dos("T.TXT").c_str());
+    ASSERT_EQ(panels(), 2u);
+    EXPECT_EQ(channel_list[0], row_000);
+    EXPECT_EQ(channel_list[12], blank_row(12));
+    EXPECT_EQ(is_saved, 1);
+}
+
+TEST_F(OpenFile, AMissingFileLeavesTheBlankTableUntitled)
+{
+    InFolder here(dir.path());
+    std::snprintf(channel_list[12], channel_row_length + 1, "%s", row_012.c_str());
+    keys({esc});
+    open_file("missing.txt");
+    ASSERT_EQ(panels(), 1u);
+    EXPECT_TRUE(shows(panel(0), "File Not Found or Cannot Open File"));
+    EXPECT_EQ(table_rows(), blank_table());
+    EXPECT_STREQ(filename, "UNTITLED");
+    EXPECT_EQ(fake::row(24), hints);
 }
 
 TEST(IsDirectory, FoldersOnly)
