@@ -92,6 +92,16 @@ bool refuses_writing(const std::string& path)
     return S_ISDIR(st.st_mode) || is_read_only(path, st);
 }
 
+// A device or a pipe must not be swapped for a plain file: saving there is refused.
+bool is_regular_or_new(const std::string& path)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return true;
+    errno = EACCES;
+    return false;
+}
+
 File* new_file(int fd, bool text, bool writing)
 {
     File* file = new File;
@@ -254,7 +264,7 @@ File* fopen(const char* name, const char* mode)
 File* fopen_replacement(const char* name, const char* mode)
 {
     const std::string target = replacement_target(host_path(name));
-    if (refuses_writing(target))
+    if (refuses_writing(target) || !is_regular_or_new(target))
         return nullptr;
     std::string fresh;
     const int fd = retrying(HostCall::open, [&] {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -161,6 +162,15 @@ TEST(DosFileReplacement, ANewFileIsCreatedAndALinkIsKept)
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(dos::fclose(out), 0);
     EXPECT_TRUE(fs::exists(dir.path() + "/NEW.TXT"));
+}
+
+TEST(DosFileReplacement, APipeIsNeverReplacedByAFile)
+{
+    fake::TempDir dir;
+    ASSERT_EQ(mkfifo((dir.path() + "/PIPE").c_str(), 0600), 0);
+    EXPECT_EQ(dos::fopen_replacement(dir.dos("PIPE").c_str(), "w"), nullptr);
+    EXPECT_TRUE(fs::is_fifo(dir.path() + "/PIPE"));
+    EXPECT_EQ(folder_entries(dir).size(), 1u);
 }
 
 TEST(DosFileReplacement, AFailedWriteOrCommitKeepsTheOldFile)
