@@ -76,11 +76,34 @@ bool read_until(int fd, const std::string& text, std::string& seen, Clock::time_
     return true;
 }
 
-int first_screen(const std::string& program)
+// A pacetest that answers at once, so that a run shows chanprog's own start.
+void place_instant_pacetest(const std::filesystem::path& dir)
 {
-    const std::string chanprog = std::filesystem::absolute(program).string();
+    const std::filesystem::path script = dir / "pacetest";
+    std::FILE* f = std::fopen(script.c_str(), "w");
+    if (!f)
+        return;
+    std::fputs("#!/bin/sh\nprintf 'PACETEST\\nDHRYSTONE 30000 LOOPS\\nExecute memory area 2000:0000 ->2000:1C28\\n\\n"
+               "Ratio to the first PC9801 :100.00\\n             Execute time : 00.00 sec.'\n",
+               f);
+    std::fclose(f);
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+}
+
+// calibrated: with the real pacetest; else a copy of chanprog runs beside an
+// instant stand-in, which leaves the calibration out of the figures.
+int first_screen(const std::string& program, bool calibrated)
+{
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench_terminal." + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
+    std::string chanprog = std::filesystem::absolute(program).string();
+    if (!calibrated) {
+        const std::filesystem::path copy = dir / "chanprog";
+        std::filesystem::copy_file(chanprog, copy, std::filesystem::copy_options::overwrite_existing);
+        place_instant_pacetest(dir);
+        chanprog = copy.string();
+    }
+    std::printf("%s\n", calibrated ? "With the calibration (pacetest runs):" : "Calibration excluded (an instant pacetest stand-in):");
     winsize ws{};
     ws.ws_row = 25;
     ws.ws_col = 80;
@@ -182,7 +205,7 @@ int main(int argc, char** argv)
         return 2;
     }
     std::printf("Terminal figures (80 x 25 pseudo-terminal, TERM=%s)\n", terminal_type);
-    const int status = first_screen(argv[1]);
+    const int status = first_screen(argv[1], true) | first_screen(argv[1], false);
     esc_delay();
     return status;
 }
