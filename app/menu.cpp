@@ -7,6 +7,7 @@
 #include "app/run_app.h"
 #include "app/tcuamenu.h"
 #include "channel/channel.h"
+#include "files/file.h"
 #include "tui/draw.h"
 #include "tui/keys.h"
 #include "tui/window.h"
@@ -145,10 +146,10 @@ int run_bar()
     }
 }
 
-// The commands still to come do nothing until they land: Open..., Save and
-// Save as... are open_file(nullptr), save_file() and saveas_file(); Read,
-// Write and Power read_all(), write_all() and information(); the three Help
-// entries help_system("VELA^*"), help_system("*") and help_system("INDEX").
+// The commands still to come do nothing until they land: Save as... is
+// saveas_file(); Read, Write and Power read_all(), write_all() and
+// information(); the three Help entries help_system("VELA^*"),
+// help_system("*") and help_system("INDEX").
 int carry_out(int result)
 {
     switch (result) {
@@ -157,6 +158,8 @@ int carry_out(int result)
         if (are_you_sure_dialog())
             new_channel_list();
         break;
+    case open_command: open_file(nullptr); break;
+    case save_command: save_file(); break;
     case exit_command: return 0;
     case printer_port_command: printer_port_panel(); break;
     case lcd_display_command: lcd_display_panel(); break;

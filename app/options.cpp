@@ -50,11 +50,11 @@ constexpr option_panel protect_panel =
     make_panel(&write_protect, 8, 22, 9, "PROTECT", "Select protect option:", 6, 14, 2, 7, protect_radio, 6,
                "PROTECT", protect_keys);
 
-// Replacing the whole file keeps it to its one line. A file that cannot be
-// written is no reason to refuse the port for this run.
+// Replacing the whole file keeps it to its one line; a write that fails
+// leaves the old file as it was. Either way the port holds for this run.
 void write_printer_port()
 {
-    dos::File* cfg = dos::fopen(default_dir("ARV.CFG"), "wt");
+    dos::File* cfg = dos::fopen_replacement(default_dir("ARV.CFG"), "wt");
     if (!cfg)
         return;
     const char* port = printer_port == 3 ? "LPT3" : printer_port == 2 ? "LPT2" : "LPT1";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -259,6 +260,7 @@ TEST(MenuSystem, ExitReturnsZeroAndOtherChoicesOne)
         {0, {key_esc}, 1},
         {2, {key_esc}, 1},
         {4, {letter('i')}, 1},  // the help entries do nothing yet
+        {1, {key_f3}, 1},       // nor Open... without the file prompt
     };
     for (const Case& c : cases) {
         fake::TempDir dir;
@@ -379,6 +381,19 @@ TEST(MainWindowMenus, NewBlanksTheTable)
         // The list shows the blank row at once.
         EXPECT_EQ(s.snapshots.back().row(8).substr(3, 20), "  005   \xB3" + std::string(11, ' '));
     }
+}
+
+TEST(MainWindowMenus, SaveWritesTheTableUnderItsName)
+{
+    fake::TempDir dir;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    fake::Script& s = start_main_window(dir, {key_alt_f, letter('s'), key_alt_x});
+    run_app(nullptr);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(s.next, s.keys.size());  // saved, so Alt-X asks nothing
+    EXPECT_EQ(is_saved, 1);
+    EXPECT_NE(dir.read("UNTITLED").find("145.0125"), std::string::npos);
 }
 
 TEST(MenuBar, KeyStormAlwaysPutsTheScreenBack)

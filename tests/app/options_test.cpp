@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "channel/channel.h"
+#include "platform/dos_file.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
@@ -207,6 +210,20 @@ TEST(PrinterPortPanel, AFileThatCannotBeWrittenStillChangesThePortSilently)
     for (int i = 0; i < 4; ++i)
         after[2 * (6 * 80 + 70 + i)] = before[2 * (6 * 80 + 70 + i)];
     EXPECT_EQ(after, before);
+}
+
+TEST(PrinterPortPanel, AFullDiskKeepsTheOldFile)
+{
+    fake::TempDir dir;
+    dir.write("ARV.CFG", "Default Printer Port: LPT2\r\n");
+    fake::Script& s = shell_test::start(dir, {alt_digit_key(3), key_enter});
+    dos::fail_host_call(dos::HostCall::write, 1, ENOSPC);
+    printer_port_panel();
+    EXPECT_EQ(s.snapshots.size(), 2u);  // no message
+    EXPECT_EQ(printer_port, 3);
+    EXPECT_EQ(fake::text(6, 70, 4), "LPT3");
+    EXPECT_EQ(dir.read("ARV.CFG"), "Default Printer Port: LPT2\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no file left over";
 }
 
 TEST(OptionPanels, DisplayAndProtectLeaveTheConfigurationFileAlone)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -204,15 +205,15 @@ TEST(MainWindow, DelBlanksTheSelectedRowOnYes)
 
 TEST(MainWindow, CommandKeysOfCommandsStillToComeDoNothing)
 {
-    fake::Script& s = start({key_f1, key_enter, key_f3, key_f2, key_alt_x, key_y});
+    fake::Script& s = start({key_f1, key_enter, key_f3, key_alt_x, key_y});
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
     run_app(nullptr);
-    ASSERT_EQ(s.snapshots.size(), 6u);
-    for (std::size_t i = 1; i < 5; ++i)
+    ASSERT_EQ(s.snapshots.size(), 5u);
+    for (std::size_t i = 1; i < 4; ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
-    EXPECT_TRUE(asks_the_question(s.snapshots[5]));
+    EXPECT_TRUE(asks_the_question(s.snapshots[4]));
     EXPECT_EQ(channel_list[0], row_0);
 }
 
@@ -254,7 +255,10 @@ TEST(MainWindow, KeyStormNeverBreaksTheWindow)
     std::vector<std::uint16_t> keys = tui_test::storm_keys(460570, 10000);
     keys.insert(keys.end(), {key_esc, key_alt_x, key_y, key_alt_x});
     fake::Script& s = start(keys);
-    fake::TempDir dir;  // where the printer-port panel writes ARV.CFG
+    // Save writes UNTITLED in the current folder, the printer-port panel ARV.CFG in the program's.
+    fake::TempDir dir;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
     std::snprintf(program_dir, sizeof program_dir, "%s", dir.dos("").c_str());
     display_menu_bar();  // the menus highlight its entries and draw them again
     status();            // and the option panels show their choices here
@@ -265,6 +269,7 @@ TEST(MainWindow, KeyStormNeverBreaksTheWindow)
 
     while (s.next < s.keys.size())
         run_app(nullptr);
+    std::filesystem::current_path(previous);
     // Only the values in the STATUS box may have changed.
     auto after = tui_test::cells();
     for (auto [y, x, n] : {std::tuple{6, 70, 4}, {7, 69, 9}, {8, 65, 3}})
