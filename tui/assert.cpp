@@ -9,6 +9,7 @@
 #include "platform/runtime.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
+#include "tui/tones.h"
 
 int beep_errors = 1;
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int exit_status = 3;
 constexpr int text_size = 256;
+constexpr tone four_beeps[] = {{1000, 100}, {0, 100}, {1000, 100}, {0, 100},
+                               {1000, 100}, {0, 100}, {1000, 100}, {0, 100}};
 
 // Set while the assertion runs, so a failure inside it falls back to plain text.
 bool asserting = false;
@@ -59,14 +62,7 @@ void show_panel(const char* banner, const std::string& name, int line)
     center_dialog(d, 4, 1, 39, text);
     my_setcursor(pc::cursor_hidden);
     if (beep_errors)
-        for (int i = 0; i < 4; ++i) {
-            // The terminal bell stands for a tone: one bell, not four in a row.
-            if (i == 0)
-                pc::sound(1000);
-            pc::delay(100);
-            pc::nosound();
-            pc::delay(100);
-        }
+        play_tones(four_beeps);
     my_getch();
     // The window saved nothing, so removing it leaves the message drawn.
     remove_window(d->win);

@@ -1,0 +1,23 @@
+// Module BUTTON: one-line push buttons with a raised look. The key between
+// the label's bars names the key that chooses it ("OK|<ENTER>|", " |Y|es ").
+#pragma once
+#include "tui/dialog.h"
+
+struct button_handle {
+    int y;             // screen row of the face
+    int x;             // screen column of its first character
+    const char* text;  // the caller's label, kept by reference
+};
+using Button = button_handle*;
+
+// A button at (y, x) of the dialog, drawn raised.
+Button create_button(Dialog dialog, int y, int x, const char* text);
+// Returns 3920h (Space) when the button was pressed with Space or Enter,
+// else the arrow or critical key that ended its input.
+unsigned dialog_button(Button button);
+void remove_button(Button button);
+
+void put_button(int y, int x, const char* text);  // raised, at a screen position
+void push_button(Button button);
+void pull_button(Button button);  // raised again, as create_button drew it
+void skip_button(Button button);  // not available

@@ -1,0 +1,12 @@
+#include "tui/field_help.h"
+
+#include "tui/draw.h"
+#include "tui/init.h"
+
+void put_field_help(const char* text)
+{
+    if (!is_help_line)
+        return;
+    put_area(24, 0, 1, screen_columns, 3, ' ', color_data.fkey_labels_color);
+    put_text(24, 0, text, color_data.fkey_labels_color, color_data.fkey_numbers_color);
+}

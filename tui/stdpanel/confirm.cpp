@@ -1,0 +1,61 @@
+#include "tui/stdpanel/confirm.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "tui/button.h"
+#include "tui/dialog.h"
+#include "tui/keys.h"
+#include "tui/stdpanel/focus.h"
+#include "tui/stdpanel/panel_text.h"
+
+namespace {
+
+constexpr unsigned confirm_keys[] = {key_esc, key_f1, key_tab, key_shift_tab, key_alt_y, key_alt_n};
+constexpr int min_width = 25;
+constexpr int max_width = 68;
+
+struct choice {
+    const char* label;
+    int column;          // from the left end of the button row
+    unsigned press_key;  // what pressing the button stands for
+};
+constexpr choice choices[] = {{" |Y|es ", 1, key_alt_y}, {" |N|o ", 8, key_alt_n}, {"Help|<F1>|", 14, key_f1}};
+constexpr int choice_count = int(std::size(choices));
+
+}  // namespace
+
+int confirmation_panel(int row, const char* question)
+{
+    char* text = panel_copy(question, max_width, "CONFIRM", __LINE__);
+    const int w = std::clamp(int(std::strlen(text)) + 2, min_width, max_width);
+    Dialog d = create_dialog(row, (80 - (w + 2)) / 2, 6, w + 2, "CONFIRMATION", confirm_keys,
+                             int(std::size(confirm_keys)));
+    center_dialog(d, 1, 1, w + 1, text);
+    std::free(text);
+
+    const int left = (w - 21) / 2;
+    Button buttons[choice_count];
+    for (int i = 0; i < choice_count; ++i)
+        buttons[i] = create_button(d, 3, left + choices[i].column, choices[i].label);
+
+    int focus = 0;
+    unsigned key;
+    for (;;) {
+        key = dialog_button(buttons[focus]);
+        if (key == key_space)
+            key = choices[focus].press_key;
+        if (key == key_esc || key == key_alt_y || key == key_alt_n)
+            break;
+        // F1 is to open help_system with "CONFIRM%" and the question, the Help
+        // button pushed meanwhile; until the help viewer is there it does nothing.
+        focus = wrap_focus(focus, focus_step(key), choice_count);
+    }
+
+    for (Button b : buttons)
+        remove_button(b);
+    remove_dialog(d);
+    return key == key_alt_y ? 1 : 0;
+}
