@@ -6,6 +6,7 @@
 
 #include "tui/assert.h"
 #include "tui/draw.h"
+#include "tui/field_help.h"
 #include "tui/keys.h"
 
 namespace {
@@ -46,9 +47,7 @@ void put_history_mark(int y, int x)
 
 void put_help_line(const History* history, Down_key_function down_key_function)
 {
-    put_area(help_row, 0, 1, screen_columns, 3, ' ', color_data.fkey_labels_color);
-    put_text(help_row, 0, "|STRING INPUT:| Next field<TAB>, Previous<ShftTAB>", color_data.fkey_labels_color,
-             color_data.fkey_numbers_color);
+    put_field_help("|STRING INPUT:| Next field<TAB>, Previous<ShftTAB>");
     if (down_key_function)
         put_text(help_row, 48,
                  has_history_mark(history, down_key_function) ? ", History list<\x19>" : ", Support<\x19>",
