@@ -1,10 +1,14 @@
+#include "app/clock.h"
 #include "app/startup.h"
 #include "platform/dos_path.h"
 #include "platform/host_boot.h"
+#include "platform/parport.h"
 
 int main(int argc, char** argv)
 {
     pc::boot_host();
+    pc::install_printer_ports();
+    run_calibration();
     run_chanprog(argc, argv, dos::program_path().c_str());
     return 0;
 }

@@ -8,9 +8,11 @@
 #include "app/settings.h"
 #include "channel/channel.h"
 #include "help/help_file.h"
+#include "platform/dos_critical.h"
 #include "platform/runtime.h"
 #include "tui/draw.h"
 #include "tui/init.h"
+#include "tui/stdpanel/error.h"
 #include "tui/window.h"
 
 namespace {
@@ -39,6 +41,7 @@ void run_chanprog(int argc, char** argv, const char* program)
     new_channel_list();
     init_tcua(2, 0);
     exploding_boxes = 0;
+    dos::harderr(cerror_panel);
 
     screen_element* save_screen = get_screen(0, 0, 25, 80);
     const int cursor_y = my_wherey();

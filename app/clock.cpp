@@ -1,0 +1,86 @@
+#include "app/clock.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/machine.h"
+#include "platform/process.h"
+#include "platform/runtime.h"
+#include "platform/text_file.h"
+
+unsigned char buffer1[256];
+unsigned char buffer2[256];
+std::uint32_t delay_time = 0;
+
+namespace {
+
+[[noreturn]] void fail(const char* message)
+{
+    pc::console_write(message);
+    pc::halt(1);
+}
+
+[[noreturn]] void not_open()
+{
+    fail("\nFile(clock.dat) not open !");
+}
+
+// A ratio the bus can use: a number above 0 whose delay fits 32 bits. Anything
+// else would leave the bus with no pause, or with none we can count.
+std::optional<std::uint32_t> delay_for(const char* text)
+{
+    char* end = nullptr;
+    const double ratio = std::strtod(text, &end);
+    if (end == text || !std::isfinite(ratio) || ratio <= 0)
+        return std::nullopt;
+    // 20 in single, 23.99 in double precision, the arithmetic in extended
+    // precision, the quotient rounded to double before the ceiling.
+    const long double quotient = static_cast<long double>(ratio) * 20.0f / 23.99;
+    const double delay = std::ceil(static_cast<double>(quotient));
+    if (delay > 4294967295.0)
+        return std::nullopt;
+    return std::uint32_t(delay);
+}
+
+}  // namespace
+
+void clock_call()
+{
+    const std::optional<std::string> text = pc::read_text("clock.dat", sizeof buffer1);
+    if (!text)
+        not_open();
+    const std::size_t n = text->size();
+    if (n == 0)
+        fail("\nFile(clock.dat) read error !");
+    std::memcpy(buffer1, text->data(), n);
+
+    std::size_t i = 0;
+    for (int colons = 0; colons < 3; ++i) {
+        if (i == n)
+            fail("\nFile(clock.dat) read error !");
+        colons += buffer1[i] == ':';
+    }
+    std::size_t length = 0;
+    while (i + length < n && buffer1[i + length] != '\n')
+        ++length;
+    if (i + length == n)
+        fail("\nFile(clock.dat) read error !");
+    std::memcpy(buffer2, buffer1 + i, length);
+    buffer2[length] = 0;
+
+    const std::optional<std::uint32_t> delay = delay_for(reinterpret_cast<const char*>(buffer2));
+    if (!delay)
+        fail("\nFile(clock.dat) read error !");
+    delay_time = *delay;
+}
+
+void run_calibration()
+{
+    // A clock.dat that cannot be rewritten would only hold an old report.
+    if (pc::run_redirected("pacetest", "clock.dat") == pc::RunResult::no_output)
+        not_open();
+    clock_call();
+}

@@ -1,0 +1,27 @@
+// What a CHANPROG_LPTn setting puts behind a printer port.
+#pragma once
+#include <string>
+
+namespace pc {
+
+struct PortSetting {
+    enum class Kind {
+        none,    // no port fitted
+        sim,     // the simulated writer
+        device,  // a real port through ppdev
+        bad,     // a setting that makes no sense
+    };
+    Kind kind = Kind::none;
+    std::string path;   // image file ("" for the default one) or device
+    int channels = 200; // capacity of a blank radio for a missing image
+    std::string error;  // for bad: a message for the error panel
+};
+
+// value: the setting's text, null when it is unset. Unset means the device
+// parportN-1 in dev_folder when that exists, else no port.
+//   ""  or "none"             no port
+//   "sim:[PATH][,channels=N]" simulated writer, N = 10, 50 or 200
+//   anything else             a ppdev device path
+PortSetting port_setting(int lpt, const char* value, const std::string& dev_folder = "/dev");
+
+}  // namespace pc

@@ -1,0 +1,103 @@
+#include "platform/sim/bus_timing.h"
+
+#include <cstdio>
+
+namespace pc::sim {
+
+namespace {
+
+constexpr std::uint64_t limits[limit_count] = {4000, 4700, 4700, 4000, 4700, 4700, 250, 10'000'000};
+constexpr const char* names[limit_count] = {
+    "SCL high", "SCL low", "START set-up", "START hold", "STOP set-up", "bus free", "data set-up",
+    "access in write cycle",
+};
+
+// One interval from `since` to now measured against a limit; `since` is used up.
+void measure(BusTiming& t, Limit limit, std::uint64_t& since, std::uint64_t now_ns)
+{
+    if (since == BusTiming::never)
+        return;
+    std::size_t i = std::size_t(limit);
+    std::uint64_t length = now_ns - since;
+    if (length < t.shortest[i])
+        t.shortest[i] = length;
+    if (length < limits[i])
+        ++t.violations[i];
+    since = BusTiming::never;
+}
+
+}  // namespace
+
+std::uint64_t limit_ns(Limit limit) { return limits[std::size_t(limit)]; }
+const char* limit_name(Limit limit) { return names[std::size_t(limit)]; }
+
+void timing_connect(BusTiming& t, bool scl, bool sda, std::uint64_t /*now_ns*/)
+{
+    t.scl = scl;
+    t.sda = sda;
+    t.scl_rose = t.scl_fell = t.sda_changed = t.start = t.stop = BusTiming::never;
+}
+
+void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns)
+{
+    if (scl != t.scl) {
+        if (scl) {
+            measure(t, Limit::scl_low, t.scl_fell, now_ns);
+            measure(t, Limit::data_setup, t.sda_changed, now_ns);
+            t.scl_rose = now_ns;
+        } else {
+            std::uint64_t rose = t.scl_rose;
+            measure(t, Limit::scl_high, rose, now_ns);
+            measure(t, Limit::start_hold, t.start, now_ns);
+            t.scl_fell = now_ns;
+        }
+        t.scl = scl;
+    }
+    if (sda != t.sda) {
+        std::uint64_t rose = t.scl_rose;  // one rise may set up both a START and a STOP
+        if (t.scl && !sda) {
+            measure(t, Limit::start_setup, rose, now_ns);
+            measure(t, Limit::bus_free, t.stop, now_ns);
+            measure(t, Limit::write_cycle, t.write_stop, now_ns);
+            t.start = now_ns;
+        } else if (t.scl && sda) {
+            measure(t, Limit::stop_setup, rose, now_ns);
+            t.stop = now_ns;
+        } else {
+            t.sda_changed = now_ns;
+        }
+        t.sda = sda;
+    }
+}
+
+void timing_write_cycle(BusTiming& t, std::uint64_t now_ns)
+{
+    t.write_stop = now_ns;
+}
+
+std::uint64_t total_violations(const BusTiming& t)
+{
+    std::uint64_t n = 0;
+    for (std::uint64_t v : t.violations)
+        n += v;
+    return n;
+}
+
+std::string timing_report(const BusTiming& t)
+{
+    std::string report;
+    for (std::size_t i = 0; i < limit_count; ++i) {
+        char line[120];
+        if (t.shortest[i] == BusTiming::never)
+            std::snprintf(line, sizeof line, "%-22s limit %9.3f us  violations %llu  not measured\n", names[i],
+                          limits[i] / 1000.0, static_cast<unsigned long long>(t.violations[i]));
+        else
+            std::snprintf(line, sizeof line, "%-22s limit %9.3f us  violations %llu  shortest %.3f us\n", names[i],
+                          limits[i] / 1000.0, static_cast<unsigned long long>(t.violations[i]),
+                          t.shortest[i] / 1000.0);
+        report += line;
+    }
+    return report;
+}
+
+}  // namespace pc::sim

@@ -1,0 +1,163 @@
+#include "platform/sim/radio_image.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/parport.h"
+
+namespace pc::sim {
+
+namespace {
+
+std::string reason(int err)
+{
+    return std::string(" (") + std::strerror(err) + ")";
+}
+
+bool write_all(int fd, const std::uint8_t* bytes, std::size_t count, off_t at)
+{
+    while (count > 0) {
+        ssize_t n = ::pwrite(fd, bytes, count, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        count -= std::size_t(n);
+        at += n;
+    }
+    return true;
+}
+
+bool read_all(int fd, std::uint8_t* bytes, std::size_t count)
+{
+    off_t at = 0;
+    while (count > 0) {
+        ssize_t n = ::pread(fd, bytes, count, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        count -= std::size_t(n);
+        at += n;
+    }
+    return true;
+}
+
+// Makes the blank radio; O_EXCL so that a file appearing meanwhile is not overwritten.
+int create_image(const std::string& path, int channels, std::string& error)
+{
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = path_message("Cannot Create Radio Image ", path, reason(errno));
+        return -1;
+    }
+    Image blank = blank_radio(channels);
+    if (!write_all(fd, blank.data(), blank.size(), 0)) {
+        int err = errno ? errno : ENOSPC;
+        ::close(fd);
+        ::unlink(path.c_str());  // ours, and unusable half-written
+        error = path_message("Cannot Create Radio Image ", path, reason(err));
+        return -1;
+    }
+    return fd;
+}
+
+std::string check_image(int fd, const std::string& path, Image& memory)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return path_message("Cannot Read Radio Image ", path, reason(errno));
+    if (!S_ISREG(st.st_mode))
+        return path_message("Radio Image ", path, " Is Not A File");
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return path_message("Radio Image ", path, " Is In Use");
+    if (st.st_size != off_t(eeprom_size))
+        return path_message("Radio Image ", path,
+                            " Has " + std::to_string(st.st_size) + " Bytes, Not 2048");
+    Image loaded;
+    if (!read_all(fd, loaded.data(), loaded.size()))
+        return path_message("Cannot Read Radio Image ", path, reason(errno ? errno : EIO));
+    if (loaded[0] != 0xA5) {
+        char found[40];
+        std::snprintf(found, sizeof found, " Is Corrupt (Byte 0 %02Xh, Not A5h)", loaded[0]);
+        return path_message("Radio Image ", path, found);
+    }
+    memory = loaded;
+    return "";
+}
+
+}  // namespace
+
+Image blank_radio(int channels)
+{
+    Image m{};
+    m[0] = 0xA5;  // check byte; protection off and display frequency are 00h
+    switch (channels) {
+        case 200: m[6] = 0x01; m[7] = 0x99; break;
+        case 50: m[6] = 0x00; m[7] = 0x49; break;
+        default: m[6] = 0x00; m[7] = 0x09; break;  // any other code counts as 10
+    }
+    return m;
+}
+
+std::string open_image(ImageFile& image, int channels, Image& memory)
+{
+    close_image(image);
+    errno = 0;
+    int fd = ::open(image.path.c_str(), O_RDWR | O_CLOEXEC);
+    std::string error;
+    if (fd < 0 && errno == ENOENT)
+        fd = create_image(image.path, channels, error);
+    else if (fd < 0)
+        error = path_message("Cannot Open Radio Image ", image.path, reason(errno));
+    if (fd < 0)
+        return error;
+    errno = 0;
+    error = check_image(fd, image.path, memory);
+    if (!error.empty()) {
+        ::close(fd);
+        return error;
+    }
+    image.fd = fd;
+    return "";
+}
+
+bool save_image(const ImageFile& image, std::uint16_t address, const std::uint8_t* bytes, std::size_t count)
+{
+    return image.fd >= 0 && write_all(image.fd, bytes, count, off_t(address));
+}
+
+void close_image(ImageFile& image)
+{
+    if (image.fd >= 0)
+        ::close(image.fd);
+    image.fd = -1;
+}
+
+std::string default_image_path()
+{
+    namespace fs = std::filesystem;
+    fs::path folder;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (data && data[0] == '/')
+        folder = fs::path(data) / "chanprog";
+    else if (home && home[0])
+        folder = fs::path(home) / ".local/share/chanprog";
+    else
+        return "radio-eeprom.bin";
+    std::error_code ignored;  // a folder that cannot be made is reported when the image is made
+    fs::create_directories(folder, ignored);
+    return (folder / "radio-eeprom.bin").string();
+}
+
+}  // namespace pc::sim

@@ -1,0 +1,98 @@
+// The UDL-4 EEPROM writer on a printer port, with a radio whose 24C16 keeps
+// its memory in an image file.
+//
+// Data register: D0 pulls SCL low, D1 pulls SDA low (open collector, so a 1
+// pulls the line low and a 0 lets the pull-up raise it), D2 is the XWR line,
+// D3 the radio's power. Status bit 7 reads SDA as the bus carries it,
+// the EEPROM's answers included. The EEPROM is on the bus only while the
+// power line and XWR are on, and only while the port is claimed.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/parport.h"
+#include "platform/sim/bus_front.h"
+#include "platform/sim/bus_timing.h"
+#include "platform/sim/eeprom_24c16.h"
+#include "platform/sim/radio_image.h"
+#include "platform/sim/vcd_trace.h"
+
+namespace pc::sim {
+
+struct WriterOptions {
+    std::string image_path;
+    int blank_channels = 200;  // the capacity of a radio made for a missing image
+    bool radio = true;         // false: the writer has no radio plugged in
+    bool check_timing = false;  // the real clock only
+    std::uint64_t write_cycle_ns = 10'000'000;
+};
+
+// Faults for tests. Bytes are numbered from 1 since the writer was made, each
+// direction on its own (see bytes_received and bytes_sent).
+struct Faults {
+    std::set<std::uint64_t> refuse_received;  // left unacknowledged (and a data byte not stored)
+    std::set<std::uint64_t> corrupt_sent;     // go out inverted
+    // The radio comes off once bits_clocked() reaches this (8 data bits and
+    // the acknowledge make a byte) and stays off.
+    std::optional<std::uint64_t> disconnect_at_bits;
+};
+
+class Writer : public PrinterPort, private BusTarget {
+public:
+    explicit Writer(WriterOptions options);
+    ~Writer() override;
+
+    std::string claim() override;
+    void release() override;
+
+    // The trace gets this writer's lines in scope `scope`.
+    void trace_to(std::shared_ptr<VcdTrace> trace, int scope);
+
+    Faults faults;
+    std::uint64_t bytes_received() const { return received_; }
+    std::uint64_t bytes_sent() const { return sent_; }
+    std::uint64_t bits_clocked() const { return front_.bits; }
+    bool eeprom_on_bus() const { return on_bus_; }
+    // The EEPROM as the radio holds it now.
+    const Image& memory() const { return eeprom_.memory; }
+    const BusTiming& timing() const { return timing_; }
+    const WriterOptions& options() const { return options_; }
+
+protected:
+    std::uint8_t read_register(int offset) override;
+    void write_register(int offset, std::uint8_t value) override;
+
+private:
+    void bus_start() override;
+    void bus_stop() override;
+    bool bus_select(std::uint8_t device_byte) override;
+    bool bus_receive(std::uint8_t byte) override;
+    std::uint8_t bus_send() override;
+
+    std::uint64_t now() const;
+    bool scl_level() const;
+    bool sda_level() const;
+    // After every change: the EEPROM's view, the timing check and the trace.
+    void lines_changed(std::uint8_t old_data, bool old_scl, bool old_sda);
+    void set_on_bus(bool on);
+
+    WriterOptions options_;
+    std::uint8_t data_ = 0;  // the data register as last written
+    Eeprom24c16 eeprom_;
+    BusFront front_;
+    BusTiming timing_;
+    ImageFile image_;
+    bool claimed_ = false;
+    bool unplugged_ = false;  // the disconnect fault took the radio off
+    bool on_bus_ = false;
+    bool powered_ = false;
+    std::uint64_t received_ = 0, sent_ = 0;
+    std::string image_error_;  // a failed image write: the radio is off until the next claim reports it
+    std::shared_ptr<VcdTrace> trace_;
+    int scope_ = 0;
+};
+
+}  // namespace pc::sim

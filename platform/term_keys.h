@@ -1,0 +1,40 @@
+// Terminal input to enhanced BIOS key codes (scan code * 100h + character).
+// Pure: bytes and the time they arrived go in, codes come out, so a lone
+// Esc versus an Esc prefix is decided by the clock the caller passes.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc::term {
+
+struct DecoderSettings {
+    // Esc followed by nothing for this long is the Esc key; a key within it
+    // makes the pair an Alt key.
+    std::uint64_t esc_timeout_ns = 25'000'000;
+    // The byte the terminal sends for Backspace (the tty's erase character);
+    // the other of 08h and 7Fh is Ctrl-Backspace.
+    std::uint8_t erase = 0x7F;
+};
+
+class KeyDecoder {
+public:
+    explicit KeyDecoder(DecoderSettings settings = {});
+
+    // Bytes read at now_ns; every key they complete is appended to keys.
+    void feed(std::string_view bytes, std::uint64_t now_ns, std::vector<std::uint16_t>& keys);
+    // No input up to now_ns: settles a held Esc or prefix once its time is up.
+    void expire(std::uint64_t now_ns, std::vector<std::uint16_t>& keys);
+    // When expire has something to settle; 0 when nothing is held.
+    std::uint64_t deadline_ns() const;
+
+private:
+    void settle(std::vector<std::uint16_t>& keys);
+
+    DecoderSettings settings_;
+    std::string held_;  // the start of a key still incomplete
+    std::uint64_t last_ns_ = 0;
+};
+
+}  // namespace pc::term

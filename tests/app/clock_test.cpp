@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/clock.h"
+#include "tests/support/fake_pc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Clock : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        script = &fake::boot();
+        char name[] = "/tmp/clock_test.XXXXXX";
+        dir = mkdtemp(name);
+        fs::current_path(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    static void write(const std::string& bytes) { std::ofstream("clock.dat", std::ios::binary) << bytes; }
+
+    // clock_call's exit status and console text when it ends the program.
+    template <class F>
+    int halted(F&& f)
+    {
+        try {
+            f();
+        } catch (const fake::Halted& h) {
+            return h.status;
+        }
+        return -1;
+    }
+
+    fake::Script* script = nullptr;
+    fs::path dir;
+};
+
+std::string report(const std::string& ratio, const char* eol)
+{
+    return std::string("PACETEST version 0.97 - processor speed benchmark") + eol + "DHRYSTONE 30000 LOOPS" + eol +
+           "Execute memory area 2000:0000 ->2000:1C28" + eol + eol + "Ratio to the first PC9801 :" + ratio + eol +
+           "             Execute time : 00.05 sec.";
+}
+
+TEST_F(Clock, DelayIsTheCeilingOfTheRatioScaledTo23_99)
+{
+    struct Case {
+        const char* ratio;
+        std::uint32_t delay;
+    };
+    const Case cases[] = {
+        {" 23.99", 20}, {"  1.00", 1}, {"  0.50", 1}, {" 12.34", 11}, {" 69.10", 58}, {"100.00", 84},
+        {"6910.00", 5761}, {"60998.62", 50854},
+    };
+    for (const char* eol : {"\n", "\r\n"}) {
+        for (const Case& c : cases) {
+            write(report(c.ratio, eol));
+            delay_time = 0;
+            clock_call();
+            EXPECT_EQ(delay_time, c.delay) << c.ratio << (eol[0] == '\r' ? " CR LF" : " LF");
+        }
+    }
+    EXPECT_STREQ(reinterpret_cast<const char*>(buffer2), "60998.62");
+}
+
+TEST_F(Clock, AMissingReportEndsTheProgram)
+{
+    EXPECT_EQ(halted(clock_call), 1);
+    EXPECT_EQ(script->console_text, "\nFile(clock.dat) not open !");
+}
+
+TEST_F(Clock, AReportWithoutAUsableRatioIsAReadError)
+{
+    const std::string no_colons(300, 'x');
+    const std::string cases[] = {
+        "",
+        "one: two:\n",
+        "a:b:c: 12.34",            // no newline after the third colon
+        "a:b:c: twelve\n",
+        "a:b:c:\n",
+        "a:b:c:  0.00\n",          // no pause at all
+        "a:b:c: -3.00\n",
+        "a:b:c: inf\n",
+        "a:b:c: 1e300\n",          // a count beyond 32 bits
+        no_colons + ":b:c: 12.34\n",  // the colons lie past the 256 bytes read
+    };
+    for (const std::string& c : cases) {
+        write(c);
+        script->console_text.clear();
+        EXPECT_EQ(halted(clock_call), 1) << c;
+        EXPECT_EQ(script->console_text, "\nFile(clock.dat) read error !") << c;
+    }
+}
+
+TEST_F(Clock, WithNoPacetestReachableClockDatStaysEmptyAndTheScreenUntouched)
+{
+    // The current directory is never searched, even when PATH names it.
+    std::ofstream("pacetest") << "#!/bin/sh\necho 'a:b:c: 12.34'\n";
+    fs::permissions("pacetest", fs::perms::owner_all);
+    ASSERT_EQ(setenv("PATH", ".:", 1), 0);
+    write("old report a:b:c: 1.00\n");
+    EXPECT_EQ(halted(run_calibration), 1);
+    EXPECT_EQ(script->console_text, "\nFile(clock.dat) read error !");
+    EXPECT_EQ(fs::file_size("clock.dat"), 0u);
+    EXPECT_TRUE(script->snapshots.empty());
+    EXPECT_FALSE(script->console_cleared);
+    EXPECT_EQ(fake::row(0), std::string(80, ' '));
+}
+
+TEST_F(Clock, AClockDatThatCannotBeWrittenIsNotRead)
+{
+    fs::create_directory("clock.dat");
+    EXPECT_EQ(halted(run_calibration), 1);
+    EXPECT_EQ(script->console_text, "\nFile(clock.dat) not open !");
+}
+
+TEST_F(Clock, CalibratesFromTheBuiltPacetest)
+{
+    ASSERT_EQ(setenv("PATH", CHANPROG_BIN_DIR, 1), 0);
+    run_calibration();
+    EXPECT_GT(delay_time, 0u);
+    std::ifstream in("clock.dat");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_NE(first.find("0.97"), std::string::npos);
+    EXPECT_EQ(script->console_text, "");
+}
+
+}  // namespace
