@@ -69,8 +69,7 @@ TEST(CriticalErrorPanel, DriveNotReadyWithRetryAndFail)
     fake::Script& s = start_panel({key_esc});
     EXPECT_EQ(dos::critical_error(2, dos::allow_retry | dos::allow_fail), dos::answer_fail);
     const fake::Snapshot& p = s.snapshots[0];
-    EXPECT_EQ(p.ch(8, 19), 0xDA);
-    EXPECT_EQ(p.ch(14, 58), 0xBC);
+    tui_test::expect_frame(p, 8, 19, 7, 40);
     EXPECT_EQ(p.row(8).substr(32, 14), "SYSTEM MESSAGE");
     EXPECT_EQ(p.row(9).substr(30, 17), "Critical Error #2");
     EXPECT_EQ(p.row(10).substr(30, 17), "\"Drive Not Ready\"");

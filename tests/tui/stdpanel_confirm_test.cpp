@@ -33,6 +33,7 @@ TEST(ConfirmationPanel, GeometryFollowsTheQuestion)
         {long_question, 5, 70, std::string(68, 'q'), 6, 24},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
         fake::Script& s = start({key_esc});
         const auto before = tui_test::fill_pattern();
         EXPECT_EQ(confirmation_panel(8, c.question.c_str()), 0);
@@ -40,24 +41,19 @@ TEST(ConfirmationPanel, GeometryFollowsTheQuestion)
         const fake::Snapshot& p = s.snapshots[0];
         const int x = c.column;
         const int right = x + c.width - 1;
-        EXPECT_EQ(p.ch(8, x), 0xDA) << c.question;
-        EXPECT_EQ(p.ch(8, right), 0xB7) << c.question;
-        EXPECT_EQ(p.ch(13, x), 0xD4) << c.question;
-        EXPECT_EQ(p.ch(13, right), 0xBC) << c.question;
-        EXPECT_EQ(p.ch(8, right + 1), before[2 * (8 * 80 + right + 1)]) << c.question;
-        EXPECT_EQ(p.attr(9, right + 1), color_data.shadow_color) << c.question;
+        tui_test::expect_frame(p, 8, x, 6, c.width);
+        EXPECT_EQ(p.ch(8, right + 1), before[2 * (8 * 80 + right + 1)]);
         EXPECT_EQ(p.row(8).substr(x + (c.width - 12) / 2, 12), "CONFIRMATION");
         EXPECT_EQ(p.row(9).substr(x + 1, c.width - 2),
                   std::string(c.shown_at - x - 1, ' ') + c.shown +
-                      std::string(c.width - 2 - (c.shown_at - x - 1) - c.shown.size(), ' '))
-            << c.question;
+                      std::string(c.width - 2 - (c.shown_at - x - 1) - c.shown.size(), ' '));
         const int b = x + c.buttons;
-        EXPECT_EQ(p.row(11).substr(b, 22), " Yes \xDC  No \xDC Help<F1>\xDC") << c.question;
+        EXPECT_EQ(p.row(11).substr(b, 22), " Yes \xDC  No \xDC Help<F1>\xDC");
         EXPECT_EQ(p.attr(11, b + 1), color_data.menu_highlight_color);  // the focus starts on Yes
         EXPECT_EQ(p.attr(11, b + 8), color_data.button_key_color);
         EXPECT_EQ(p.cursor_row, 11);
         EXPECT_EQ(p.cursor_column, b);
-        EXPECT_EQ(tui_test::cells(), before) << c.question;
+        EXPECT_EQ(tui_test::cells(), before);
     }
 }
 

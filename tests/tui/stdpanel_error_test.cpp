@@ -30,6 +30,7 @@ TEST(ErrorPanel, GeometryFollowsTheMessage)
         {std::string(80, 'm'), 5, 70, std::string(68, 'm')},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
         fake::Script& s = start({key_enter});
         const auto before = tui_test::fill_pattern();
         error_panel(c.message.c_str());
@@ -37,22 +38,17 @@ TEST(ErrorPanel, GeometryFollowsTheMessage)
         const fake::Snapshot& p = s.snapshots[0];
         const int x = c.column;
         const int right = x + c.width - 1;
-        EXPECT_EQ(p.ch(9, x), 0xDA) << c.message;
-        EXPECT_EQ(p.ch(9, right), 0xB7) << c.message;
-        EXPECT_EQ(p.ch(12, x), 0xD4) << c.message;
-        EXPECT_EQ(p.ch(12, right), 0xBC) << c.message;
-        EXPECT_EQ(p.attr(10, right + 1), color_data.shadow_color);
+        tui_test::expect_frame(p, 9, x, 4, c.width);
         EXPECT_EQ(p.row(9).substr(x + (c.width - 5) / 2, 5), "ERROR");
-        EXPECT_EQ(p.row(10).substr(x + 1, c.width - 2), c.shown + std::string(c.width - 2 - c.shown.size(), ' '))
-            << c.message;
+        EXPECT_EQ(p.row(10).substr(x + 1, c.width - 2), c.shown + std::string(c.width - 2 - c.shown.size(), ' '));
         const int press_at = x + 1 + (c.width - 1 - int(press.size())) / 2;
-        EXPECT_EQ(p.row(11).substr(press_at, press.size()), press) << c.message;
+        EXPECT_EQ(p.row(11).substr(press_at, press.size()), press);
         EXPECT_EQ(p.ch(11, press_at - 1), ' ');
         for (int y = 9; y <= 12; ++y)
             for (int i = x; i <= right; ++i)
                 ASSERT_EQ(p.attr(y, i), color_data.error_color) << y << "," << i;
         EXPECT_EQ(p.cursor_shape, 0x2000);
-        EXPECT_EQ(tui_test::cells(), before) << c.message;
+        EXPECT_EQ(tui_test::cells(), before);
     }
 }
 

@@ -1,5 +1,7 @@
 // Set-up shared by the tests of the buttons, radio-button sets and panels.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
@@ -22,6 +24,19 @@ inline fake::Script& start(std::initializer_list<std::uint16_t> keys = {}, int h
     exploding_boxes = 0;
     beep_errors = 1;
     return s;
+}
+
+// The corners of a dialog frame (style 3) and the shadow beside it.
+inline void expect_frame(const fake::Snapshot& p, int y, int x, int height, int width)
+{
+    const int bottom = y + height - 1;
+    const int right = x + width - 1;
+    EXPECT_EQ(p.ch(y, x), 0xDA);
+    EXPECT_EQ(p.ch(y, right), 0xB7);
+    EXPECT_EQ(p.ch(bottom, x), 0xD4);
+    EXPECT_EQ(p.ch(bottom, right), 0xBC);
+    EXPECT_EQ(p.attr(y + 1, right + 1), color_data.shadow_color);
+    EXPECT_EQ(p.attr(bottom + 1, right + 2), color_data.shadow_color);
 }
 
 // n keys for a key storm: half of them keys the widgets know (both forms of

@@ -1,3 +1,5 @@
+#include "tui/stdpanel/error.h"
+
 #include <iterator>
 
 #include "platform/bios_video.h"
@@ -7,7 +9,6 @@
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
-#include "tui/stdpanel/error.h"
 #include "tui/stdpanel/focus.h"
 #include "tui/tones.h"
 
@@ -15,9 +16,10 @@ namespace {
 
 // By DOS critical-error code.
 constexpr const char* messages[] = {
-    "Write Protect",       "Unknown Unit",     "Drive Not Ready",      "Unknown Command", "Data Error (Bad CRC)",
-    "Bad Request Length",  "Seek Error",       "Unknown Media Type",   "Sector Not Found",
-    "Printer Out Of Paper", "Write Fault",     "Read Fault",           "General Failure",
+    "Write Protect",      "Unknown Unit",       "Drive Not Ready",      "Unknown Command",
+    "Data Error (Bad CRC)", "Bad Request Length", "Seek Error",           "Unknown Media Type",
+    "Sector Not Found",   "Printer Out Of Paper", "Write Fault",          "Read Fault",
+    "General Failure",
 };
 constexpr int message_count = int(std::size(messages));
 

@@ -16,6 +16,7 @@ namespace {
 constexpr unsigned confirm_keys[] = {key_esc, key_f1, key_tab, key_shift_tab, key_alt_y, key_alt_n};
 constexpr int min_width = 25;
 constexpr int max_width = 68;
+constexpr int button_row_width = 21;  // the three buttons with their gaps
 
 struct choice {
     const char* label;
@@ -36,7 +37,7 @@ int confirmation_panel(int row, const char* question)
     center_dialog(d, 1, 1, w + 1, text);
     std::free(text);
 
-    const int left = (w - 21) / 2;
+    const int left = (w - button_row_width) / 2;
     Button buttons[choice_count];
     for (int i = 0; i < choice_count; ++i)
         buttons[i] = create_button(d, 3, left + choices[i].column, choices[i].label);
