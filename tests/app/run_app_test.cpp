@@ -202,15 +202,15 @@ TEST(MainWindow, DelBlanksTheSelectedRowOnYes)
 TEST(MainWindow, CommandKeysOfCommandsStillToComeDoNothing)
 {
     fake::Script& s = start(
-        {key_f1, key_enter, key_f10, key_alt_f, key_alt_r, key_alt_o, key_alt_h, key_f3, key_f2, key_alt_x, key_y});
+        {key_f1, key_f10, key_alt_f, key_alt_r, key_alt_o, key_alt_h, key_f3, key_f2, key_alt_x, key_y});
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
     run_app(nullptr);
-    ASSERT_EQ(s.snapshots.size(), 11u);
-    for (std::size_t i = 1; i < 10; ++i)
+    ASSERT_EQ(s.snapshots.size(), 10u);
+    for (std::size_t i = 1; i < 9; ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
-    EXPECT_TRUE(asks_the_question(s.snapshots[10]));
+    EXPECT_TRUE(asks_the_question(s.snapshots[9]));
     EXPECT_EQ(channel_list[0], row_0);
 }
 
@@ -245,12 +245,13 @@ TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)
 }
 
 // The window is opened again whenever the storm leaves it; at the end Esc
-// closes a question that may be open, Alt-X leaves, and y answers the exit
+// closes a question or an error that may be open and Esc the channel editor
+// (in the main window both do nothing), Alt-X leaves, and y answers the exit
 // guard, or is typed ahead before the last Alt-X leaves the blank table.
 TEST(MainWindow, KeyStormNeverBreaksTheWindow)
 {
     std::vector<std::uint16_t> keys = tui_test::storm_keys(460570, 10000);
-    keys.insert(keys.end(), {key_esc, key_alt_x, key_y, key_alt_x});
+    keys.insert(keys.end(), {key_esc, key_esc, key_alt_x, key_y, key_alt_x});
     fake::Script& s = start(keys);
     for (int n = 0; n < channel_count; n += 7)
         use_channel(n);
@@ -271,6 +272,9 @@ TEST(MainWindow, KeyStormNeverBreaksTheWindow)
     // The storm reached the panels too.
     EXPECT_TRUE(std::any_of(s.snapshots.begin(), s.snapshots.end(), [](const fake::Snapshot& shot) {
         return shot.row(9).find("Blank Channel?") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::any_of(s.snapshots.begin(), s.snapshots.end(), [](const fake::Snapshot& shot) {
+        return shot.row(14).find("Channel Number: ") != std::string::npos;
     }));
 }
 

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "channel/channel.h"
 #include "channel/editor.h"
+#include "channel/frequency.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/typing.h"
+#include "tests/tui/screen_fixture.h"
+#include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
+#include "tui/dialog.h"
 #include "tui/draw.h"
 #include "tui/init.h"
 #include "tui/keys.h"
@@ -272,6 +278,35 @@ TEST(ChannelEditor, SelectorsFollowTheFinalTexts)
     Editor e(fake::Keys().type("145.0375").press({key_tab}).type("+1.2250").press({key_enter}), row_012);
     EXPECT_EQ(e.edit(), 1);
     EXPECT_EQ(std::string(channel_list[12]), "  012   \xB3 145.0375  \xB3 +01.2250 \xB3 Tone  \xB3  88.5");
+}
+
+// At the end Esc closes an error panel that may be open, and Esc the editor.
+TEST(ChannelEditor, KeyStormStoresOnlyValidChannels)
+{
+    std::vector<std::uint16_t> storm = tui_test::storm_keys(1450125, 8000);
+    const fake::Keys typing = fake::Keys().type("0123456789.+- ").press({key_alt_f, key_alt_o, key_alt_s});
+    for (int i = 0; i < 40; ++i)
+        storm.insert(storm.end(), typing.codes.begin(), typing.codes.end());
+    std::shuffle(storm.begin(), storm.end(), std::mt19937(125));
+    storm.insert(storm.end(), {key_esc, key_esc});
+    Editor e(fake::Keys(), row_012);
+    e.script.keys = storm;
+    const auto before = tui_test::cells();
+    int stored = 0;
+    while (e.script.next < e.script.keys.size()) {
+        stored += e.edit();
+        const std::string row = channel_list[12];
+        ASSERT_EQ(row.size(), std::size_t(channel_row_length));
+        ASSERT_TRUE(convert_frequency(row.substr(10, 8).c_str())) << row;
+        ASSERT_TRUE(convert_offset(row.substr(22, 8).c_str())) << row;
+        const std::uint16_t mhz = fmhz, khz = fkhz;
+        ASSERT_TRUE(is_valid_frequency(mhz, khz)) << row;
+        ASSERT_TRUE(validate_both(mhz, khz, osign, omhz, okhz)) << row;
+        ASSERT_EQ(row.find('?'), std::string::npos) << row;
+    }
+    EXPECT_GT(stored, 0);
+    EXPECT_EQ(tui_test::cells(), before);
+    EXPECT_EQ(dialog_level, 0);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <random>
+#include <vector>
 #include <string>
 
 #include "channel/str_ada.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/typing.h"
+#include "tests/tui/screen_fixture.h"
+#include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
 #include "tui/dialog.h"
 #include "tui/init.h"
@@ -182,6 +187,31 @@ TEST(NumericField, ClassesOfKeys)
         unsigned key = c.key;
         EXPECT_EQ(is_member_string_char(&key), c.result) << std::hex << c.key;
         EXPECT_EQ(key, c.rewritten) << std::hex << c.key;
+    }
+}
+
+TEST(NumericField, KeyStormKeepsTheFullWidthAndTheScreenOutsideTheField)
+{
+    std::vector<std::uint16_t> storm = tui_test::storm_keys(570, 6000);
+    for (unsigned k : {key_keypad_point, key_grey_del, key_grey_end, key_grey_home, key_grey_ins, 0x5230u,
+                       key_keypad_5, 0x342Eu})
+        storm.insert(storm.end(), 50, std::uint16_t(k));
+    std::shuffle(storm.begin(), storm.end(), std::mt19937(460));
+    storm.push_back(key_tab);
+    Field f(fake::Keys().press({}), "145.5000");
+    f.script.keys = storm;
+    const auto before = tui_test::cells();
+    while (f.script.next < f.script.keys.size()) {
+        f.run();
+        ASSERT_EQ(std::strlen(f.text), 8u);
+    }
+    const auto after = tui_test::cells();
+    for (int i = 0; i < 2000; ++i) {
+        const int y = i / 80, x = i % 80;
+        if (y == field_y && x >= field_x && x < field_x + 8)
+            continue;
+        ASSERT_EQ(after[2 * i], before[2 * i]) << y << "," << x;
+        ASSERT_EQ(after[2 * i + 1], before[2 * i + 1]) << y << "," << x;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "tests/support/fake_pc.h"
 #include "tests/support/typing.h"
 #include "tests/tui/screen_fixture.h"
+#include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
 #include "tui/dialog.h"
 #include "tui/init.h"
@@ -256,6 +258,38 @@ TEST(StringField, HelpLineWhenTheLibraryOwnsRowTwentyFour)
         remove_string(str);
         remove_dialog(d);
     }
+}
+
+// At the end Esc closes the history panel if it is open, and Esc the field.
+TEST(StringField, KeyStormKeepsTheTextInItsBufferAndTheScreenOutsideTheField)
+{
+    std::vector<std::uint16_t> keys = tui_test::storm_keys(4604, 6000);
+    keys.insert(keys.end(), {key_esc, key_esc});
+    fake::Script& s = fake::boot();
+    s.keys = keys;
+    init_tcua(0, 0);
+    exploding_boxes = 0;
+    History history{0, 0, nullptr};
+    for (const char* name : {"A:\\LONG\\PATH\\TO\\A\\TABLE.CHN", "B.CHN", "C.CHN"})
+        add_history(&history, name);
+    const auto before = tui_test::fill_pattern();
+    char buffer[22];
+    std::memset(buffer, '#', sizeof buffer);
+    std::strcpy(buffer, "START");
+    Dialog d = create_dialog(5, 10, 5, 60, "", field_keys, int(std::size(field_keys)));
+    String str = create_string(d, 2, 2, 10, buffer, 20, &history, history_panel);
+    while (s.next < s.keys.size()) {
+        dialog_string(str);
+        ASSERT_LE(std::strlen(buffer), 20u);
+        ASSERT_EQ(buffer[21], '#');  // never written past field_size + 1
+    }
+    remove_string(str);
+    remove_dialog(d);
+    EXPECT_EQ(tui_test::cells(), before);
+    EXPECT_EQ(dialog_level, 0);
+    for (int i = 0; i < history.count; ++i)
+        std::free(history.list[i]);
+    std::free(history.list);
 }
 
 TEST(StringField, AllocationFailuresNameTheirModule)
