@@ -11,6 +11,7 @@
 #include "channel/channel.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/typing.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/dialog.h"
@@ -197,6 +198,26 @@ TEST(MainWindow, DelBlanksTheSelectedRowOnYes)
     // The list shows the blank row at once, and the unsaved table is guarded.
     EXPECT_EQ(s.snapshots[4].row(5).substr(text_col, channel_row_length), blank_row(2));
     EXPECT_TRUE(asks_the_question(s.snapshots[5]));
+}
+
+TEST(MainWindow, EnterEditsTheSelectedChannel)
+{
+    fake::Keys k;
+    for (int i = 0; i < 12; ++i)
+        k.press({key_down});
+    k.press({key_enter}).type("145.0125").press({key_tab}).type("-0.6000").press({key_tab, key_down, key_tab});
+    for (int i = 0; i < 7; ++i)
+        k.press({key_down});
+    k.press({key_enter, key_alt_x, key_y});
+    fake::Script& s = start(k.codes);
+    run_app(nullptr);
+    const std::string row_012 = "  012   \xB3 145.0125  \xB3 -00.6000 \xB3 Tone  \xB3  88.5";
+    EXPECT_EQ(std::string(channel_list[12]), row_012);
+    EXPECT_NE(s.snapshots.at(13).row(14).find("Channel Number: 012"), std::string::npos);
+    // Back in the list, the row shows the new channel and the table is unsaved.
+    const fake::Snapshot& back = s.snapshots.at(s.snapshots.size() - 2);
+    EXPECT_EQ(back.row(first_list_row + 8).substr(text_col, channel_row_length), row_012);
+    EXPECT_TRUE(asks_the_question(s.snapshots.back()));
 }
 
 TEST(MainWindow, CommandKeysOfCommandsStillToComeDoNothing)
