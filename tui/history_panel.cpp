@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
 
 #include "tui/button.h"
@@ -8,6 +7,7 @@
 #include "tui/history.h"
 #include "tui/keys.h"
 #include "tui/list.h"
+#include "tui/stdpanel/focus.h"
 
 namespace {
 
@@ -20,25 +20,16 @@ struct choice {
     int column;          // from the left end of the button row
     unsigned press_key;  // what pressing the button stands for
 };
-constexpr choice choices[] = {{"OK|<ENTER>|", 1, key_enter}, {"Cancel|<ESC>|", 12, key_esc}, {"Help|<F1>|", 25, key_f1}};
-
-bool is_any(unsigned key, std::initializer_list<unsigned> keys)
-{
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
-}
+constexpr choice choices[] = {
+    {"OK|<ENTER>|", 1, key_enter}, {"Cancel|<ESC>|", 12, key_esc}, {"Help|<F1>|", 25, key_f1}};
 
 // The focus after key from place; the arrows cycle through the buttons only.
 int next_place(int place, unsigned key)
 {
-    if (key == key_tab)
-        return (place + 1) % place_count;
-    if (key == key_shift_tab)
-        return (place + place_count - 1) % place_count;
-    if (is_any(key, {key_right, key_grey_right, key_down, key_grey_down}))
-        return place == place_count - 1 ? 1 : place + 1;
-    if (is_any(key, {key_left, key_grey_left, key_up, key_grey_up}))
-        return place <= 1 ? place_count - 1 : place - 1;
-    return place;
+    const int step = focus_step(key);
+    if (key == key_tab || key == key_shift_tab)
+        return wrap_focus(place, step, place_count);
+    return step ? 1 + wrap_focus(place - 1, step, int(std::size(choices))) : place;
 }
 
 }  // namespace
@@ -66,14 +57,14 @@ int history_panel(char* field, int field_size, History* history)
             if (key == key_space)
                 key = choices[place - 1].press_key;
         }
-        if (is_any(key, {key_enter, key_keypad_enter, key_esc}))
+        if (key == key_enter || key == key_keypad_enter || key == key_esc)
             break;
         // F1 is to open the help viewer with no chapter, the Help button
         // pushed meanwhile; until the viewer is there it does nothing.
         place = next_place(place, key);
     }
 
-    const bool copied = history->count > 0 && key != key_esc;
+    const bool copied = history->count > 0 && (key == key_enter || key == key_keypad_enter);
     if (copied) {
         std::strncpy(field, history->list[selected - 1], std::size_t(field_size));
         field[field_size] = '\0';
