@@ -5,6 +5,7 @@
 #include "app/menu.h"
 #include "channel/blank.h"
 #include "channel/channel.h"
+#include "channel/editor.h"
 #include "files/file.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
@@ -26,6 +27,9 @@ constexpr int list_width = channel_row_length + 2;
 bool run_command(unsigned key)
 {
     switch (key) {
+    case key_enter:
+        edit_channel(channel_select - 1);
+        return false;
     case key_del:
         blank_channel(channel_select - 1);
         return false;
@@ -45,7 +49,6 @@ bool run_command(unsigned key)
     case key_alt_h: return menu_system(4) == 0;
     // The commands of the issues still to come; until they land these keys do nothing.
     case key_f1:  // help_system(""): the help viewer at its front chapter
-    case key_enter:  // edit_channel(channel_select - 1)
     default:
         return false;
     }
