@@ -4,12 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <string>
 
+#include "platform/dos_file.h"
 #include "platform/machine.h"
 #include "platform/process.h"
 #include "platform/runtime.h"
-#include "platform/text_file.h"
 
 unsigned char buffer1[256];
 unsigned char buffer2[256];
@@ -48,13 +47,13 @@ std::optional<std::uint32_t> delay_for(const char* text)
 
 void clock_call()
 {
-    const std::optional<std::string> text = pc::read_text("clock.dat", sizeof buffer1);
-    if (!text)
+    dos::File* file = dos::fopen("clock.dat", "rt");
+    if (!file)
         not_open();
-    const std::size_t n = text->size();
+    const std::size_t n = dos::fread(buffer1, 1, sizeof buffer1, file);
+    dos::fclose(file);
     if (n == 0)
         fail("\nFile(clock.dat) read error !");
-    std::memcpy(buffer1, text->data(), n);
 
     std::size_t i = 0;
     for (int colons = 0; colons < 3; ++i) {

@@ -3,26 +3,30 @@
 // it is addressed relative to the block's segment, so a byte copy at offset 0
 // of any segment runs there unchanged.
 //
-//   0000  entry: the trap into the code (the host routine below)
-//   0010  the globals (arrays, records, scalars, the three strings)
-//   1566  the caller's stack segment and stack pointer
-//   ....  the block's stack, the main program's locals at its top
+//   0000  entry: the trap into the code
+//   0010  the globals (scalars, arrays, record pointers, records, strings)
+//   157D  the caller's stack segment and stack pointer
+//   1581  the block's stack, growing down from its top
+//   1BDF  the main program's locals
+//   1C26  the caller's data segment
 //   1C28  end of the block: the top of the stack
 #pragma once
+#include <bit>
 #include <cstdint>
 
 #include "bench/dhrystone.h"
 
 namespace bench {
 
-// A little-endian 16-bit integer in the block's memory.
-struct Word {
-    std::uint8_t bytes[2];
-    operator std::int16_t() const { return std::int16_t(std::uint16_t(bytes[0] | bytes[1] << 8)); }
-    Word& operator=(std::int16_t value)
+// A 16-bit integer in the block's memory, at any byte address. Typed as an
+// integer rather than as bytes, so that the compiler can tell the block's
+// integers from its characters, as it can in a plain build.
+struct [[gnu::packed]] Word {
+    std::int16_t value;
+    operator std::int16_t() const { return value; }
+    Word& operator=(std::int16_t v)
     {
-        bytes[0] = std::uint8_t(value);
-        bytes[1] = std::uint8_t(std::uint16_t(value) >> 8);
+        value = v;
         return *this;
     }
 };
@@ -64,7 +68,8 @@ constexpr std::uint16_t saved_ds_offset = block_size - 2;
 constexpr std::uint16_t locals_offset = saved_ds_offset - sizeof(BlockLocals);
 
 static_assert(sizeof(BlockRecord) == 39 && sizeof(Word) == 2);
-static_assert(saved_sp_offset + 2 < locals_offset);
+static_assert(std::endian::native == std::endian::little, "the block's words are the PC's");
+static_assert(saved_ss_offset == 0x157D && locals_offset == 0x1BDF);
 
 // Writes the block's image at offset 0 of the segment.
 void write_block(std::uint16_t segment);

@@ -41,13 +41,10 @@ lap_time span(std::uint16_t segment, std::int64_t runs)
     return t;
 }
 
-std::int64_t next_power_of_two(std::int64_t n)
-{
-    std::int64_t p = 1;
-    while (p < n)
-        p *= 2;
-    return p;
-}
+// Spans under this many ticks say too little about the speed to aim with.
+constexpr std::int32_t aiming_span = 4;
+// Aim a fifth above the span wanted, so that one more round is rarely needed.
+constexpr std::int64_t aimed_span = min_span * 6 / 5;
 
 }  // namespace
 
@@ -65,9 +62,10 @@ std::optional<Measurement> measure(std::uint16_t segment)
         t = span(segment, runs);
         if (t.total >= std::int32_t(min_span) || runs >= max_runs || clock.now_ns() - started >= max_host_ns)
             break;
-        // A span already seen tells how far to go; nothing seen yet, double.
-        const std::int64_t wanted = t.total > 0 ? runs * min_span / t.total + 1 : runs * 2;
-        runs = std::min(max_runs, std::max(runs * 2, next_power_of_two(wanted)));
+        // Double until the span tells the speed, then go straight to the
+        // runs it asks for: doubling alone would overshoot by up to twice.
+        const std::int64_t next = t.total < aiming_span ? runs * 2 : (runs * aimed_span + t.total - 1) / t.total;
+        runs = std::min(max_runs, std::max(runs + 1, next));
     }
     if (t.total <= 0)
         return std::nullopt;

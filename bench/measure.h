@@ -13,9 +13,10 @@ struct Measurement {
 };
 
 // Times the block at offset 0 of the segment. Where one run is too quick for
-// the tick, runs of R = 2, 4, 8 ... blocks in a row are timed until the span
-// reaches min_span ticks. Nothing when the tick never measures a span, within
-// max_runs runs in a row and max_host_ns of host time.
+// the tick, R runs in a row are timed, R = 2, 4, 8 ... until a span of a few
+// ticks shows the speed, then the R that should give min_span ticks, until
+// the span reaches min_span. Nothing when the tick never measures a span,
+// within max_runs runs in a row and max_host_ns of host time.
 std::optional<Measurement> measure(std::uint16_t segment);
 
 constexpr std::uint32_t min_span = 25;

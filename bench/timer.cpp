@@ -66,6 +66,7 @@ void pc98_start()
     pc::set_vector(timer_vector, pc98_tick_address);
     pc::outportb(pc98_control, counter0_mode3);
     divisor = (pc::peekb(0, pc98_clock_flags) & 0x80) ? 19968 : 24576;
+    // The real bus wants a pause between the two bytes; the emulated one does not.
     write_counter(pc98_counter, divisor);
     pc::disable();
     pc::outportb(pc98_mask, pc::inportb(pc98_mask) & std::uint8_t(~timer_line));

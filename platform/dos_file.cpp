@@ -30,22 +30,33 @@ int fclose(File* file)
     return result == 0 ? 0 : EOF;
 }
 
+namespace {
+
+// The next character as the mode reads it.
+int read_char(File* file)
+{
+    int c = std::fgetc(file->host);
+    if (file->text && c == '\r') {
+        const int next = std::fgetc(file->host);
+        if (next == '\n')
+            c = '\n';
+        else if (next != EOF)
+            std::ungetc(next, file->host);
+    }
+    return c;
+}
+
+}  // namespace
+
 char* fgets(char* buffer, int size, File* file)
 {
     if (size < 1)
         return nullptr;
     int n = 0;
     while (n < size - 1) {
-        int c = std::fgetc(file->host);
+        const int c = read_char(file);
         if (c == EOF)
             break;
-        if (file->text && c == '\r') {
-            const int next = std::fgetc(file->host);
-            if (next == '\n')
-                c = '\n';
-            else if (next != EOF)
-                std::ungetc(next, file->host);
-        }
         buffer[n++] = char(c);
         if (c == '\n')
             break;
@@ -54,6 +65,17 @@ char* fgets(char* buffer, int size, File* file)
         return nullptr;
     buffer[n] = '\0';
     return buffer;
+}
+
+std::size_t fread(void* buffer, std::size_t size, std::size_t count, File* file)
+{
+    if (size == 0)
+        return 0;
+    unsigned char* bytes = static_cast<unsigned char*>(buffer);
+    std::size_t n = 0;
+    for (int c; n < size * count && (c = read_char(file)) != EOF;)
+        bytes[n++] = static_cast<unsigned char>(c);
+    return n / size;
 }
 
 int fputs(const char* text, File* file)

@@ -12,6 +12,9 @@ File* fopen(const char* name, const char* mode);
 int fclose(File* file);
 // Text mode reads CR LF and LF alike as one "\n".
 char* fgets(char* buffer, int size, File* file);
+// Up to size * count bytes, in text mode after that conversion; the number
+// of whole items read.
+std::size_t fread(void* buffer, std::size_t size, std::size_t count, File* file);
 int fputs(const char* text, File* file);
 int fprintf(File* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 

@@ -45,22 +45,6 @@ void silence_at_exit()
     std::abort();
 }
 
-class MonotonicClock : public Clock {
-public:
-    void sleep_ms(unsigned ms) override
-    {
-        timespec t{time_t(ms / 1000), long(ms % 1000) * 1000000L};
-        while (nanosleep(&t, &t) != 0) {
-        }
-    }
-    std::uint64_t now_ns() override
-    {
-        timespec t{};
-        clock_gettime(CLOCK_MONOTONIC, &t);
-        return std::uint64_t(t.tv_sec) * 1000000000u + std::uint64_t(t.tv_nsec);
-    }
-};
-
 }  // namespace
 
 int host_timer_open(HostTick tick)
@@ -101,11 +85,6 @@ void host_timer_hold(bool hold)
     sigemptyset(&set);
     sigaddset(&set, tick_signal);
     sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
-}
-
-std::unique_ptr<Clock> make_monotonic_clock()
-{
-    return std::make_unique<MonotonicClock>();
 }
 
 }  // namespace pc

@@ -1,11 +1,8 @@
 // Host time for the emulated PC's timer devices: periodic POSIX interval
 // timers whose expiry runs a routine in signal context, preempting the
-// program the way a timer interrupt does, and the host's monotonic clock.
+// program the way a timer interrupt does.
 #pragma once
 #include <cstdint>
-#include <memory>
-
-#include "platform/console.h"
 
 namespace pc {
 
@@ -18,8 +15,5 @@ int host_timer_open(HostTick tick);
 void host_timer_run(int timer, std::uint64_t period_ns);
 // While held, expiries wait and run when released (interrupts off and on).
 void host_timer_hold(bool hold);
-
-// nanosleep and CLOCK_MONOTONIC.
-std::unique_ptr<Clock> make_monotonic_clock();
 
 }  // namespace pc

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/dos_path.h"
+
 extern char** environ;
 
 namespace pc {
@@ -43,23 +45,14 @@ std::string find_program(std::string_view name, const std::string& program_dir, 
     return {};
 }
 
-std::string program_directory()
-{
-    char buffer[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (n <= 0 || std::size_t(n) == sizeof buffer)
-        return {};
-    const std::string path(buffer, std::size_t(n));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 RunResult run_redirected(std::string_view name, const char* output)
 {
     const int fd = ::open(output, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return RunResult::no_output;
     const char* path_env = std::getenv("PATH");
-    const std::string path = find_program(name, program_directory(), path_env ? path_env : "");
+    const std::string exe = dos::host_path(dos::program_path());
+    const std::string path = find_program(name, exe.substr(0, exe.rfind('/') + 1), path_env ? path_env : "");
     bool started = false;
     if (!path.empty()) {
         posix_spawn_file_actions_t actions;

@@ -13,9 +13,6 @@ namespace pc {
 // searched. Empty when not found.
 std::string find_program(std::string_view name, const std::string& program_dir, std::string_view search_path);
 
-// The directory of the running program, with a trailing '/'.
-std::string program_directory();
-
 enum class RunResult {
     ran,          // started and ended; its exit status is not examined
     not_started,  // not found, or the host could not start it

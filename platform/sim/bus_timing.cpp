@@ -31,7 +31,7 @@ void measure(BusTiming& t, Limit limit, std::uint64_t& since, std::uint64_t now_
 std::uint64_t limit_ns(Limit limit) { return limits[std::size_t(limit)]; }
 const char* limit_name(Limit limit) { return names[std::size_t(limit)]; }
 
-void timing_connect(BusTiming& t, bool scl, bool sda, std::uint64_t /*now_ns*/)
+void timing_connect(BusTiming& t, bool scl, bool sda)
 {
     t.scl = scl;
     t.sda = sda;

@@ -45,7 +45,7 @@ struct BusTiming {
 };
 
 // The EEPROM comes onto the bus: what came before is not measured.
-void timing_connect(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns);
+void timing_connect(BusTiming& t, bool scl, bool sda);
 // A change of either level as the bus carries it.
 void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns);
 // The STOP just seen began a write cycle.

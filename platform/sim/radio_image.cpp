@@ -21,35 +21,32 @@ std::string reason(int err)
     return std::string(" (") + std::strerror(err) + ")";
 }
 
-bool write_all(int fd, const std::uint8_t* bytes, std::size_t count, off_t at)
+// Repeats a pread or pwrite until `count` bytes from `at` are done.
+template <typename Transfer>
+bool whole(Transfer transfer, std::size_t count, off_t at)
 {
-    while (count > 0) {
-        ssize_t n = ::pwrite(fd, bytes, count, at);
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t n = transfer(done, count - done, at + off_t(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        bytes += n;
-        count -= std::size_t(n);
-        at += n;
+        done += std::size_t(n);
     }
     return true;
 }
 
+bool write_all(int fd, const std::uint8_t* bytes, std::size_t count, off_t at)
+{
+    return whole([&](std::size_t done, std::size_t left, off_t where) { return ::pwrite(fd, bytes + done, left, where); },
+                 count, at);
+}
+
 bool read_all(int fd, std::uint8_t* bytes, std::size_t count)
 {
-    off_t at = 0;
-    while (count > 0) {
-        ssize_t n = ::pread(fd, bytes, count, at);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes += n;
-        count -= std::size_t(n);
-        at += n;
-    }
-    return true;
+    return whole([&](std::size_t done, std::size_t left, off_t where) { return ::pread(fd, bytes + done, left, where); },
+                 count, 0);
 }
 
 // Makes the blank radio; O_EXCL so that a file appearing meanwhile is not overwritten.

@@ -6,10 +6,11 @@ namespace {
 
 constexpr const char* signal_names[signal_count] = {"scl_drive", "sda_drive", "xwr", "power", "scl", "sda"};
 
-// Printable identifier codes from '!' on: three writers need 18.
+// Identifier codes a to r for three writers: letters, which no reader mistakes
+// for a keyword or a time.
 char code(int scope, Signal signal)
 {
-    return char('!' + scope * signal_count + int(signal));
+    return char('a' + scope * signal_count + int(signal));
 }
 
 }  // namespace
@@ -32,6 +33,7 @@ VcdTrace::VcdTrace(const std::string& path, const std::vector<std::string>& scop
         for (int i = 0; i < signal_count; ++i)
             std::fprintf(file_, "x%c\n", code(int(s), Signal(i)));
     std::fputs("$end\n", file_);
+    std::fflush(file_);  // a run cut short still leaves a readable file
 }
 
 VcdTrace::~VcdTrace()

@@ -116,7 +116,7 @@ void Writer::set_on_bus(bool on)
     }
     front_connect(front_, scl_level(), sda_level());
     if (options_.check_timing)
-        timing_connect(timing_, scl_level(), sda_level(), now());
+        timing_connect(timing_, scl_level(), sda_level());
 }
 
 void Writer::lines_changed(std::uint8_t old_data, bool old_scl, bool old_sda)

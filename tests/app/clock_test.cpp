@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 
 #include "app/clock.h"
 #include "tests/support/fake_pc.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -19,11 +18,8 @@ protected:
     void SetUp() override
     {
         script = &fake::boot();
-        char name[] = "/tmp/clock_test.XXXXXX";
-        dir = mkdtemp(name);
-        fs::current_path(dir);
+        fs::current_path(dir.path());
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     static void write(const std::string& bytes) { std::ofstream("clock.dat", std::ios::binary) << bytes; }
 
@@ -40,7 +36,7 @@ protected:
     }
 
     fake::Script* script = nullptr;
-    fs::path dir;
+    fake::TempDir dir;
 };
 
 std::string report(const std::string& ratio, const char* eol)

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "platform/process.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -15,13 +14,10 @@ class Process : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char name[] = "/tmp/process_test.XXXXXX";
-        root = mkdtemp(name);
         for (const char* d : {"prog", "a", "b", "cwd"})
             fs::create_directory(root / d);
         fs::current_path(root / "cwd");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     void script(const fs::path& dir, const std::string& body, bool executable = true)
     {
@@ -31,7 +27,8 @@ protected:
     }
     std::string dir(const char* d) { return (root / d).string() + "/"; }
 
-    fs::path root;
+    fake::TempDir temp;
+    fs::path root = temp.path();
 };
 
 TEST_F(Process, SearchesTheProgramDirectoryThenAbsolutePathEntries)
@@ -66,11 +63,6 @@ TEST_F(Process, AProgramNotFoundLeavesTheFileEmpty)
     EXPECT_EQ(pc::run_redirected("tool", "out.dat"), pc::RunResult::not_started);
     EXPECT_EQ(fs::file_size("out.dat"), 0u);
     EXPECT_EQ(pc::run_redirected("tool", "missing/out.dat"), pc::RunResult::no_output);
-}
-
-TEST(ProgramDirectory, IsTheRunningProgramsFolder)
-{
-    EXPECT_EQ(pc::program_directory(), fs::canonical("/proc/self/exe").parent_path().string() + "/");
 }
 
 }  // namespace

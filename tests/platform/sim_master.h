@@ -83,18 +83,23 @@ struct Master {
 
     static std::uint8_t device(std::uint16_t address) { return std::uint8_t(0xA0 | ((address >> 7) & 0x0E)); }
 
-    // One random read; false at the first missing acknowledge.
-    bool read(std::uint16_t address, std::uint8_t& byte) const
+    // START, write device byte and word address; false at a missing acknowledge.
+    bool address(std::uint16_t a) const
     {
         start();
-        send_byte(device(address));
+        send_byte(device(a));
         if (!isack())
             return false;
-        send_byte(std::uint8_t(address));
-        if (!isack())
+        send_byte(std::uint8_t(a));
+        return isack();
+    }
+    // One random read; false at the first missing acknowledge.
+    bool read(std::uint16_t a, std::uint8_t& byte) const
+    {
+        if (!address(a))
             return false;
         start();
-        send_byte(device(address) | 1);
+        send_byte(device(a) | 1);
         if (!isack())
             return false;
         byte = get_byte();
@@ -102,14 +107,9 @@ struct Master {
         return true;
     }
     // One byte write, without the wait for its write cycle.
-    bool write(std::uint16_t address, std::uint8_t byte) const
+    bool write(std::uint16_t a, std::uint8_t byte) const
     {
-        start();
-        send_byte(device(address));
-        if (!isack())
-            return false;
-        send_byte(std::uint8_t(address));
-        if (!isack())
+        if (!address(a))
             return false;
         send_byte(byte);
         if (!isack())

@@ -23,6 +23,14 @@ struct SimWriter : ::testing::Test {
     void claim() { ASSERT_EQ(pc::claim_printer_port(1), ""); }
     std::uint8_t data() const { return pc::inportb(radio.base()); }
     std::uint8_t status() const { return pc::inportb(std::uint16_t(radio.base() + 1)); }
+    // After any write cycle, the byte at `a` still reads as the blank radio's 00h.
+    void expect_unwritten(std::uint16_t a)
+    {
+        pc::delay(10);
+        std::uint8_t b = 0xFF;
+        ASSERT_TRUE(bus.read(a, b));
+        EXPECT_EQ(b, 0x00);
+    }
 };
 
 TEST_F(SimWriter, SitsAtTheFirstStandardPortAddress)
@@ -114,6 +122,7 @@ TEST_F(SimWriter, ClaimLoadsTheImageAsItIsNow)
     pc::release_printer_port(1);
     radio.poke(0x038, {0x77});
     claim();
+    EXPECT_EQ(radio.writer().memory()[0x038], 0x77);
     bus.connect();
     std::uint8_t b = 0;
     ASSERT_TRUE(bus.read(0x038, b));
@@ -149,10 +158,7 @@ TEST_F(SimWriter, RefusedDataByteIsNotStored)
     radio.refuse_received(3);
     EXPECT_FALSE(bus.write(0x048, 0x11));
     bus.stop();
-    pc::delay(10);
-    std::uint8_t b = 0xFF;
-    ASSERT_TRUE(bus.read(0x048, b));
-    EXPECT_EQ(b, 0x00);
+    expect_unwritten(0x048);
 }
 
 TEST_F(SimWriter, CorruptedReadBackFailsTheVerification)
@@ -205,20 +211,13 @@ TEST_F(SimWriter, PowerLossForgetsTheTransfer)
 {
     claim();
     bus.connect();
-    bus.start();
-    bus.send_byte(0xA0);
-    ASSERT_TRUE(bus.isack());
-    bus.send_byte(0x60);
-    ASSERT_TRUE(bus.isack());
+    ASSERT_TRUE(bus.address(0x060));
     bus.send_byte(0x99);
     ASSERT_TRUE(bus.isack());
     bus.set(simtest::power, false);
     bus.set(simtest::power, true);
     bus.stop();
-    pc::delay(10);
-    std::uint8_t b = 0xFF;
-    ASSERT_TRUE(bus.read(0x060, b));
-    EXPECT_EQ(b, 0x00);
+    expect_unwritten(0x060);
 }
 
 TEST_F(SimWriter, FailedImageWriteTakesTheRadioOffAndIsReportedNext)
