@@ -53,6 +53,7 @@ TEST(SetPort, TakesTheBiosWordOfTheSelectedPortOnly)
     fake::boot();
     LineRecorder& lpt2 = radio_test::install_recorder(2);
     EXPECT_EQ(pc::peekw(pc::bda::segment, 0x000A), 0x0278);
+    port = 0;  // as the program starts
     for (int invalid : {0, 4}) {
         printer_port = invalid;
         set_port();
