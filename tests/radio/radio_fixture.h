@@ -14,6 +14,7 @@
 #include "tests/support/fake_pc.h"
 #include "tests/support/fake_writer.h"
 #include "tui/init.h"
+#include "tui/keys.h"
 #include "tui/window.h"
 
 namespace radio_test {
