@@ -1,9 +1,75 @@
 #include "app/run_app.h"
 
-#include "tui/keys.h"
+#include <iterator>
 
-void run_app(const char* /*file*/)
+#include "channel/blank.h"
+#include "channel/channel.h"
+#include "tui/dialog.h"
+#include "tui/keys.h"
+#include "tui/list.h"
+#include "tui/stdpanel/confirm.h"
+
+int channel_start = 1;
+int channel_select = 1;
+
+namespace {
+
+constexpr unsigned main_keys[] = {key_f1,    key_enter, key_del, key_f10, key_alt_f, key_alt_r,
+                                  key_alt_o, key_alt_h, key_f3,  key_f2,  key_alt_x};
+constexpr char column_header[] = " Channel \xB3 Frequency \xB3  Offset  \xB3 CTCSS \xB3 Tone  ";
+constexpr int list_rows = 9;
+constexpr int list_width = channel_row_length + 2;
+
+// Carries out one command key; true when it asks to leave.
+bool run_command(unsigned key)
 {
-    while (my_getch() != key_alt_x) {
+    switch (key) {
+    case key_del:
+        blank_channel(channel_select - 1);
+        return false;
+    case key_alt_x:
+        return true;
+    // The commands of the issues still to come; until they land these keys do nothing.
+    case key_f1:  // help_system(""): the help viewer at its front chapter
+    case key_enter:  // edit_channel(channel_select - 1)
+    case key_f10:  // menu_system(0), and Alt-F, R, O, H menu_system(1) to (4); 0 back asks to leave
+    case key_alt_f:
+    case key_alt_r:
+    case key_alt_o:
+    case key_alt_h:
+    case key_f3:  // open_file(nullptr): a name from the file prompt
+    case key_f2:  // save_file()
+    default:
+        return false;
     }
+}
+
+}  // namespace
+
+void run_app([[maybe_unused]] const char* file)
+{
+    // Titled with filename once the file commands are in; until then every table is untitled.
+    Dialog panel = create_dialog(1, 1, 12, 50, "UNTITLED", main_keys, int(std::size(main_keys)));
+    put_dialog(panel, 1, 1, column_header);
+    List channel_handle = create_list(panel, 2, 1, list_rows, list_width, channel_list, channel_count,
+                                      &channel_start, &channel_select, nullptr);
+    // A file named on the command line is loaded here by open_file(file).
+
+    bool is_done = false;
+    while (!is_done) {
+        const unsigned key_pressed = dialog_list(channel_handle);
+        is_done = run_command(key_pressed) && are_you_sure_dialog();
+    }
+    remove_list(channel_handle);
+    remove_dialog(panel);
+}
+
+int are_you_sure_dialog()
+{
+    if (is_blank_channel_list() || is_saved)
+        return 1;
+    if (!confirmation_panel(8, "Channel Table Not Saved.  Are You Sure?"))
+        return 0;
+    is_saved = 1;
+    return 1;
 }

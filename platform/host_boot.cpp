@@ -58,8 +58,6 @@ void boot_host()
     if (!choice.error.empty())
         refuse(choice.error);
     boot(std::make_unique<TerminalConsole>(), std::make_unique<HostClock>(), choice.adapter);
-    // The printer ports (CHANPROG_LPT1 to CHANPROG_LPT3) are fitted here,
-    // once the machine and its BIOS data area exist.
 }
 
 }  // namespace pc

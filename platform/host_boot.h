@@ -8,7 +8,7 @@
 namespace pc {
 
 // Boots the PC with the terminal console and the host clock; the first
-// thing main does. Ends the process with status 1 and a message on
+// thing main does, before the printer ports are fitted. Ends the process with status 1 and a message on
 // standard error when standard input or output is no terminal, the
 // terminal type is unknown or cannot place the cursor, or
 // CHANPROG_ADAPTER names no adapter.

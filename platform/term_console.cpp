@@ -180,9 +180,9 @@ struct TerminalConsole::Terminal {
     {
         erase();
         curs_set(0);
-        const std::string text = "chanprog needs a terminal of at least 80 x 25; this one is " +
-                                 std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
-        mvaddstr(0, 0, text.c_str());
+        const std::string size = "this one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".";
+        mvaddstr(0, 0, "chanprog needs a terminal of at least 80 x 25;");
+        mvaddstr(1, 0, size.c_str());
         wnoutrefresh(stdscr);
         doupdate();
         notice = true;

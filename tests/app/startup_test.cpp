@@ -39,9 +39,10 @@ TEST(Startup, DrawsTheMainScreen)
     EXPECT_EQ(screen.attr(24, 1), 0x71);
     EXPECT_EQ(screen.attr(24, 4), 0x70);
 
-    // Background, heading box with its circles and texts.
-    EXPECT_EQ(screen.ch(3, 3), 0xB0);
-    EXPECT_EQ(screen.attr(3, 3), 0x71);
+    // Background (below the main window and its shadow), heading box with its
+    // circles and texts.
+    EXPECT_EQ(screen.ch(14, 3), 0xB0);
+    EXPECT_EQ(screen.attr(14, 3), 0x71);
     EXPECT_EQ(screen.ch(15, 17), 0xC9);
     EXPECT_EQ(screen.ch(22, 60), 0xBC);
     EXPECT_EQ(screen.attr(15, 17), 0x1F);
@@ -67,8 +68,8 @@ TEST(Startup, MonochromeBackgroundSwapsTheHighlightNibbles)
 {
     fake::TempDir dir;
     const fake::Snapshot screen = start_screen(dir, pc::Adapter::mono);
-    EXPECT_EQ(screen.ch(3, 3), 0xB0);
-    EXPECT_EQ(screen.attr(3, 3), 0x07);
+    EXPECT_EQ(screen.ch(14, 3), 0xB0);
+    EXPECT_EQ(screen.attr(14, 3), 0x07);
 }
 
 TEST(Startup, ShutdownRestoresTheSavedScreenAndCursor)

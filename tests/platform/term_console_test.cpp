@@ -259,6 +259,44 @@ TEST_F(TermConsole, CodePage437ConsoleText)
     EXPECT_EQ(pty.output(), "caf\u00E9 \u2591\r\n");  // the tty adds the CR
 }
 
+// Runs body in a child process on a fresh pseudo-terminal (no threads in
+// the way of fork); returns all it wrote there, the exit status in status.
+template <class Body>
+std::string run_on_pty(Body body, int& status, termios& mode_after)
+{
+    int master = -1;
+    int slave = -1;
+    winsize ws{};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0)
+        throw std::runtime_error("openpty failed");
+    const pid_t child = fork();
+    if (child == 0) {
+        body(slave);
+        std::_Exit(99);
+    }
+    std::string out;
+    char buffer[4096];
+    for (bool ended = false;;) {
+        pollfd p{master, POLLIN, 0};
+        if (poll(&p, 1, 20) > 0) {
+            const ssize_t n = read(master, buffer, sizeof buffer);
+            if (n > 0) {
+                out.append(buffer, std::size_t(n));
+                continue;
+            }
+        }
+        if (ended)
+            break;
+        ended = waitpid(child, &status, WNOHANG) == child;
+    }
+    tcgetattr(slave, &mode_after);
+    close(master);
+    close(slave);
+    return out;
+}
+
 // How a process that has the screen ends, and whether it gave the
 // terminal back first.
 TEST(TermConsoleExit, TerminalIsRestoredOnEveryWayOut)
@@ -269,35 +307,32 @@ TEST(TermConsoleExit, TerminalIsRestoredOnEveryWayOut)
     };
     const Way ways[] = {{"halt", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
     for (const Way& way : ways) {
-        Pty pty;
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            boot_on(pty);
-            pc::machine().halt = [](int status) { std::_Exit(status); };
-            put_text(0, 0, "Full screen", 0x07);
-            pc::machine().console->present();
-            if (way.signal)
-                raise(way.signal);
-            else
-                pc::halt(3);
-            std::_Exit(99);
-        }
         int status = 0;
-        waitpid(child, &status, 0);
+        termios mode{};
+        const std::string out = run_on_pty(
+            [&](int slave) {
+                setenv("TERM", "xterm-256color", 1);
+                pc::boot(std::make_unique<pc::TerminalConsole>(slave, slave), std::make_unique<pc::HostClock>(),
+                         pc::Adapter::colour);
+                pc::machine().halt = [](int code) { std::_Exit(code); };
+                put_text(0, 0, "Full screen", 0x07);
+                pc::machine().console->present();
+                if (way.signal)
+                    raise(way.signal);
+                else
+                    pc::halt(3);
+            },
+            status, mode);
         if (way.signal) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == way.signal) << way.name;
         } else {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << way.name;
         }
-        const std::string out = pty.output();
         const auto screen = out.find("Full screen");
         const auto left = out.rfind("\x1b[?1049l");
         ASSERT_NE(screen, std::string::npos) << way.name;
         ASSERT_NE(left, std::string::npos) << way.name;
         EXPECT_LT(screen, left) << way.name;
-        termios mode{};
-        tcgetattr(pty.slave(), &mode);
         EXPECT_TRUE(mode.c_lflag & ICANON) << way.name;
         EXPECT_TRUE(mode.c_lflag & ECHO) << way.name;
     }

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/run_app.h"
+#include "app/startup.h"
+#include "channel/channel.h"
+#include "tests/support/fake_pc.h"
+#include "tests/support/temp_dir.h"
+#include "tests/tui/screen_fixture.h"
+#include "tests/tui/widget_fixture.h"
+#include "tui/dialog.h"
+#include "tui/init.h"
+#include "tui/keys.h"
+
+namespace {
+
+constexpr std::uint16_t key_y = 0x1579;
+constexpr std::uint16_t key_n = 0x316E;
+const char question[] = "Channel Table Not Saved.  Are You Sure?";
+
+// Screen rows of the list: channel row start - 1 + i is on row 3 + i.
+constexpr int first_list_row = 3;
+constexpr int mark_col = 2;
+constexpr int text_col = 3;
+constexpr int bar_col = 49;
+
+std::string blank_row(int n)
+{
+    char row[channel_row_length + 1];
+    std::snprintf(row, sizeof row, "  %03d   \xB3           \xB3          \xB3       \xB3      ", n);
+    return row;
+}
+
+void use_channel(int n)
+{
+    merge_channel(channel_list[n], n, "145.0125", 2, "-00.6000", 1, 2, 8);
+}
+
+// The main window alone, on a patterned screen.
+fake::Script& start(std::vector<std::uint16_t> keys)
+{
+    fake::Script& s = fake::boot();
+    s.keys = std::move(keys);
+    new_channel_list();
+    init_tcua(0, 0);
+    exploding_boxes = 0;
+    tui_test::fill_pattern();
+    return s;
+}
+
+bool asks_the_question(const fake::Snapshot& shot)
+{
+    return shot.row(9).find(question) != std::string::npos && shot.row(8).find("CONFIRMATION") != std::string::npos;
+}
+
+TEST(MainWindow, ShowsTheChannelListOverTheStartUpScreen)
+{
+    fake::TempDir dir;
+    fake::Script& s = fake::boot({key_alt_x});
+    char name[] = "chanprog";
+    char* argv[] = {name, nullptr};
+    run_chanprog(1, argv, dir.dos("CHANPROG").c_str());
+    const fake::Snapshot& shot = s.snapshots.at(0);
+
+    const std::string top = shot.row(1).substr(1, 50);
+    EXPECT_EQ(top, "\xDA" + std::string(20, '\xC4') + "UNTITLED" + std::string(20, '\xC4') + "\xB7");
+    EXPECT_EQ(shot.row(2).substr(1, 50),
+              "\xB3 Channel \xB3 Frequency \xB3  Offset  \xB3 CTCSS \xB3 Tone  \xBA");
+    EXPECT_EQ(shot.row(3).substr(1, 50), "\xB3\x10" + blank_row(0) + "\x18\xBA");
+    EXPECT_EQ(shot.row(4).substr(1, 50), "\xB3\xB3" + blank_row(1) + "\xB2\xBA");
+    for (int i = 2; i < 8; ++i)
+        EXPECT_EQ(shot.row(3 + i).substr(1, 50), "\xB3\xB3" + blank_row(i) + "\xB0\xBA") << i;
+    EXPECT_EQ(shot.row(11).substr(1, 50), "\xB3\xB3" + blank_row(8) + "\x19\xBA");
+    EXPECT_EQ(shot.row(12).substr(1, 50), "\xD4" + std::string(48, '\xCD') + "\xBC");
+
+    // The focused list: its highlighted row, bright side lines and bar.
+    for (int x = mark_col; x < bar_col; ++x)
+        EXPECT_EQ(shot.attr(3, x), 0x1F) << x;
+    EXPECT_EQ(shot.attr(4, mark_col), 0x31);
+    EXPECT_EQ(shot.attr(4, text_col), 0x30);
+    EXPECT_EQ(shot.attr(5, bar_col), 0x31);
+    EXPECT_EQ(shot.attr(2, 5), 0x70);  // the header
+    EXPECT_EQ(shot.attr(1, 22), 0x70);
+    EXPECT_EQ(shot.cursor_row, 3);
+    EXPECT_EQ(shot.cursor_column, text_col);
+
+    // The shadow, and the start-up screen around it.
+    EXPECT_EQ(shot.attr(2, 51), 0x08);
+    EXPECT_EQ(shot.attr(13, 52), 0x08);
+    EXPECT_EQ(shot.attr(13, 3), 0x08);
+    EXPECT_EQ(shot.attr(1, 51), 0x71);
+    EXPECT_EQ(shot.row(0).substr(0, 8), "  File  ");
+    EXPECT_EQ(shot.row(24).substr(0, 8), " F1 Help");
+}
+
+struct BrowseCase {
+    const char* name;
+    std::vector<std::uint16_t> keys;
+    int start;
+    int select;
+};
+
+class MainWindowBrowsing : public testing::TestWithParam<BrowseCase> {};
+
+TEST_P(MainWindowBrowsing, MovesTheSelection)
+{
+    const BrowseCase& c = GetParam();
+    std::vector<std::uint16_t> keys = c.keys;
+    keys.push_back(key_alt_x);
+    fake::Script& s = start(keys);
+    run_app(nullptr);
+    EXPECT_EQ(channel_start, c.start);
+    EXPECT_EQ(channel_select, c.select);
+
+    const fake::Snapshot& last = s.snapshots.back();
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(last.row(first_list_row + i).substr(text_col, channel_row_length), blank_row(c.start - 1 + i)) << i;
+    EXPECT_EQ(last.ch(first_list_row + c.select - c.start, mark_col), 0x10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoHundredRows, MainWindowBrowsing,
+    testing::Values(BrowseCase{"Down", {key_down}, 1, 2},
+                    BrowseCase{"UpOnTheFirst", {key_up}, 1, 1},
+                    BrowseCase{"PgDn", {key_pgdn}, 9, 9},
+                    BrowseCase{"End", {key_end}, 192, 200},
+                    BrowseCase{"EndPgUp", {key_end, key_pgup}, 184, 192},
+                    BrowseCase{"EndHome", {key_end, key_home}, 1, 1},
+                    BrowseCase{"TypeAhead", {' ', ' ', '1', '5', '0'}, 143, 151}),
+    [](const testing::TestParamInfo<BrowseCase>& i) { return std::string(i.param.name); });
+
+TEST(MainWindow, BlankTableLeavesAtOnceWhateverIsSavedSays)
+{
+    fake::Script& s = start({key_alt_x});
+    const auto before = tui_test::cells();
+    is_saved = 0;
+    run_app(nullptr);
+    EXPECT_EQ(s.snapshots.size(), 1u);
+    EXPECT_EQ(tui_test::cells(), before);
+    EXPECT_EQ(dialog_level, 0);
+    EXPECT_EQ(critical_key_count, 0);
+}
+
+TEST(MainWindow, SavedTableLeavesAtOnce)
+{
+    fake::Script& s = start({key_alt_x});
+    use_channel(3);
+    is_saved = 1;
+    run_app(nullptr);
+    EXPECT_EQ(s.snapshots.size(), 1u);
+}
+
+TEST(MainWindow, UnsavedTableAsksAndNoKeepsTheSelection)
+{
+    fake::Script& s = start({key_down, key_down, key_alt_x, key_n, key_alt_x, key_esc, key_alt_x, key_y});
+    use_channel(3);
+    is_saved = 0;
+    run_app(nullptr);
+
+    ASSERT_EQ(s.snapshots.size(), 8u);
+    EXPECT_TRUE(asks_the_question(s.snapshots[3]));
+    EXPECT_EQ(s.snapshots[4].row(5), s.snapshots[2].row(5));  // back in the list, on row 3
+    EXPECT_EQ(s.snapshots[4].ch(5, mark_col), 0x10);
+    EXPECT_EQ(s.snapshots[4].cursor_row, 5);
+    EXPECT_TRUE(asks_the_question(s.snapshots[5]));  // Esc counts as no
+    EXPECT_TRUE(asks_the_question(s.snapshots[7]));
+    EXPECT_EQ(channel_select, 3);
+    EXPECT_EQ(is_saved, 1);  // the loss was confirmed
+}
+
+TEST(MainWindow, DelOnABlankRowAsksNothing)
+{
+    fake::Script& s = start({key_del, key_alt_x});
+    run_app(nullptr);
+    ASSERT_EQ(s.snapshots.size(), 2u);
+    EXPECT_EQ(s.snapshots[1].cells, s.snapshots[0].cells);
+    EXPECT_EQ(is_saved, 1);
+}
+
+TEST(MainWindow, DelBlanksTheSelectedRowOnYes)
+{
+    fake::Script& s = start({key_down, key_down, key_del, key_y, key_alt_x, key_y});
+    use_channel(0);
+    use_channel(2);
+    char kept[channel_row_length + 1];
+    std::strcpy(kept, channel_list[0]);
+    run_app(nullptr);
+
+    EXPECT_NE(s.snapshots[3].row(9).find("Blank Channel?"), std::string::npos);
+    EXPECT_EQ(std::string(channel_list[2]), blank_row(2));
+    EXPECT_STREQ(channel_list[0], kept);
+    // The list shows the blank row at once, and the unsaved table is guarded.
+    EXPECT_EQ(s.snapshots[4].row(5).substr(text_col, channel_row_length), blank_row(2));
+    EXPECT_TRUE(asks_the_question(s.snapshots[5]));
+}
+
+TEST(MainWindow, CommandKeysOfCommandsStillToComeDoNothing)
+{
+    fake::Script& s = start(
+        {key_f1, key_enter, key_f10, key_alt_f, key_alt_r, key_alt_o, key_alt_h, key_f3, key_f2, key_alt_x, key_y});
+    use_channel(0);
+    is_saved = 0;
+    const std::string row_0 = channel_list[0];
+    run_app(nullptr);
+    ASSERT_EQ(s.snapshots.size(), 11u);
+    for (std::size_t i = 1; i < 10; ++i)
+        EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
+    EXPECT_TRUE(asks_the_question(s.snapshots[10]));
+    EXPECT_EQ(channel_list[0], row_0);
+}
+
+TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)
+{
+    struct Case {
+        bool in_use;
+        std::int16_t saved;
+        std::vector<std::uint16_t> answer;
+        int result;
+        std::int16_t saved_after;
+        bool asked;
+    };
+    const Case cases[] = {
+        {false, 0, {}, 1, 0, false},       {false, 1, {}, 1, 1, false},
+        {true, 1, {}, 1, 1, false},        {true, 0, {key_y}, 1, 1, true},
+        {true, 0, {key_alt_y}, 1, 1, true}, {true, 0, {key_n}, 0, 0, true},
+        {true, 0, {key_esc}, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        fake::Script& s = start(c.answer);
+        if (c.in_use)
+            use_channel(199);
+        is_saved = c.saved;
+        EXPECT_EQ(are_you_sure_dialog(), c.result);
+        EXPECT_EQ(is_saved, c.saved_after);
+        ASSERT_EQ(s.snapshots.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_TRUE(asks_the_question(s.snapshots[0]));
+        }
+    }
+}
+
+// The window is opened again whenever the storm leaves it; at the end Esc
+// closes a question that may be open, Alt-X leaves, and y answers the exit
+// guard, or is typed ahead before the last Alt-X leaves the blank table.
+TEST(MainWindow, KeyStormNeverBreaksTheWindow)
+{
+    std::vector<std::uint16_t> keys = tui_test::storm_keys(460570, 10000);
+    keys.insert(keys.end(), {key_esc, key_alt_x, key_y, key_alt_x});
+    fake::Script& s = start(keys);
+    for (int n = 0; n < channel_count; n += 7)
+        use_channel(n);
+    is_saved = 0;
+    const auto before = tui_test::cells();
+
+    while (s.next < s.keys.size())
+        run_app(nullptr);
+    EXPECT_EQ(tui_test::cells(), before);
+    EXPECT_EQ(dialog_level, 0);
+    EXPECT_EQ(critical_key_count, 0);
+    EXPECT_GE(channel_select, 1);
+    EXPECT_LE(channel_select, channel_count);
+    EXPECT_LE(channel_start, channel_select);
+    EXPECT_LT(channel_select, channel_start + 9);
+    for (int n = 0; n < channel_count; ++n)
+        EXPECT_EQ(std::strlen(channel_list[n]), std::size_t(channel_row_length)) << n;
+    // The storm reached the panels too.
+    EXPECT_TRUE(std::any_of(s.snapshots.begin(), s.snapshots.end(), [](const fake::Snapshot& shot) {
+        return shot.row(9).find("Blank Channel?") != std::string::npos;
+    }));
+}
+
+}  // namespace

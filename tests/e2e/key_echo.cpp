@@ -1,0 +1,64 @@
+// A small program for the end-to-end tests of the terminal backend: it
+// shows each key it reads as its enhanced BIOS code. Q ends it the way
+// chanprog ends, R returns from main with the screen still up, H halts
+// with status 3, S dies of SIGSEGV, T prints a line of plain text and
+// goes on.
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "platform/bios_keyboard.h"
+#include "platform/bios_video.h"
+#include "platform/host_boot.h"
+#include "platform/machine.h"
+#include "platform/runtime.h"
+
+namespace {
+
+void put(int row, int column, const std::string& text, std::uint8_t attr)
+{
+    std::uint8_t* cells = pc::video_text_buffer();
+    for (std::size_t i = 0; i < text.size() && column + int(i) < 80; ++i) {
+        cells[2 * (row * 80 + column + int(i))] = std::uint8_t(text[i]);
+        cells[2 * (row * 80 + column + int(i)) + 1] = attr;
+    }
+}
+
+void draw_frame()
+{
+    put(0, 0, std::string(80, ' '), 0x70);
+    put(0, 2, "KEY ECHO", 0x70);
+    put(2, 0, "\xDA" + std::string(30, '\xC4') + "\xBF", 0x1F);
+    put(3, 0, "\xB3" + std::string(30, ' ') + "\xB3", 0x1F);
+    put(4, 0, "\xC0" + std::string(30, '\xC4') + "\xD9", 0x1F);
+    put(24, 0, "Q quit  R return  H halt  S crash  T text", 0x07);
+    pc::video_set_cursor_shape(0x0607);
+}
+
+}  // namespace
+
+int main()
+{
+    pc::boot_host();
+    draw_frame();
+    for (int count = 1;; ++count) {
+        pc::video_set_cursor_position(3, 25);
+        const std::uint16_t key = pc::keyboard_read_enhanced();
+        if (key == 0x1051) {
+            pc::clrscr();
+            pc::console_write("key echo ends\n");
+            return 0;
+        }
+        if (key == 0x1352)
+            return 0;
+        if (key == 0x2348)
+            pc::halt(3);
+        if (key == 0x1F53)
+            std::raise(SIGSEGV);
+        if (key == 0x1454)
+            pc::console_write("plain text\n");
+        char line[32];
+        std::snprintf(line, sizeof line, "key %d: %04X", count, key);
+        put(3, 2, std::string(line) + "   ", 0x1F);
+    }
+}
