@@ -1,7 +1,7 @@
 // The program's own folder, and the three options of the STATUS box, which
 // live below the subsystems that use them.
 #pragma once
-#include "channel/options.h"
+#include "channel/option_settings.h"
 #include "platform/dos_path.h"
 
 extern char program_dir[dos::max_path];

@@ -1,6 +1,6 @@
 #include "radio/info_block.h"
 
-#include "channel/options.h"
+#include "channel/option_settings.h"
 #include "radio/block.h"
 #include "tui/stdpanel/error.h"
 

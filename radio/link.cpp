@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "channel/options.h"
+#include "channel/option_settings.h"
 #include "platform/parport.h"
 #include "radio/port_lines.h"
 #include "tui/stdpanel/error.h"

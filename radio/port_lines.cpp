@@ -1,6 +1,6 @@
 #include "radio/port_lines.h"
 
-#include "channel/options.h"
+#include "channel/option_settings.h"
 #include "platform/bios_data.h"
 #include "platform/memory.h"
 #include "platform/ports.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "channel/options.h"
+#include "channel/option_settings.h"
 #include "platform/bios_data.h"
 #include "platform/memory.h"
 #include "radio/bus.h"

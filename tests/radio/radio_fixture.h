@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "channel/options.h"
+#include "channel/option_settings.h"
 #include "radio/bus.h"
 #include "radio/link.h"
 #include "radio/port_lines.h"

@@ -1,4 +1,4 @@
-#include "channel/options.h"
+#include "channel/option_settings.h"
 
 #include "tui/draw.h"
 #include "tui/init.h"
