@@ -4,6 +4,7 @@
 
 #include "channel/blank.h"
 #include "channel/channel.h"
+#include "files/file.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
 #include "tui/list.h"
@@ -28,6 +29,12 @@ bool run_command(unsigned key)
         return false;
     case key_alt_x:
         return true;
+    case key_f3:
+        open_file(nullptr);
+        return false;
+    case key_f2:
+        save_file();
+        return false;
     // The commands of the issues still to come; until they land these keys do nothing.
     case key_f1:  // help_system(""): the help viewer at its front chapter
     case key_enter:  // edit_channel(channel_select - 1)
@@ -36,8 +43,6 @@ bool run_command(unsigned key)
     case key_alt_r:
     case key_alt_o:
     case key_alt_h:
-    case key_f3:  // open_file(nullptr): a name from the file prompt
-    case key_f2:  // save_file()
     default:
         return false;
     }
@@ -45,14 +50,14 @@ bool run_command(unsigned key)
 
 }  // namespace
 
-void run_app([[maybe_unused]] const char* file)
+void run_app(const char* file)
 {
-    // Titled with filename once the file commands are in; until then every table is untitled.
-    Dialog panel = create_dialog(1, 1, 12, 50, "UNTITLED", main_keys, int(std::size(main_keys)));
+    Dialog panel = create_dialog(1, 1, 12, 50, filename, main_keys, int(std::size(main_keys)));
     put_dialog(panel, 1, 1, column_header);
     List channel_handle = create_list(panel, 2, 1, list_rows, list_width, channel_list, channel_count,
                                       &channel_start, &channel_select, nullptr);
-    // A file named on the command line is loaded here by open_file(file).
+    if (file)
+        open_file(file);
 
     bool is_done = false;
     while (!is_done) {

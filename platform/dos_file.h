@@ -1,5 +1,7 @@
 // DOS file access in the manner of the C runtime's stream functions: names in
-// DOS form, text mode with CR LF line ends on disk.
+// DOS form, text mode with CR LF line ends on disk. A host error of a kind
+// that DOS reported through interrupt 24h goes to the critical-error handler
+// first, and the call is retried while the user answers Retry.
 #pragma once
 #include <cstdio>
 
@@ -7,15 +9,46 @@ namespace dos {
 
 struct File;
 
-// mode: "r" or "w", with "t" (text, the default) or "b" (binary).
+// mode: "r" or "w", with "t" (text, the default) or "b" (binary). A folder
+// cannot be opened, nor a read-only file for writing.
 File* fopen(const char* name, const char* mode);
+
+// Opens a fresh file beside name for writing. Closing it puts it in name's
+// place in one step, once all its data is on the disk; when a write or the
+// close fails, the fresh file is removed and the old file stays as it was.
+File* fopen_replacement(const char* name, const char* mode);
+
+// 0, or EOF when buffered data could not be written or, for a replacement,
+// the file could not be committed and put in place.
 int fclose(File* file);
-// Text mode reads CR LF and LF alike as one "\n".
+
+// Text mode reads CR LF and LF alike as one "\n", and Ctrl-Z ends the file.
 char* fgets(char* buffer, int size, File* file);
 // Up to size * count bytes, in text mode after that conversion; the number
 // of whole items read.
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, File* file);
 int fputs(const char* text, File* file);
 int fprintf(File* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Non-zero once a read or a write has failed; it stays so.
+int ferror(File* file);
+
+// mode 0: the file or folder exists; 2: it may be written; 4: read. 0 when
+// so, else -1.
+int access(const char* name, int mode);
+
+constexpr unsigned attribute_read_only = 0x01;
+constexpr unsigned attribute_hidden = 0x02;
+constexpr unsigned attribute_system = 0x04;
+constexpr unsigned attribute_volume = 0x08;
+constexpr unsigned attribute_directory = 0x10;
+constexpr unsigned attribute_archive = 0x20;
+
+// The attribute byte of a file or folder: 0, or -1 when there is none.
+int get_file_attributes(const char* name, unsigned* attributes);
+
+// Test hook: the n-th next host call of the kind (1: the very next) fails
+// with host_errno, once; n = 0 disarms.
+enum class HostCall { open, read, write, sync, rename };
+void fail_host_call(HostCall call, int n, int host_errno);
 
 }  // namespace dos

@@ -202,15 +202,15 @@ TEST(MainWindow, DelBlanksTheSelectedRowOnYes)
 TEST(MainWindow, CommandKeysOfCommandsStillToComeDoNothing)
 {
     fake::Script& s = start(
-        {key_f1, key_enter, key_f10, key_alt_f, key_alt_r, key_alt_o, key_alt_h, key_f3, key_f2, key_alt_x, key_y});
+        {key_f1, key_enter, key_f10, key_alt_f, key_alt_r, key_alt_o, key_alt_h, key_f3, key_alt_x, key_y});
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
     run_app(nullptr);
-    ASSERT_EQ(s.snapshots.size(), 11u);
-    for (std::size_t i = 1; i < 10; ++i)
+    ASSERT_EQ(s.snapshots.size(), 10u);
+    for (std::size_t i = 1; i < 9; ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
-    EXPECT_TRUE(asks_the_question(s.snapshots[10]));
+    EXPECT_TRUE(asks_the_question(s.snapshots[9]));
     EXPECT_EQ(channel_list[0], row_0);
 }
 

@@ -1,0 +1,133 @@
+#include "channel/frequency.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "tui/stdpanel/error.h"
+
+std::uint16_t fmhz;
+std::uint16_t fkhz;
+std::uint16_t omhz;
+std::uint16_t okhz;
+char osign;
+
+namespace {
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whole part up to "." or the end, refusing a value above limit; then an
+// optional "." and exactly four fraction digits; what follows is ignored.
+bool convert_number(const char* text, std::uint16_t limit, std::uint16_t* mhz, std::uint16_t* khz)
+{
+    *mhz = 0;
+    *khz = 0;
+    while (*text != '\0' && *text != '.') {
+        if (*mhz * 10 > limit || !is_digit(*text))
+            return false;
+        *mhz = std::uint16_t(*mhz * 10 + (*text - '0'));
+        ++text;
+    }
+    if (*text == '.')
+        ++text;
+    for (int i = 0; i < 4; ++i, ++text) {
+        if (!is_digit(*text))
+            return false;
+        *khz = std::uint16_t(*khz * 10 + (*text - '0'));
+    }
+    return true;
+}
+
+}  // namespace
+
+int is_valid_frequency(std::uint16_t mhz, std::uint16_t khz)
+{
+    return mhz >= 10 && mhz <= 999 && khz <= 9999 && (khz % 125 == 0 || khz % 50 == 0);
+}
+
+int convert_frequency(const char* frequency)
+{
+    return convert_number(frequency, 999, &fmhz, &fkhz);
+}
+
+int convert_offset(const char* offset)
+{
+    osign = '+';
+    if (*offset == ' ' || *offset == '-' || *offset == '+')
+        osign = *offset++;
+    return convert_number(offset, 99, &omhz, &okhz);
+}
+
+int validate_both(std::uint16_t fmhz, std::uint16_t fkhz, char osign, std::uint16_t omhz, std::uint16_t okhz)
+{
+    if (omhz == 0 && okhz == 0)
+        return 1;
+    // Unsigned 16-bit as the radio computes it: a shift below 0 MHz wraps
+    // round to far above 999 and fails like any result under 10 MHz.
+    if (osign == '-') {
+        if (fkhz < okhz) {
+            fmhz = std::uint16_t(fmhz - 1);
+            fkhz = std::uint16_t(fkhz + 10000);
+        }
+        fmhz = std::uint16_t(fmhz - omhz);
+        fkhz = std::uint16_t(fkhz - okhz);
+    } else {
+        fkhz = std::uint16_t(fkhz + okhz);
+        if (fkhz > 9999) {
+            fmhz = std::uint16_t(fmhz + 1);
+            fkhz = std::uint16_t(fkhz - 10000);
+        }
+        fmhz = std::uint16_t(fmhz + omhz);
+    }
+    return is_valid_frequency(fmhz, fkhz);
+}
+
+int validate_frequency(const char* frequency, const char* offset, char* formatted)
+{
+    if (!convert_frequency(frequency)) {
+        error_panel("Expecting [<digit>]<digit><digit>.<digit><digit><digit><digit>");
+        return 0;
+    }
+    if (!is_valid_frequency(fmhz, fkhz)) {
+        error_panel("Range: 10.0000-999.9950 in 5/12.5KHz Steps");
+        return 0;
+    }
+    // The channel's offset has passed its own check already.
+    convert_offset(offset);
+    if (!validate_both(fmhz, fkhz, osign, omhz, okhz)) {
+        error_panel("Frequency/Offset Combination Invalid");
+        return 0;
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%3.3d.%4.4d", fmhz, fkhz);
+    std::memcpy(formatted, text, 9);  // checked values: 8 characters and the zero
+    return 1;
+}
+
+int validate_offset(const char* frequency, const char* offset, char* formatted)
+{
+    if (!convert_offset(offset)) {
+        error_panel("Expecting \"+\",\"-\",\" \"[<digit>]<digit>.<digit><digit><digit><digit>");
+        return 0;
+    }
+    // Only the whole MHz are held against the range; the combination test
+    // then admits only fractions that keep the transmit frequency on a step.
+    if (omhz > 15 || okhz > 9999) {
+        error_panel("Range: -15.9950 to +15.9950");
+        return 0;
+    }
+    if (omhz == 0 && okhz == 0)
+        osign = ' ';
+    // The channel's frequency has passed its own check already.
+    convert_frequency(frequency);
+    if (!validate_both(fmhz, fkhz, osign, omhz, okhz)) {
+        error_panel("Frequency/Offset Combination Invalid");
+        return 0;
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%c%2.2d.%4.4d", osign, omhz, okhz);
+    std::memcpy(formatted, text, 9);
+    return 1;
+}

@@ -1,0 +1,52 @@
+#include "files/file.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "channel/channel.h"
+#include "channel/unsaved_guard.h"
+#include "files/table_file.h"
+#include "platform/dos_file.h"
+#include "tui/draw.h"
+#include "tui/init.h"
+#include "tui/stdpanel/confirm.h"
+#include "tui/window.h"
+
+char filename[dos::max_path] = "UNTITLED";
+char filespec[13] = "*.*";
+
+void open_file(const char* file)
+{
+    // Only the file prompt asks for a name, and it is not part of the
+    // program yet: without one there is nothing to open.
+    if (!file)
+        return;
+    if (!are_you_sure_dialog())
+        return;
+    screen_element* hint_line = get_screen(24, 0, 1, 80);
+    put_area(24, 0, 1, 80, 3, ' ', color_data.menu_text_color);
+    put_text(24, 0, " |F1| Help  |Tab| Next Field  |Shift-Tab| Previous Field", color_data.menu_text_color,
+             color_data.menu_bold_color);
+    std::string name = file;
+    const std::string pattern = filespec;
+    for (char& c : name)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    put_screen(hint_line, 24, 0, 1, 80);
+    std::free(hint_line);
+    load_table(name.c_str(), pattern.c_str());
+}
+
+void save_file()
+{
+    if (dos::access(filename, 0) == 0 && !is_directory(filename) &&
+        !confirmation_panel(8, "File Exists.  Overwrite?"))
+        return;
+    save_it();
+}
+
+int is_directory(const char* name)
+{
+    unsigned attributes;
+    return dos::get_file_attributes(name, &attributes) == 0 && (attributes & dos::attribute_directory) != 0;
+}

@@ -1,0 +1,28 @@
+// The channel table file: a four-line header with the two radio options,
+// then one channel row per line for every channel in use.
+#pragma once
+#include <cstdint>
+
+#include "platform/dos_file.h"
+
+// The options of the header being read, held back until the whole file has
+// been accepted: 1 or 2, as lcd_display and write_protect.
+extern std::int16_t new_lcd_display;
+extern std::int16_t new_write_protect;
+
+// Reads and checks lines 1 to 4. On failure the stream is closed and the
+// user told "File Is Not An ARV Type File".
+int parse_header(dos::File* fp);
+
+// Loads the file name (upper-cased already) into the table, all or nothing:
+// on success name and pattern become filename and filespec and the options
+// those of the file; on failure, after one message, the table is blank and
+// the rest as it was. Returns 1 on success.
+int load_table(const char* name, const char* pattern);
+
+// Writes the table to filename. The old file is replaced only when the new
+// one is complete on disk; is_saved is set only then.
+void save_it();
+
+// Line 4 of every table file, written and compared character for character.
+inline constexpr char table_title[] = "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS";
