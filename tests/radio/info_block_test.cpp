@@ -10,17 +10,6 @@ namespace {
 
 const std::string not_responding = "The Unit is Not Responding";
 
-// How many block reads the bus saw: each begins with the preliminary
-// addressing, answered or not.
-int block_reads(const std::string& events)
-{
-    int n = 0;
-    for (const char* preliminary : {"S A0 a P", "S A0 n P"})
-        for (std::size_t at = events.find(preliminary); at != std::string::npos; at = events.find(preliminary, at + 1))
-            ++n;
-    return n;
-}
-
 struct InfoBlock : ::testing::Test {
     fake::Script& script = radio_test::start_pc({key_enter});
     fake::RadioWriter radio{1};
@@ -41,7 +30,7 @@ TEST_F(InfoBlock, CapacityCodeGivesTheChannelCount)
         max_channel = 0;
         ASSERT_EQ(parse_info_block(), 1);
         EXPECT_EQ(max_channel, c.channels) << int(c.size1) << " " << int(c.size2);
-        EXPECT_EQ(block_reads(radio.bus_events()), 1);
+        EXPECT_EQ(radio_test::info_block_reads(radio.bus_events()), 1);
         close_port();
     }
     EXPECT_EQ(script.next, 0u) << "no message";
@@ -54,7 +43,7 @@ TEST_F(InfoBlock, WrongCheckByteIsReadOnceMore)
     ASSERT_EQ(parse_info_block(), 1);
     EXPECT_EQ(info_block.check_byte, 0xA5);
     EXPECT_EQ(max_channel, 200);
-    EXPECT_EQ(block_reads(radio.bus_events()), 2);
+    EXPECT_EQ(radio_test::info_block_reads(radio.bus_events()), 2);
     EXPECT_EQ(script.next, 0u);
 }
 
@@ -82,7 +71,7 @@ TEST(InfoBlockFailure, SaysTheUnitIsNotRespondingAndKeepsTheCapacity)
         max_channel = 50;
         EXPECT_EQ(parse_info_block(), 0);
         EXPECT_EQ(max_channel, 50);
-        EXPECT_EQ(block_reads(r.bus_events()), c.reads);
+        EXPECT_EQ(radio_test::info_block_reads(r.bus_events()), c.reads);
         ASSERT_EQ(s.snapshots.size(), 1u);
         EXPECT_NE(s.snapshots[0].row(10).find(not_responding), std::string::npos) << s.snapshots[0].row(10);
     }

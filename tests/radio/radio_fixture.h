@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
+#include <regex>
 #include <string>
 
 #include "channel/option_settings.h"
@@ -36,6 +38,24 @@ inline void open_connection(fake::RadioWriter& radio)
     bus::init();
     xwr_on();
     radio.clear_bus_events();
+}
+
+// How often what occurs in text.
+inline int count_of(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// Reads of the information block on the bus: a preliminary addressing at
+// device byte A0h, then a random read of address 0 or a refusal, answered
+// or not.
+inline int info_block_reads(const std::string& events)
+{
+    static const std::regex read(R"(S A0 [an] P S A0 (n|a 00 ))");
+    return int(std::distance(std::sregex_iterator(events.begin(), events.end(), read), std::sregex_iterator()));
 }
 
 // The bus events of one random read of the byte at address, as block_read
