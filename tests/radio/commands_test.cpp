@@ -7,6 +7,8 @@
 
 #include "channel/channel.h"
 #include "platform/machine.h"
+#include "platform/parport_ppdev.h"
+#include "tests/support/temp_dir.h"
 #include "radio/block.h"
 #include "radio/info_block.h"
 #include "radio/radio_commands.h"
@@ -341,6 +343,37 @@ TEST_F(Commands, PortThatIsNotFittedIsNotTouched)
         EXPECT_EQ(line_waits(s), 0) << "no line switched";
         EXPECT_EQ(pc::inportb(radio.base()), 0) << "LPT1 left alone";
         EXPECT_EQ(radio.bus_events(), "");
+    }
+}
+
+TEST_F(Commands, RealPortThatCannotBeOpenedIsNamed)
+{
+    script.keys = {any_key};
+    fake::TempDir dir;
+    const std::string device = dir.path() + "/parport9";
+    pc::install_printer_port(1, 0x0378, std::make_unique<pc::PpdevPort>(device));
+    write_all();
+    ASSERT_EQ(script.snapshots.size(), 1u);
+    EXPECT_TRUE(shows(script.snapshots[0], 10, "parport9")) << script.snapshots[0].row(10);
+    EXPECT_EQ(line_waits(script), 0);
+}
+
+TEST_F(Commands, RadioLostInTheMiddleOfAByteEndsTheCommand)
+{
+    for (std::uint64_t bits : {1u, 4u, 8u}) {
+        SCOPED_TRACE(bits);
+        fake::Script& s = radio_test::start_pc({any_key});
+        new_channel_list();
+        radio_test::set_row(0, worked_example(0, 0).row);
+        fake::RadioWriter radio{1};
+        // Byte frames on the bus: the block read (the preliminary one and
+        // four a byte), its write-back (seven a byte with the read-back),
+        // channel 0's first byte, then the device byte of its second.
+        radio.disconnect_after(1 + 16 * 4 + 16 * 7 + 7 + 1, bits);
+        write_all();
+        ASSERT_EQ(s.snapshots.size(), 1u);
+        EXPECT_TRUE(shows(s.snapshots[0], 10, "Write Operation Failed; Channel 0"));
+        EXPECT_FALSE(restarted(s));
     }
 }
 

@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
-#include <regex>
 #include <string>
 
 #include "channel/option_settings.h"
@@ -54,8 +52,13 @@ inline int count_of(const std::string& text, const std::string& what)
 // or not.
 inline int info_block_reads(const std::string& events)
 {
-    static const std::regex read(R"(S A0 [an] P S A0 (n|a 00 ))");
-    return int(std::distance(std::sregex_iterator(events.begin(), events.end(), read), std::sregex_iterator()));
+    int n = 0;
+    for (const char* preliminary : {"S A0 a P S A0 ", "S A0 n P S A0 "})
+        for (std::size_t at = events.find(preliminary); at != std::string::npos; at = events.find(preliminary, at + 1)) {
+            const std::string next = events.substr(at + 14, 5);
+            n += next.starts_with("n") || next == "a 00 ";
+        }
+    return n;
 }
 
 // The bus events of one random read of the byte at address, as block_read
