@@ -11,16 +11,24 @@ std::uint8_t write_device(std::uint16_t address)
     return std::uint8_t(0xA0 | ((address >> 7) & 0x0E));
 }
 
-// One random read: the address pointer set by a dummy write, then a read
-// after a repeated START. 0 at a missing acknowledge, with no STOP sent.
-int random_read(std::uint16_t address, std::uint8_t& byte)
+// START, then the write device byte and the word address of address, each
+// acknowledged: the EEPROM's address pointer is set. 0 at a missing
+// acknowledge, with no STOP sent.
+int set_address(std::uint16_t address)
 {
     bus::start();
     bus::send_byte(write_device(address));
     if (!bus::isack())
         return 0;
     bus::send_byte(std::uint8_t(address));
-    if (!bus::isack())
+    return bus::isack();
+}
+
+// One random read: the address set as for a write, then a read after a
+// repeated START.
+int random_read(std::uint16_t address, std::uint8_t& byte)
+{
+    if (!set_address(address))
         return 0;
     bus::start();
     bus::send_byte(std::uint8_t(write_device(address) | 1));
@@ -63,12 +71,7 @@ int block_write(const std::uint8_t* buf, std::uint16_t addr, int len)
 {
     for (int i = 0; i < len; ++i) {
         const std::uint16_t address = std::uint16_t(addr + i);
-        bus::start();
-        bus::send_byte(write_device(address));
-        if (!bus::isack())
-            return 0;
-        bus::send_byte(std::uint8_t(address));
-        if (!bus::isack())
+        if (!set_address(address))
             return 0;
         bus::send_byte(buf[i]);
         if (!bus::isack())

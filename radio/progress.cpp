@@ -3,6 +3,7 @@
 #include "radio/info_block.h"
 #include "tui/draw.h"
 #include "tui/init.h"
+#include "tui/keys.h"
 
 namespace {
 
@@ -30,4 +31,20 @@ void show_progress(Dialog panel, int i)
         percent = 1.0f;
     put_area(bar_row, bar_column, 1, int(bar_cells * percent), 1, 0xB0, 0);
     printf_dialog(panel, 3, 31, "%3d%%", int(percent * 100));
+}
+
+ChannelLoop for_each_channel(Dialog panel, const char* status, int (*channel)(int number))
+{
+    for (int i = 0; i < max_channel; ++i) {
+        printf_dialog(panel, 1, 3, status, i);
+        if (!channel(i))
+            return ChannelLoop::failed;
+        show_progress(panel, i);
+        // Between channels only, never during a transfer.
+        if (my_poll_keyboard()) {
+            GETKEY();
+            return ChannelLoop::abandoned;
+        }
+    }
+    return ChannelLoop::complete;
 }

@@ -9,30 +9,6 @@
 #include "radio/link.h"
 #include "radio/port_lines.h"
 #include "radio/progress.h"
-#include "tui/keys.h"
-
-namespace {
-
-// The channel loop: 1 when it ran to the end or a channel failed (the
-// table then blank), 0 when a key abandoned it.
-int read_channels(Dialog panel)
-{
-    for (int i = 0; i < max_channel; ++i) {
-        printf_dialog(panel, 1, 3, "     Reading Channel %3.3d ...     ", i);
-        if (!read_channel(i)) {
-            new_channel_list();
-            return 1;
-        }
-        show_progress(panel, i);
-        if (my_poll_keyboard()) {
-            GETKEY();
-            return 0;
-        }
-    }
-    return 1;
-}
-
-}  // namespace
 
 void read_all()
 {
@@ -44,7 +20,12 @@ void read_all()
         xwr_on();
         if (parse_info_block()) {
             new_channel_list();
-            if (read_channels(panel)) {
+            const ChannelLoop end = for_each_channel(panel, "     Reading Channel %3.3d ...     ", read_channel);
+            // A channel that failed blanks the whole table; the settings
+            // still come from the block.
+            if (end == ChannelLoop::failed)
+                new_channel_list();
+            if (end != ChannelLoop::abandoned) {
                 block_to_options();
                 update_status();
                 is_saved = 0;

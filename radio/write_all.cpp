@@ -6,28 +6,6 @@
 #include "radio/link.h"
 #include "radio/port_lines.h"
 #include "radio/progress.h"
-#include "tui/keys.h"
-
-namespace {
-
-// 1 when every channel up to the radio's capacity was written; 0 when one
-// failed or a key stopped the loop.
-int write_channels(Dialog panel)
-{
-    for (int i = 0; i < max_channel; ++i) {
-        printf_dialog(panel, 1, 3, "     Writing Channel %3.3d ...     ", i);
-        if (!write_channel(i))
-            return 0;
-        show_progress(panel, i);
-        if (my_poll_keyboard()) {
-            GETKEY();
-            return 0;
-        }
-    }
-    return 1;
-}
-
-}  // namespace
 
 void write_all()
 {
@@ -37,7 +15,8 @@ void write_all()
         bus::init();
         xwr_on();
         if (parse_info_block() && !range_error() && write_info_block())
-            success = write_channels(panel);
+            success = for_each_channel(panel, "     Writing Channel %3.3d ...     ", write_channel) ==
+                      ChannelLoop::complete;
         xwr_off();
         if (success) {
             // Off and on again, so that the radio starts with its new memory.
