@@ -4,6 +4,7 @@
 
 #include "channel/blank.h"
 #include "channel/channel.h"
+#include "channel/editor.h"
 #include "files/file.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
@@ -24,6 +25,9 @@ constexpr int list_width = channel_row_length + 2;
 bool run_command(unsigned key)
 {
     switch (key) {
+    case key_enter:
+        edit_channel(channel_select - 1);
+        return false;
     case key_del:
         blank_channel(channel_select - 1);
         return false;
@@ -37,7 +41,6 @@ bool run_command(unsigned key)
         return false;
     // The commands of the issues still to come; until they land these keys do nothing.
     case key_f1:  // help_system(""): the help viewer at its front chapter
-    case key_enter:  // edit_channel(channel_select - 1)
     case key_f10:  // menu_system(0), and Alt-F, R, O, H menu_system(1) to (4); 0 back asks to leave
     case key_alt_f:
     case key_alt_r:

@@ -14,13 +14,13 @@ namespace {
 
 constexpr int help_row = 24;
 
+}  // namespace
+
 unsigned edit_cursor()
 {
     const _video_data& v = video_data[video_adapter];
     return insert_status ? v.insert_cursor : v.overtype_cursor;
 }
-
-}  // namespace
 
 Dialog create_dialog(int y, int x, int height, int width, const char* title, const unsigned* key_list,
                      int key_count)

@@ -19,6 +19,9 @@ extern int dialog_level;         // dialogs open now
 extern int insert_status;        // 1 insert, 0 overtype, for all string fields
 extern int default_insert_mode;  // the mode an outermost dialog starts in
 
+// The adapter's cursor shape for the mode insert_status selects.
+unsigned edit_cursor();
+
 Dialog create_dialog(int y, int x, int height, int width, const char* title, const unsigned* key_list,
                      int key_count);
 void remove_dialog(Dialog dialog);

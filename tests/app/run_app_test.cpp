@@ -11,6 +11,7 @@
 #include "channel/channel.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/typing.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/dialog.h"
@@ -199,18 +200,38 @@ TEST(MainWindow, DelBlanksTheSelectedRowOnYes)
     EXPECT_TRUE(asks_the_question(s.snapshots[5]));
 }
 
+TEST(MainWindow, EnterEditsTheSelectedChannel)
+{
+    fake::Keys k;
+    for (int i = 0; i < 12; ++i)
+        k.press({key_down});
+    k.press({key_enter}).type("145.0125").press({key_tab}).type("-0.6000").press({key_tab, key_down, key_tab});
+    for (int i = 0; i < 7; ++i)
+        k.press({key_down});
+    k.press({key_enter, key_alt_x, key_y});
+    fake::Script& s = start(k.codes);
+    run_app(nullptr);
+    const std::string row_012 = "  012   \xB3 145.0125  \xB3 -00.6000 \xB3 Tone  \xB3  88.5";
+    EXPECT_EQ(std::string(channel_list[12]), row_012);
+    EXPECT_NE(s.snapshots.at(13).row(14).find("Channel Number: 012"), std::string::npos);
+    // Back in the list, the row shows the new channel and the table is unsaved.
+    const fake::Snapshot& back = s.snapshots.at(s.snapshots.size() - 2);
+    EXPECT_EQ(back.row(first_list_row + 8).substr(text_col, channel_row_length), row_012);
+    EXPECT_TRUE(asks_the_question(s.snapshots.back()));
+}
+
 TEST(MainWindow, CommandKeysOfCommandsStillToComeDoNothing)
 {
     fake::Script& s = start(
-        {key_f1, key_enter, key_f10, key_alt_f, key_alt_r, key_alt_o, key_alt_h, key_f3, key_alt_x, key_y});
+        {key_f1, key_f10, key_alt_f, key_alt_r, key_alt_o, key_alt_h, key_f3, key_alt_x, key_y});
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
     run_app(nullptr);
-    ASSERT_EQ(s.snapshots.size(), 10u);
-    for (std::size_t i = 1; i < 9; ++i)
+    ASSERT_EQ(s.snapshots.size(), 9u);
+    for (std::size_t i = 1; i < 8; ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
-    EXPECT_TRUE(asks_the_question(s.snapshots[9]));
+    EXPECT_TRUE(asks_the_question(s.snapshots[8]));
     EXPECT_EQ(channel_list[0], row_0);
 }
 
@@ -245,12 +266,13 @@ TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)
 }
 
 // The window is opened again whenever the storm leaves it; at the end Esc
-// closes a question that may be open, Alt-X leaves, and y answers the exit
+// closes a question or an error that may be open and Esc the channel editor
+// (in the main window both do nothing), Alt-X leaves, and y answers the exit
 // guard, or is typed ahead before the last Alt-X leaves the blank table.
 TEST(MainWindow, KeyStormNeverBreaksTheWindow)
 {
     std::vector<std::uint16_t> keys = tui_test::storm_keys(460570, 10000);
-    keys.insert(keys.end(), {key_esc, key_alt_x, key_y, key_alt_x});
+    keys.insert(keys.end(), {key_esc, key_esc, key_alt_x, key_y, key_alt_x});
     fake::Script& s = start(keys);
     for (int n = 0; n < channel_count; n += 7)
         use_channel(n);
@@ -271,6 +293,9 @@ TEST(MainWindow, KeyStormNeverBreaksTheWindow)
     // The storm reached the panels too.
     EXPECT_TRUE(std::any_of(s.snapshots.begin(), s.snapshots.end(), [](const fake::Snapshot& shot) {
         return shot.row(9).find("Blank Channel?") != std::string::npos;
+    }));
+    EXPECT_TRUE(std::any_of(s.snapshots.begin(), s.snapshots.end(), [](const fake::Snapshot& shot) {
+        return shot.row(14).find("Channel Number: ") != std::string::npos;
     }));
 }
 

@@ -1,0 +1,183 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "channel/channel.h"
+#include "channel/editor.h"
+#include "channel/frequency.h"
+#include "channel/str_ada.h"
+#include "tui/button.h"
+#include "tui/draw.h"
+#include "tui/keys.h"
+#include "tui/list.h"
+#include "tui/radio.h"
+#include "tui/string.h"
+
+namespace {
+
+constexpr unsigned panel_keys[] = {key_f1,    key_enter, key_esc,   key_tab,   key_shift_tab,
+                                   key_alt_f, key_alt_o, key_alt_n, key_alt_t, key_alt_s};
+constexpr Radio ctcss_buttons[] = {{1, 1, "|N|one"}, {2, 1, "|T|one"}, {3, 1, "Tone / Tone |S|quelch"}};
+constexpr int tone_rows = 4;
+constexpr int hint_row = 24;
+
+// Fields in focus order.
+enum { frequency_field = 1, offset_field, ctcss_field, tone_field, ok_field, cancel_field, help_field };
+
+struct choice {
+    const char* label;
+    int row;
+    unsigned press_key;  // what pressing the button stands for
+};
+constexpr choice choices[] = {
+    {"OK|<ENTER>|", 2, key_enter}, {"Cancel|<ESC>|", 4, key_esc}, {"Help|<F1>|", 6, key_f1}};
+
+using Validator = int (*)(const char* frequency, const char* offset, char* formatted);
+
+struct Panel {
+    char* frequency;
+    char* offset;
+    int ctcss;
+    int tone_start;
+    int tone;
+    Dialog dialog;
+    String frequency_string;
+    String offset_string;
+    Radioset ctcss_set;
+    List tones;
+    Button buttons[std::size(choices)];
+};
+
+// A numeric field keeps the focus until its text passes; the keys that
+// leave without a check are Esc, F1 and the field's own Alt key.
+unsigned run_numeric(Panel& p, String field, unsigned own_key, Validator validate)
+{
+    for (;;) {
+        const unsigned key = dialog_string_ada(field);
+        if (key == key_f1 || key == key_esc || key == own_key)
+            return key;
+        char formatted[9];
+        if (validate(p.frequency, p.offset, formatted)) {
+            std::memcpy(field->field, formatted, sizeof formatted);
+            put_string(field);
+            return key;
+        }
+    }
+}
+
+unsigned run_field(Panel& p, int field)
+{
+    switch (field) {
+    case frequency_field: return run_numeric(p, p.frequency_string, key_alt_f, validate_frequency);
+    case offset_field: return run_numeric(p, p.offset_string, key_alt_o, validate_offset);
+    case ctcss_field: return dialog_radioset(p.ctcss_set);
+    case tone_field: return dialog_list(p.tones);
+    default: {
+        const choice& c = choices[field - ok_field];
+        const unsigned key = dialog_button(p.buttons[field - ok_field]);
+        return key == key_space ? c.press_key : key;
+    }
+    }
+}
+
+// The field that runs after key; 0 when the dialog is done.
+int dispatch(Panel& p, int field, unsigned key)
+{
+    switch (key) {
+    case key_enter:
+    case key_esc: return 0;
+    case key_tab: return field == help_field ? frequency_field : field + 1;
+    case key_shift_tab: return field == frequency_field ? help_field : field - 1;
+    case key_alt_f: return frequency_field;
+    case key_alt_o: return offset_field;
+    case key_alt_n: p.ctcss = 1; return ctcss_field;
+    case key_alt_t: p.ctcss = 2; return ctcss_field;
+    case key_alt_s: p.ctcss = 3; return ctcss_field;
+    // The arrows cycle through the three buttons.
+    case key_up:
+    case key_grey_up:
+    case key_left:
+    case key_grey_left: return field <= ok_field ? help_field : field - 1;
+    case key_right:
+    case key_grey_right:
+    case key_down:
+    case key_grey_down: return field == help_field ? ok_field : field + 1;
+    // F1 is to open the help chapter "CHANNEL_EDIT"; until the help viewer
+    // is there the same field runs again.
+    default: return field;
+    }
+}
+
+void open_panel(Panel& p, int number)
+{
+    char title[32];
+    std::snprintf(title, sizeof title, "Channel Number: %3.3d", number);
+    Dialog d = p.dialog = create_dialog(14, 14, 9, 51, title, panel_keys, int(std::size(panel_keys)));
+    put_dialog(d, 1, 1, "|F|requency:");
+    put_dialog(d, 2, 1, "|O|ffset:");
+    put_dialog(d, 4, 1, "CTCSS:");
+    p.frequency_string = create_string(d, 1, 12, 8, p.frequency, 8, nullptr, nullptr);
+    p.offset_string = create_string(d, 2, 12, 8, p.offset, 8, nullptr, nullptr);
+    p.ctcss_set = create_radioset(d, 5, 3, 3, 23, ctcss_buttons, int(std::size(ctcss_buttons)), &p.ctcss);
+    p.tones = create_list(d, 4, 28, tone_rows, 7, tone_list, tone_count, &p.tone_start, &p.tone, nullptr);
+    for (std::size_t i = 0; i < std::size(choices); ++i)
+        p.buttons[i] = create_button(d, choices[i].row, 37, choices[i].label);
+}
+
+void close_panel(Panel& p)
+{
+    for (Button b : p.buttons)
+        remove_button(b);
+    remove_list(p.tones);
+    remove_radioset(p.ctcss_set);
+    remove_string(p.offset_string);
+    remove_string(p.frequency_string);
+    remove_dialog(p.dialog);
+}
+
+void put_hint_line()
+{
+    put_area(hint_row, 0, 1, screen_columns, 3, ' ', color_data.menu_text_color);
+    put_text(hint_row, 0, " |F1| Help  |Tab| Next Field  |Shift-Tab| Previous Field", color_data.menu_text_color,
+             color_data.menu_bold_color);
+}
+
+// 1 to 4 for the fraction pairs 00, 25, 50, 75 that end every valid text.
+std::int16_t step_select(const char* text)
+{
+    static const char* const pairs[] = {"00", "25", "50", "75"};
+    for (int i = 0; i < 4; ++i)
+        if (std::strncmp(text + 6, pairs[i], 2) == 0)
+            return std::int16_t(i + 1);
+    return 5;
+}
+
+}  // namespace
+
+int channel_panel(int number, char* frequency, std::int16_t* frequency_select, char* offset,
+                  std::int16_t* offset_select, std::int16_t* ctcss_select, std::int16_t* tone_select)
+{
+    // The list opens with the selected tone on its last visible line.
+    Panel p{frequency, offset, *ctcss_select, *tone_select <= tone_rows ? 1 : *tone_select - (tone_rows - 1),
+            *tone_select, nullptr, nullptr, nullptr, nullptr, nullptr, {}};
+    open_panel(p, number);
+    screen_element* saved_hints = get_screen(hint_row, 0, 1, screen_columns);
+    put_hint_line();
+
+    int field = frequency_field;
+    unsigned key;
+    do {
+        key = run_field(p, field);
+        field = dispatch(p, field, key);
+    } while (field != 0);
+
+    put_screen(saved_hints, hint_row, 0, 1, screen_columns);
+    std::free(saved_hints);
+    close_panel(p);
+    *ctcss_select = std::int16_t(p.ctcss);
+    *tone_select = std::int16_t(p.tone);
+    *frequency_select = step_select(frequency);
+    *offset_select = step_select(offset);
+    return key == key_enter ? 1 : 0;
+}
