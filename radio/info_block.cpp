@@ -36,7 +36,7 @@ std::uint16_t capacity(std::uint8_t size1, std::uint8_t size2)
 int parse_info_block()
 {
     int ok = read_block() || read_block();
-    // A radio still waking up may answer with a wrong check byte once.
+    // A wrong check byte gets one more read before the radio counts as absent.
     if (ok && info_block.check_byte != info_check_byte)
         ok = read_block() && info_block.check_byte == info_check_byte;
     if (!ok) {

@@ -17,7 +17,7 @@ void information()
     put_dialog(panel, 1, 3, "Initialization and Power Up ...");
     if (open_port()) {
         bus::init();
-        pc::delay(5000);  // a radio just powered needs longer before it answers
+        pc::delay(5000);  // the power-up command lets the radio settle longer
         xwr_on();
         if (parse_info_block()) {
             printf_dialog(panel, 1, 3, "  This radio has %d channels.  ", max_channel);

@@ -330,6 +330,22 @@ TEST_F(Commands, FailedChannelWriteStopsWithoutRestart)
     EXPECT_FALSE(restarted(script));
 }
 
+TEST_F(Commands, FailedBlockWriteBackWritesNoChannel)
+{
+    script.keys = {any_key};
+    fake::RadioWriter radio{1};
+    radio_test::set_row(0, worked_example(0, 0).row);
+    // 49 bytes received in reading the block; then both write-backs lose their first.
+    radio.refuse_received(50);
+    radio.refuse_received(51);
+
+    write_all();
+    ASSERT_EQ(script.snapshots.size(), 1u);
+    EXPECT_TRUE(shows(script.snapshots[0], 10, "Information Block Write Failed"));
+    EXPECT_EQ(block_at(radio, 0), std::vector<std::uint8_t>(8, 0));
+    EXPECT_FALSE(restarted(script));
+}
+
 TEST_F(Commands, PortThatIsNotFittedIsNotTouched)
 {
     for (void (*command)() : {read_all, write_all, information}) {
