@@ -12,7 +12,6 @@
 
 unsigned char buffer1[256];
 unsigned char buffer2[256];
-std::uint32_t delay_time = 0;
 
 namespace {
 

@@ -2,11 +2,11 @@
 #pragma once
 #include <cstdint>
 
+#include "radio/delay.h"
+
 // The first bytes of clock.dat as read, and the ratio text cut out of them.
 extern unsigned char buffer1[256];
 extern unsigned char buffer2[256];
-// Loop count of one half-step pause of the two-wire bus; 0 until clock_call.
-extern std::uint32_t delay_time;
 
 // Reads the ratio behind the third ':' of clock.dat in the current directory
 // and sets delay_time, or prints why not and ends the program with status 1.

@@ -1,9 +1,10 @@
 // The parts of the main screen that stay for the whole run.
 #pragma once
+#include "channel/option_settings.h"
 
 void display_menu_bar();
 void display_status_line();
 void heading();
-// Reads the printer port from ARV.CFG and draws the STATUS box.
+// Reads the printer port from ARV.CFG and draws the STATUS box; its values
+// are redrawn by update_status (channel/option_settings.h).
 void status();
-void update_status();

@@ -10,7 +10,6 @@
 #include "tui/dialog.h"
 #include "tui/keys.h"
 #include "tui/list.h"
-#include "tui/stdpanel/confirm.h"
 
 int channel_start = 1;
 int channel_select = 1;
@@ -72,14 +71,4 @@ void run_app(const char* file)
     }
     remove_list(channel_handle);
     remove_dialog(panel);
-}
-
-int are_you_sure_dialog()
-{
-    if (is_blank_channel_list() || is_saved)
-        return 1;
-    if (!confirmation_panel(8, "Channel Table Not Saved.  Are You Sure?"))
-        return 0;
-    is_saved = 1;
-    return 1;
 }

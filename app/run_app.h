@@ -1,6 +1,7 @@
 // Module MAIN: the main window, a list of the 200 channel rows under a
 // column header, and the command keys that the list hands back.
 #pragma once
+#include "channel/unsaved_guard.h"  // are_you_sure_dialog, which the subsystems call too
 
 // The row shown at the top of the list and the selected row, counted from 1;
 // row n is channel n - 1. They keep their values between commands.
@@ -10,7 +11,3 @@ extern int channel_select;
 // Returns when the user has left the main window with the table saved or its
 // loss confirmed. file: a channel table to open at once, or null.
 void run_app(const char* file);
-
-// 1 when the channel table may be discarded (blank, saved, or the user said
-// yes, which counts as saved from then on), 0 when the user wants to keep it.
-int are_you_sure_dialog();

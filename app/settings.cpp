@@ -2,10 +2,6 @@
 
 #include <cstdio>
 
-int printer_port = 1;
-int lcd_display = 1;
-int write_protect = 1;
-
 char program_dir[dos::max_path];
 
 namespace {

@@ -1,10 +1,8 @@
-// The three options of the STATUS box and the program's own folder.
+// The program's own folder, and the three options of the STATUS box, which
+// live below the subsystems that use them.
 #pragma once
+#include "channel/option_settings.h"
 #include "platform/dos_path.h"
-
-extern int printer_port;   // 1 to 3: LPT1 to LPT3
-extern int lcd_display;    // 1 channel numbers, 2 frequencies
-extern int write_protect;  // 1 yes, 2 no
 
 extern char program_dir[dos::max_path];
 

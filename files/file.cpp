@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/run_app.h"
 #include "channel/channel.h"
+#include "channel/unsaved_guard.h"
 #include "files/table_file.h"
 #include "platform/dos_file.h"
 #include "tui/draw.h"

@@ -2,10 +2,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/main_screen.h"
-#include "app/settings.h"
 #include "channel/channel.h"
 #include "channel/frequency.h"
+#include "channel/option_settings.h"
 #include "files/diagnostic.h"
 #include "files/file.h"
 #include "files/table_file.h"

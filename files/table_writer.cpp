@@ -1,5 +1,5 @@
-#include "app/settings.h"
 #include "channel/channel.h"
+#include "channel/option_settings.h"
 #include "files/file.h"
 #include "files/table_file.h"
 #include "tui/stdpanel/error.h"

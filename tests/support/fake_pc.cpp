@@ -13,7 +13,11 @@ Script* current = nullptr;
 class ScriptedConsole : public pc::Console {
 public:
     explicit ScriptedConsole(Script& s) : s_(s) {}
-    void present() override {}
+    void present() override
+    {
+        if (s_.record_presents)
+            s_.presents.push_back(snapshot_now());
+    }
     void fetch_keys(std::deque<std::uint16_t>& queue, bool wait) override
     {
         if (!wait)

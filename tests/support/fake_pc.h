@@ -36,6 +36,8 @@ struct Script {
     std::vector<std::uint16_t> keys;  // enhanced BIOS codes, in order
     std::size_t next = 0;
     std::vector<Snapshot> snapshots;  // one per blocking key wait
+    bool record_presents = false;     // also keep the screen each time it is shown
+    std::vector<Snapshot> presents;   // (every pc::delay shows it)
     std::string console_text;         // plain console output
     int bells = 0;
     std::uint64_t now_ns = 0;         // virtual time

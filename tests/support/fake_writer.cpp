@@ -1,11 +1,69 @@
 #include "tests/support/fake_writer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "platform/parport.h"
 
 namespace fake {
+
+// Sits on the port bus in front of the writer and decodes the bus lines
+// after every change of the data register.
+class RadioWriter::Probe : public pc::PrinterPort {
+public:
+    explicit Probe(std::unique_ptr<pc::sim::Writer> writer) : writer_(std::move(writer)) {}
+
+    pc::sim::Writer& writer() { return *writer_; }
+    std::string events;
+
+    std::string claim() override { return writer_->claim(); }
+    void release() override { writer_->release(); }
+
+protected:
+    std::uint8_t read_register(int offset) override { return writer_->in(std::uint16_t(base + offset)); }
+    void write_register(int offset, std::uint8_t value) override
+    {
+        writer_->base = base;
+        writer_->out(std::uint16_t(base + offset), value);
+        if (offset == 0)
+            sample((value & 0x01) == 0, (writer_->in(std::uint16_t(base + 1)) & 0x80) != 0);
+    }
+
+private:
+    void add(const std::string& token)
+    {
+        if (!events.empty())
+            events += ' ';
+        events += token;
+    }
+    void sample(bool scl, bool sda)
+    {
+        if (scl && scl_ && sda != sda_) {
+            add(sda ? "P" : "S");  // a bit cut short by either is dropped
+            bits_ = 0;
+        } else if (scl && !scl_) {
+            if (bits_ == 8) {
+                add(sda ? "n" : "a");
+                bits_ = 0;
+            } else {
+                byte_ = std::uint8_t(byte_ << 1 | (sda ? 1 : 0));
+                if (++bits_ == 8) {
+                    char hex[3];
+                    std::snprintf(hex, sizeof hex, "%02X", byte_);
+                    add(hex);
+                }
+            }
+        }
+        scl_ = scl;
+        sda_ = sda;
+    }
+
+    std::unique_ptr<pc::sim::Writer> writer_;
+    bool scl_ = true, sda_ = true;
+    int bits_ = 0;
+    std::uint8_t byte_ = 0;
+};
 
 RadioWriter::RadioWriter(int lpt, int channels) : lpt_(lpt), path_(dir_.path() + "/radio.bin")
 {
@@ -24,9 +82,21 @@ RadioWriter::~RadioWriter()
 
 void RadioWriter::install(pc::sim::WriterOptions options)
 {
-    auto writer = std::make_unique<pc::sim::Writer>(std::move(options));
-    writer_ = writer.get();
-    pc::install_printer_port(lpt_, pc::standard_printer_base(lpt_), std::move(writer));
+    auto probe = std::make_unique<Probe>(std::make_unique<pc::sim::Writer>(std::move(options)));
+    probe_ = probe.get();
+    writer_ = &probe->writer();
+    pc::install_printer_port(lpt_, pc::standard_printer_base(lpt_), std::move(probe));
+    writer_->base = probe_->base;
+}
+
+const std::string& RadioWriter::bus_events() const
+{
+    return probe_->events;
+}
+
+void RadioWriter::clear_bus_events()
+{
+    probe_->events.clear();
 }
 
 std::vector<std::uint8_t> RadioWriter::image() const

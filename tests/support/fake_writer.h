@@ -45,6 +45,13 @@ public:
     void corrupt_sent(std::uint64_t n);
     void disconnect_after(std::uint64_t bytes, std::uint64_t bits = 0);
 
+    // The bus as it carries SCL and SDA (the radio's answers included),
+    // decoded since the writer was made or last cleared: S and P for START
+    // and STOP, each byte in hex, then a or n for its ninth clock (SDA low:
+    // acknowledged, high: not), as in "S A0 a 30 a S A1 a 84 a P".
+    const std::string& bus_events() const;
+    void clear_bus_events();
+
 private:
     void install(pc::sim::WriterOptions options);
 
@@ -52,6 +59,8 @@ private:
     int lpt_;
     std::string path_;
     pc::sim::Writer* writer_ = nullptr;
+    class Probe;
+    Probe* probe_ = nullptr;
 };
 
 }  // namespace fake

@@ -1,0 +1,69 @@
+#include "radio/info_block.h"
+
+#include "channel/option_settings.h"
+#include "radio/block.h"
+#include "tui/stdpanel/error.h"
+
+_info_block info_block;
+std::uint16_t max_channel = 0;
+
+namespace {
+
+constexpr std::uint8_t protect_on = 0x5A;
+constexpr std::uint8_t display_channel = 0x96;
+
+std::uint8_t* bytes()
+{
+    return reinterpret_cast<std::uint8_t*>(&info_block);
+}
+
+int read_block()
+{
+    return block_read(bytes(), 0, sizeof info_block);
+}
+
+std::uint16_t capacity(std::uint8_t size1, std::uint8_t size2)
+{
+    if (size1 == 0x00 && size2 == 0x49)
+        return 50;
+    if (size1 == 0x01 && size2 == 0x99)
+        return 200;
+    return 10;
+}
+
+}  // namespace
+
+int parse_info_block()
+{
+    int ok = read_block() || read_block();
+    // A wrong check byte gets one more read before the radio counts as absent.
+    if (ok && info_block.check_byte != info_check_byte)
+        ok = read_block() && info_block.check_byte == info_check_byte;
+    if (!ok) {
+        error_panel("The Unit is Not Responding");
+        return 0;
+    }
+    max_channel = capacity(info_block.size1, info_block.size2);
+    return 1;
+}
+
+void block_to_options()
+{
+    lcd_display = info_block.lcd_display == display_channel ? 1 : 2;
+    write_protect = info_block.write_protect == protect_on ? 1 : 2;
+}
+
+void options_to_block()
+{
+    info_block.lcd_display = lcd_display == 1 ? display_channel : 0x00;
+    info_block.write_protect = write_protect == 2 ? 0x00 : protect_on;
+}
+
+int write_info_block()
+{
+    options_to_block();
+    if (block_write(bytes(), 0, sizeof info_block) || block_write(bytes(), 0, sizeof info_block))
+        return 1;
+    error_panel("Information Block Write Failed");
+    return 0;
+}

@@ -1,0 +1,32 @@
+#include "radio/radio_commands.h"
+
+#include "radio/bus.h"
+#include "radio/info_block.h"
+#include "radio/link.h"
+#include "radio/port_lines.h"
+#include "platform/runtime.h"
+#include "tui/button.h"
+#include "tui/init.h"
+#include "tui/keys.h"
+
+void information()
+{
+    static const unsigned keys[] = {key_esc};
+    Dialog panel = create_dialog(8, 20, 6, 38, "POWER UP", keys, 1);
+    my_setcursor(0x2000);
+    put_dialog(panel, 1, 3, "Initialization and Power Up ...");
+    if (open_port()) {
+        bus::init();
+        pc::delay(5000);  // the power-up command lets the radio settle longer
+        xwr_on();
+        if (parse_info_block()) {
+            printf_dialog(panel, 1, 3, "  This radio has %d channels.  ", max_channel);
+            Button ok = create_button(panel, 3, 13, "OK|<ENTER>|");
+            dialog_button(ok);
+            remove_button(ok);
+        }
+        xwr_off();
+        close_port();
+    }
+    remove_dialog(panel);
+}

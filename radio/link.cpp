@@ -1,0 +1,47 @@
+#include "radio/link.h"
+
+#include <string>
+
+#include "channel/option_settings.h"
+#include "platform/parport.h"
+#include "radio/port_lines.h"
+#include "tui/stdpanel/error.h"
+
+namespace {
+
+int claimed_lpt = 0;
+
+// The LPT whose BIOS word holds port (no two share one); 0 for none.
+int lpt_of_port()
+{
+    for (int lpt = 1; lpt <= pc::printer_port_count; ++lpt)
+        if (bios_printer_base(lpt) == port)
+            return lpt;
+    return 0;
+}
+
+}  // namespace
+
+int open_port()
+{
+    set_port();
+    const int lpt = port ? lpt_of_port() : 0;
+    if (!lpt) {
+        // I/O addresses 0 and 1 are no printer port: nothing is touched.
+        error_panel(("LPT" + std::to_string(printer_port) + " Is Not Installed").c_str());
+        return 0;
+    }
+    const std::string message = pc::claim_printer_port(lpt);
+    if (!message.empty()) {
+        error_panel(message.c_str());
+        return 0;
+    }
+    claimed_lpt = lpt;
+    return 1;
+}
+
+void close_port()
+{
+    pc::release_printer_port(claimed_lpt);
+    claimed_lpt = 0;
+}

@@ -1,0 +1,50 @@
+#include "radio/progress.h"
+
+#include "radio/info_block.h"
+#include "tui/draw.h"
+#include "tui/init.h"
+#include "tui/keys.h"
+
+namespace {
+
+constexpr int bar_row = 12;
+constexpr int bar_column = 22;
+constexpr int bar_cells = 34;
+
+}  // namespace
+
+Dialog open_progress(const char* title)
+{
+    Dialog panel = create_dialog(8, 20, 6, 38, title, nullptr, 0);
+    put_dialog(panel, 3, 3, "Channels Complete");
+    put_dialog(panel, 3, 31, "  0%");
+    put_area(bar_row, bar_column, 1, bar_cells, 3, ' ', color_data.menu_highlight_color);
+    my_setcursor(0x2000);
+    put_dialog(panel, 1, 3, "Initialization and Power Up ...");
+    return panel;
+}
+
+void show_progress(Dialog panel, int i)
+{
+    float percent = float(i + 1) / float(max_channel);
+    if (percent > 1.0f)
+        percent = 1.0f;
+    put_area(bar_row, bar_column, 1, int(bar_cells * percent), 1, 0xB0, 0);
+    printf_dialog(panel, 3, 31, "%3d%%", int(percent * 100));
+}
+
+ChannelLoop for_each_channel(Dialog panel, const char* status, int (*channel)(int number))
+{
+    for (int i = 0; i < max_channel; ++i) {
+        printf_dialog(panel, 1, 3, status, i);
+        if (!channel(i))
+            return ChannelLoop::failed;
+        show_progress(panel, i);
+        // Between channels only, never during a transfer.
+        if (my_poll_keyboard()) {
+            GETKEY();
+            return ChannelLoop::abandoned;
+        }
+    }
+    return ChannelLoop::complete;
+}

@@ -1,0 +1,18 @@
+// The radio commands of the Radio menu. Each opens the radio connection on
+// the selected printer port, reads and checks the information block, does
+// its work channel by channel and closes the connection; a failure is shown
+// once, in the error panel, by the code that found it.
+#pragma once
+
+// Reads every channel of the radio into the channel table, after the
+// unsaved-table guard, and takes the radio's two settings into the options.
+void read_all();
+// Writes the channel table and the two options into the radio, then
+// restarts the radio. Refused by range_error when the table holds more
+// channels than the radio.
+void write_all();
+// Powers the radio up and shows how many channels it has.
+void information();
+// 1 after the capacity warning when a row from max_channel on is in use,
+// else 0.
+int range_error();

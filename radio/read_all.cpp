@@ -1,0 +1,38 @@
+#include "radio/radio_commands.h"
+
+#include "channel/channel.h"
+#include "channel/option_settings.h"
+#include "channel/unsaved_guard.h"
+#include "radio/bus.h"
+#include "radio/channel_codec.h"
+#include "radio/info_block.h"
+#include "radio/link.h"
+#include "radio/port_lines.h"
+#include "radio/progress.h"
+
+void read_all()
+{
+    if (!are_you_sure_dialog())
+        return;
+    Dialog panel = open_progress("READ");
+    if (open_port()) {
+        bus::init();
+        xwr_on();
+        if (parse_info_block()) {
+            new_channel_list();
+            const ChannelLoop end = for_each_channel(panel, "     Reading Channel %3.3d ...     ", read_channel);
+            // A channel that failed blanks the whole table; the settings
+            // still come from the block.
+            if (end == ChannelLoop::failed)
+                new_channel_list();
+            if (end != ChannelLoop::abandoned) {
+                block_to_options();
+                update_status();
+                is_saved = 0;
+            }
+        }
+        xwr_off();
+        close_port();
+    }
+    remove_dialog(panel);
+}
