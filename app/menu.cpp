@@ -8,6 +8,7 @@
 #include "app/tcuamenu.h"
 #include "channel/channel.h"
 #include "files/file.h"
+#include "radio/radio_commands.h"
 #include "tui/draw.h"
 #include "tui/keys.h"
 #include "tui/window.h"
@@ -147,8 +148,7 @@ int run_bar()
 }
 
 // The commands still to come do nothing until they land: Save as... is
-// saveas_file(); Read, Write and Power read_all(), write_all() and
-// information(); the three Help entries help_system("VELA^*"),
+// saveas_file(), the three Help entries help_system("VELA^*"),
 // help_system("*") and help_system("INDEX").
 int carry_out(int result)
 {
@@ -161,6 +161,9 @@ int carry_out(int result)
     case open_command: open_file(nullptr); break;
     case save_command: save_file(); break;
     case exit_command: return 0;
+    case read_command: read_all(); break;
+    case write_command: write_all(); break;
+    case power_command: information(); break;
     case printer_port_command: printer_port_panel(); break;
     case lcd_display_command: lcd_display_panel(); break;
     case protect_command: write_protect_panel(); break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,8 +10,11 @@
 #include "app/menu.h"
 #include "app/run_app.h"
 #include "app/settings.h"
+#include "app/startup.h"
 #include "channel/channel.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/radio/channel_rows.h"
+#include "tests/support/fake_writer.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
@@ -394,6 +398,59 @@ TEST(MainWindowMenus, SaveWritesTheTableUnderItsName)
     EXPECT_EQ(s.next, s.keys.size());  // saved, so Alt-X asks nothing
     EXPECT_EQ(is_saved, 1);
     EXPECT_NE(dir.read("UNTITLED").find("145.0125"), std::string::npos);
+}
+
+// As a user would: a table loaded from the command line goes into the radio
+// and comes back the same, options included; Power tells the capacity.
+TEST(RadioMenu, WriteNewReadGivesBackTheSameTable)
+{
+    fake::TempDir dir;
+    fake::Script& s = fake::boot({key_alt_r, letter('w'),                           // Write
+                                  key_alt_f, letter('n'),                           // New
+                                  key_alt_o, letter('l'), letter('c'), key_enter,   // Channel Display
+                                  key_alt_o, letter('r'), letter('y'), key_enter,   // Protect: Yes
+                                  key_alt_r, letter('r'),                           // Read
+                                  key_alt_r, letter('p'), key_enter,                // Power
+                                  key_alt_x, letter('y')});
+    fake::RadioWriter radio(1);
+    const int numbers[] = {0, 17, 150, 199};
+    std::string file = "LCD Display: Frequency\r\nProtect: No\r\n\r\n"
+                       "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";
+    std::vector<std::string> rows;
+    for (int i = 0; i < 4; ++i) {
+        rows.push_back(radio_test::worked_example(i, numbers[i]).row);
+        file += rows.back() + "\r\n";
+    }
+    dir.write("TABLE.TXT", file);
+    const std::string table = dir.dos("TABLE.TXT");
+    char name[] = "chanprog";
+    std::vector<char> argument(table.begin(), table.end() + 1);
+    char* argv[] = {name, argument.data(), nullptr};
+    run_chanprog(2, argv, dir.dos("CHANPROG").c_str());
+    EXPECT_EQ(s.next, s.keys.size());
+
+    for (int n = 0, i = 0; n < channel_count; ++n) {
+        const bool used = i < 4 && numbers[i] == n;
+        EXPECT_EQ(std::string(channel_list[n]), used ? rows[i++] : radio_test::blank_row(n)) << n;
+    }
+    EXPECT_EQ(lcd_display, 2);
+    EXPECT_EQ(write_protect, 2);
+    const auto showing = [&s](int y, const std::string& text) {
+        return std::find_if(s.snapshots.begin(), s.snapshots.end(), [&](const fake::Snapshot& shot) {
+            return shot.row(y).find(text) != std::string::npos;
+        });
+    };
+    // New blanked the list before the options were set; Power told the
+    // capacity; back in the main window the STATUS box shows what the radio held.
+    const auto options_menu = showing(24, "Specify the printer port that the UDL-4 is connected to.");
+    ASSERT_NE(options_menu, s.snapshots.begin());
+    ASSERT_NE(options_menu, s.snapshots.end());
+    EXPECT_EQ(std::prev(options_menu)->row(3).substr(3, 20), "  000   \xB3" + std::string(11, ' '));
+    EXPECT_NE(showing(9, "  This radio has 200 channels.  "), s.snapshots.end());
+    const fake::Snapshot& last = s.snapshots[s.snapshots.size() - 2];
+    EXPECT_EQ(last.row(7).substr(56, 22), "LCD Display: Frequency");
+    EXPECT_EQ(last.row(8).substr(56, 12), "Protect: No ");
+    EXPECT_EQ(last.row(3).substr(3, channel_row_length), rows[0]);
 }
 
 TEST(MenuBar, KeyStormAlwaysPutsTheScreenBack)

@@ -1,0 +1,99 @@
+// The menus in a real terminal.
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "tests/e2e/fixture.h"
+
+namespace {
+
+using e2e::shown;
+using namespace std::chrono_literals;
+
+// chanprog in a program folder of its own, so that its ARV.CFG is the test's.
+class PrinterPortOption : public e2e::Terminal {
+protected:
+    std::string install()
+    {
+        namespace fs = std::filesystem;
+        for (const char* program : {CHANPROG_PATH, PACETEST_PATH})
+            fs::copy_file(program, fs::path(dir_.path()) / fs::path(program).filename());
+        return dir_.path() + "/chanprog";
+    }
+};
+
+TEST_F(PrinterPortOption, ChosenPortIsShownStoredAndReadAtTheNextStart)
+{
+    const std::string chanprog = install();
+    {
+        e2e::Tmux& t = start({chanprog});
+        ASSERT_TRUE(t.wait_for("Printer Port: LPT1")) << t.history();
+        t.keys({"M-o"});
+        ASSERT_TRUE(t.wait_for("Specify the printer port that the UDL-4 is connected to.")) << t.history();
+        t.keys({"Enter"});
+        ASSERT_TRUE(t.wait_for("Select the UDL-4 printer port:")) << t.history();
+        t.keys({"M-2", "Enter"});
+        ASSERT_TRUE(t.wait_for("Printer Port: LPT2")) << t.history();  // the STATUS box
+        t.keys({"M-x"});
+        ASSERT_TRUE(t.wait_exit()) << t.history();
+    }
+    EXPECT_EQ(dir_.read("ARV.CFG"), "Default Printer Port: LPT2\r\n");
+
+    e2e::Tmux& t = start({chanprog});
+    EXPECT_TRUE(t.wait_for("Printer Port: LPT2")) << t.history();
+    t.keys({"M-x"});
+    EXPECT_TRUE(t.wait_exit()) << t.history();
+}
+
+// A new user's round trip: a table goes into the simulated radio and comes
+// back the same after File New.
+class RadioMenu : public e2e::Terminal {};
+
+// Waits until no row shows text: a key typed earlier would stop the transfer.
+bool wait_gone(e2e::Tmux& t, const std::string& text, std::chrono::seconds timeout)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        bool shown_now = false;
+        for (const std::string& r : t.screen())
+            shown_now = shown_now || r.find(text) != std::string::npos;
+        if (!shown_now)
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+TEST_F(RadioMenu, WriteNewReadPower)
+{
+    const std::string row = "  003   \xB3 145.0125  \xB3 -00.6000 \xB3 Tone  \xB3  88.5";
+    dir_.write("repeaters.txt", "LCD Display: Frequency\r\nProtect: No\r\n\r\n"
+                                "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n" +
+                                    row + "\r\n");
+    e2e::Tmux& t = start({CHANPROG_PATH, "repeaters.txt"}, {"CHANPROG_LPT1=sim:" + dir_.path() + "/radio.bin"});
+    ASSERT_TRUE(t.wait_for(shown(row))) << t.history();
+
+    t.keys({"M-r", "w"});
+    ASSERT_TRUE(t.wait_for("Writing Channel", 10s)) << t.history();
+    ASSERT_TRUE(wait_gone(t, "WRITE", 60s)) << t.history();
+
+    t.keys({"M-f", "n"});
+    ASSERT_TRUE(t.wait_for(shown("  003   \xB3           \xB3"))) << t.history();
+
+    t.keys({"M-r", "r"});
+    ASSERT_TRUE(t.wait_for("Reading Channel", 10s)) << t.history();
+    ASSERT_TRUE(wait_gone(t, "READ", 60s)) << t.history();
+    EXPECT_TRUE(t.wait_for(shown(row))) << t.history();
+    EXPECT_NE(t.row(7).find("LCD Display: Frequency"), std::string::npos) << t.row(7);
+
+    t.keys({"M-r", "p"});
+    ASSERT_TRUE(t.wait_for("  This radio has 200 channels.  ", 20s)) << t.history();
+    t.keys({"Enter"});
+    t.keys({"M-x"});
+    ASSERT_TRUE(t.wait_for("Channel Table Not Saved.  Are You Sure?")) << t.history();
+    t.keys({"y"});
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+    EXPECT_EQ(t.exit_status(), 0);
+}
+
+}  // namespace
