@@ -190,6 +190,7 @@ unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_
         } else {
             field[0] = '\0';  // a typed character replaces the whole text
         }
+        put_editing(y, x, view_size, field);
         bool replaced = false;
         for (;;) {
             switch (key) {

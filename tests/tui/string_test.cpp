@@ -206,6 +206,18 @@ TEST(StringField, DownKeyFunctionMayReplaceTheText)
     }
 }
 
+TEST(StringField, FirstKeyShowsTheEditingLookBeforeItActs)
+{
+    static std::string seen;
+    auto support = [](char*, int, History*) {
+        seen = fake::text(field_y, field_x, 6);
+        return 0;
+    };
+    Field f(fake::Keys().press({key_down, key_enter}), "abc", 6, 10, support);
+    f.run();
+    EXPECT_EQ(seen, "abc\xB0\xB0\xB0");
+}
+
 TEST(StringField, MarksBesideTheView)
 {
     History history{0, 0, nullptr};
