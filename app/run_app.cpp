@@ -46,7 +46,7 @@ bool run_command(unsigned key)
     case key_alt_r: return menu_system(2) == 0;
     case key_alt_o: return menu_system(3) == 0;
     case key_alt_h: return menu_system(4) == 0;
-    // The commands of the issues still to come; until they land these keys do nothing.
+    // Help is not built yet: until it is, F1 does nothing.
     case key_f1:  // help_system(""): the help viewer at its front chapter
     default:
         return false;
