@@ -29,8 +29,10 @@ void show_progress(Dialog panel, int i)
     float percent = float(i + 1) / float(max_channel);
     if (percent > 1.0f)
         percent = 1.0f;
-    put_area(bar_row, bar_column, 1, int(bar_cells * percent), 1, 0xB0, 0);
-    printf_dialog(panel, 3, 31, "%3d%%", int(percent * 100));
+    // The products in double are exact, so a fraction stored a little low
+    // (7 of 10 is 0.69999999f) is cut, not rounded up first.
+    put_area(bar_row, bar_column, 1, int(bar_cells * double(percent)), 1, 0xB0, 0);
+    printf_dialog(panel, 3, 31, "%3d%%", int(double(percent) * 100));
 }
 
 ChannelLoop for_each_channel(Dialog panel, const char* status, int (*channel)(int number))
