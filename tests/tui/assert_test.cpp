@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
 
+#include "tests/support/halted.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/assert.h"
 #include "tui/dialog.h"
@@ -11,17 +11,6 @@
 #include "tui/keys.h"
 
 namespace {
-
-int halted_status(const std::function<void()>& run)
-{
-    try {
-        run();
-    } catch (const fake::Halted& h) {
-        return h.status;
-    }
-    ADD_FAILURE() << "control came back from the assertion";
-    return -1;
-}
 
 std::string plain_lines(const std::string& banner, const std::string& module, int line)
 {
@@ -44,7 +33,7 @@ TEST(Assertion, BeforeInitPrintsPlainText)
     for (const Case& c : cases) {
         fake::Script& s = fake::boot();
         tui_test::fill_pattern();
-        EXPECT_EQ(halted_status([&] { tcua_assertfail(help_banner, c.module, 182); }), 3);
+        EXPECT_EQ(fake::halted_status([&] { tcua_assertfail(help_banner, c.module, 182); }), 3);
         EXPECT_TRUE(s.console_cleared);
         EXPECT_EQ(s.console_text, plain_lines("Help System", c.shown, 182));
         EXPECT_EQ(fake::row(0), std::string(80, ' '));
@@ -65,7 +54,7 @@ TEST(Assertion, ReserveFailureInInitIsPlain)
 {
     fake::Script& s = fake::boot();
     tcua_fail_allocation(1);
-    EXPECT_EQ(halted_status([] { init_tcua(2, 0); }), 3);
+    EXPECT_EQ(fake::halted_status([] { init_tcua(2, 0); }), 3);
     EXPECT_EQ(screen, nullptr);
     const std::string start = "Unrecoverable Error: \"TESSARO SAA/CUA Library Assertion Failed\"\n" +
                               std::string(21, ' ') + "Module: init, Line: ";
@@ -77,7 +66,7 @@ TEST(Assertion, PanelOnTheScreen)
     fake::Script& s = fake::boot({key_enter});
     init_tcua(0, 0);
     exploding_boxes = 0;
-    EXPECT_EQ(halted_status([] { tcua_assertfail(tcua_banner, "C:\\APP\\CHANNEL", 57); }), 3);
+    EXPECT_EQ(fake::halted_status([] { tcua_assertfail(tcua_banner, "C:\\APP\\CHANNEL", 57); }), 3);
     ASSERT_EQ(s.snapshots.size(), 1u);
     const fake::Snapshot& shot = s.snapshots[0];
     const std::string left(19, ' '), right(21, ' ');
@@ -109,7 +98,7 @@ TEST(Assertion, QuietWithoutBeepErrorsAndAnimatedWithExplodingBoxes)
     fake::Script& s = fake::boot({key_esc});
     init_tcua(0, 0);
     beep_errors = 0;
-    EXPECT_EQ(halted_status([] { tcua_assertfail(stdpanel_banner, "CONFIRM", 3); }), 3);
+    EXPECT_EQ(fake::halted_status([] { tcua_assertfail(stdpanel_banner, "CONFIRM", 3); }), 3);
     EXPECT_EQ(s.bells, 0);
     EXPECT_EQ(s.sleeps, (std::vector<unsigned>{10, 10}));
     EXPECT_EQ(s.snapshots.at(0).row(10).substr(19, 41), "\"Standard Panel Library Assertion Failed\"");
@@ -134,7 +123,7 @@ TEST(Assertion, AllocationFailuresNameTheirModule)
         exploding_boxes = 0;
         tui_test::fill_pattern();
         tcua_fail_allocation(1);
-        EXPECT_EQ(halted_status(c.run), 3) << c.module;
+        EXPECT_EQ(fake::halted_status(c.run), 3) << c.module;
         ASSERT_EQ(s.snapshots.size(), 1u) << c.module;
         const std::string shown = "Module: " + std::string(c.module) + ", Line: ";
         EXPECT_NE(s.snapshots[0].row(12).find(shown), std::string::npos) << s.snapshots[0].row(12);
@@ -155,7 +144,7 @@ TEST(Assertion, OnlyTheCountedAllocationFails)
     std::free(a);
     std::free(b);
     EXPECT_TRUE(s.snapshots.empty());
-    EXPECT_EQ(halted_status([] { std::free(get_screen(0, 0, 1, 1)); }), 3);
+    EXPECT_EQ(fake::halted_status([] { std::free(get_screen(0, 0, 1, 1)); }), 3);
     EXPECT_EQ(s.snapshots.size(), 1u);
 }
 
