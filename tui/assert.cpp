@@ -75,9 +75,12 @@ void tcua_assertfail(const char* banner, const char* module, int line)
 {
     const std::string name = display_name(module);
     if (screen && !asserting) {
-        asserting = true;
+        // Cleared however the panel is left, a test double's exception included.
+        struct Asserting {
+            Asserting() { asserting = true; }
+            ~Asserting() { asserting = false; }
+        } guard;
         show_panel(banner, name, line);
-        asserting = false;
     } else {
         pc::clrscr();
         my_gotoyx(0, 0);
