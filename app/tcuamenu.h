@@ -23,7 +23,7 @@ void put_menu_item(int y, int x, int width, const char* text, const char* hot_ke
 // columns at (y, x), with its entries drawn. Close it with remove_window.
 Window create_menu(int y, int x, int height, int width, const Menu* menu, int count);
 
-// " F1 Help │ " and text on row 24.
+// The key hint " F1 Help \xB3 " followed by text, on row 24.
 void put_menu_status_line(const char* text);
 
 // Runs an open drop-down from its first entry: the chosen entry's
