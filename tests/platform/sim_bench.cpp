@@ -4,15 +4,14 @@
 //   sim_bench [HALF_STEP_NS]   (default 5000)
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "platform/host_clock.h"
 #include "platform/machine.h"
 #include "platform/parport.h"
 #include "platform/sim/writer.h"
+#include "tests/support/temp_dir.h"
 #include "tests/platform/sim_master.h"
 
 namespace {
@@ -46,11 +45,8 @@ int main(int argc, char** argv)
     const std::uint64_t half_step = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 5000;
     pc::boot(std::make_unique<QuietConsole>(), std::make_unique<pc::HostClock>(), pc::Adapter::colour);
 
-    std::string folder = (std::filesystem::temp_directory_path() / "sim-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        std::perror("sim_bench: temporary folder");
-        return 1;
-    }
+    const fake::TempDir dir;
+    const std::string& folder = dir.path();
     // LPT2 for the cost of an access, whose clock far outruns the limits; LPT1 for the transfers.
     pc::sim::Writer* writer = nullptr;
     for (int lpt : {2, 1}) {
@@ -101,7 +97,6 @@ int main(int argc, char** argv)
     std::uint64_t read_ns = now() - t0;
     pc::release_printer_port(1);
     pc::release_printer_port(2);
-    std::filesystem::remove_all(folder);
 
     auto report = [&](const char* what, std::uint64_t total, std::uint64_t steps, std::uint64_t waits_ns) {
         double ideal = double(steps * half_step + waits_ns);

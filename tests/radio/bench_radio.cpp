@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/clock.h"
 #include "channel/channel.h"
@@ -19,6 +17,7 @@
 #include "platform/machine.h"
 #include "platform/parport.h"
 #include "platform/sim/writer.h"
+#include "tests/support/temp_dir.h"
 #include "radio/info_block.h"
 #include "radio/radio_commands.h"
 #include "tests/radio/channel_rows.h"
@@ -119,11 +118,8 @@ int main()
     const double alone = half_step_ns();
     std::printf("delay1(delay_time): %.2f us (target 5 to 50 us)\n", alone / 1e3);
 
-    std::string folder = (std::filesystem::temp_directory_path() / "bench-radio-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        std::perror("bench_radio: temporary folder");
-        return 1;
-    }
+    const fake::TempDir dir;
+    const std::string& folder = dir.path();
     pc::sim::WriterOptions options;
     options.image_path = folder + "/radio.bin";
     options.check_timing = true;
@@ -166,6 +162,5 @@ int main()
     std::printf("timing violations: %llu (target 0)\n%s",
                 static_cast<unsigned long long>(pc::sim::total_violations(t)), pc::sim::timing_report(t).c_str());
     pc::install_printer_port(1, 0, nullptr);
-    std::filesystem::remove_all(folder);
     return same ? 0 : 1;
 }
