@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/settings.h"
+#include "app/tcuamenu.h"
 #include "platform/dos_file.h"
 #include "tui/draw.h"
 #include "tui/init.h"
@@ -10,16 +11,13 @@
 
 void display_menu_bar()
 {
-    put_area(0, 0, 1, 80, 3, ' ', color_data.menu_text_color);
-    put_text(0, 0, "  |F|ile  |R|adio  |O|ptions  |H|elp", color_data.menu_text_color, color_data.menu_bold_color);
+    put_marked_row(0, "  |F|ile  |R|adio  |O|ptions  |H|elp");
 }
 
 void display_status_line()
 {
-    put_area(24, 0, 1, 80, 3, ' ', color_data.menu_text_color);
-    put_text(24, 0,
-             " |F1| Help  |F2| Save  |F3| Open  |Del| Blank Channel  |\x11\xC4\xD9| Edit  |Alt-X| Exit  |F10| Menu",
-             color_data.menu_text_color, color_data.menu_bold_color);
+    put_marked_row(status_row, " |F1| Help  |F2| Save  |F3| Open  |Del| Blank Channel  |\x11\xC4\xD9| Edit  "
+                               "|Alt-X| Exit  |F10| Menu");
 }
 
 void heading()
@@ -45,8 +43,9 @@ void read_printer_port()
         return;
     char line[80];
     const char prefix[] = "Default Printer Port: LPT";
-    if (dos::fgets(line, sizeof line, cfg) && std::strncmp(line, prefix, 25) == 0) {
-        switch (line[25]) {
+    constexpr std::size_t prefix_length = sizeof prefix - 1;
+    if (dos::fgets(line, sizeof line, cfg) && std::strncmp(line, prefix, prefix_length) == 0) {
+        switch (line[prefix_length]) {
         case '2': printer_port = 2; break;
         case '3': printer_port = 3; break;
         default: printer_port = 1; break;

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int bar_row = 0;
-constexpr int status_row = 24;
 
 // What the entries return: tens by drop-down, in entry order.
 enum command {

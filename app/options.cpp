@@ -1,8 +1,5 @@
 #include "app/options.h"
 
-#include <iterator>
-
-#include "app/main_screen.h"
 #include "app/options_panel.h"
 #include "app/settings.h"
 #include "platform/dos_file.h"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/tcuamenu.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/draw.h"
@@ -9,8 +10,6 @@
 #include "tui/window.h"
 
 namespace {
-
-constexpr int status_row = 24;
 
 enum field { radio_field = 1, ok_field, cancel_field, help_field };
 
@@ -38,9 +37,7 @@ int run_option_panel(const option_panel& p)
     Button help = create_button(panel, p.button_row, 25, "Help|<F1>|");
 
     screen_element* status_line = get_screen(status_row, 0, 1, screen_columns);
-    put_area(status_row, 0, 1, screen_columns, 3, ' ', color_data.menu_text_color);
-    put_text(status_row, 0, " |F1| Help  |Tab| Next Field  |Shift-Tab| Previous Field", color_data.menu_text_color,
-             color_data.menu_bold_color);
+    put_marked_row(status_row, " |F1| Help  |Tab| Next Field  |Shift-Tab| Previous Field");
 
     const unsigned* choice_keys = p.key_list + option_common_keys;
     const int choice_count = p.key_count - option_common_keys;

@@ -1,5 +1,7 @@
 #include "bench/measure.h"
 
+#include <algorithm>
+
 #include "bench/block.h"
 #include "bench/timer.h"
 #include "platform/cpu.h"

@@ -10,7 +10,6 @@
 #include "app/menu.h"
 #include "app/run_app.h"
 #include "app/settings.h"
-#include "app/startup.h"
 #include "channel/channel.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/radio/channel_rows.h"
@@ -422,11 +421,7 @@ TEST(RadioMenu, WriteNewReadGivesBackTheSameTable)
         file += rows.back() + "\r\n";
     }
     dir.write("TABLE.TXT", file);
-    const std::string table = dir.dos("TABLE.TXT");
-    char name[] = "chanprog";
-    std::vector<char> argument(table.begin(), table.end() + 1);
-    char* argv[] = {name, argument.data(), nullptr};
-    run_chanprog(2, argv, dir.dos("CHANPROG").c_str());
+    shell_test::run_program(dir, dir.dos("TABLE.TXT"));
     EXPECT_EQ(s.next, s.keys.size());
 
     for (int n = 0, i = 0; n < channel_count; ++n) {

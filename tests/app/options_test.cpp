@@ -8,7 +8,6 @@
 
 #include "app/options.h"
 #include "app/settings.h"
-#include "app/startup.h"
 #include "channel/channel.h"
 #include "platform/dos_file.h"
 #include "tests/app/shell_fixture.h"
@@ -159,9 +158,7 @@ TEST(PrinterPortPanel, OkWritesTheConfigurationFileThatTheNextStartReads)
 
     fake::boot({key_alt_x});
     printer_port = 1;
-    char name[] = "chanprog";
-    char* argv[] = {name, nullptr};
-    run_chanprog(1, argv, dir.dos("CHANPROG").c_str());
+    shell_test::run_program(dir);
     EXPECT_EQ(printer_port, 2);
 }
 

@@ -11,8 +11,8 @@
 #include "app/main_screen.h"
 #include "app/run_app.h"
 #include "app/settings.h"
-#include "app/startup.h"
 #include "channel/channel.h"
+#include "tests/app/shell_fixture.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/typing.h"
@@ -67,9 +67,7 @@ TEST(MainWindow, ShowsTheChannelListOverTheStartUpScreen)
 {
     fake::TempDir dir;
     fake::Script& s = fake::boot({key_alt_x});
-    char name[] = "chanprog";
-    char* argv[] = {name, nullptr};
-    run_chanprog(1, argv, dir.dos("CHANPROG").c_str());
+    shell_test::run_program(dir);
     const fake::Snapshot& shot = s.snapshots.at(0);
 
     const std::string top = shot.row(1).substr(1, 50);

@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "app/main_screen.h"
 #include "app/settings.h"
+#include "app/startup.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/draw.h"
@@ -24,6 +27,20 @@ inline fake::Script& start(const fake::TempDir& dir, std::initializer_list<std::
     heading();
     status();
     return s;
+}
+
+// The whole program, started as CHANPROG in dir, with file as its argument
+// when there is one.
+inline void run_program(const fake::TempDir& dir, const std::string& file = "")
+{
+    std::vector<std::string> words{"chanprog"};
+    if (!file.empty())
+        words.push_back(file);
+    std::vector<char*> argv;
+    for (std::string& w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    run_chanprog(int(words.size()), argv.data(), dir.dos("CHANPROG").c_str());
 }
 
 // Typed letters, as the BIOS gives them.

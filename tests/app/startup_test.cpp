@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "app/settings.h"
-#include "app/startup.h"
 #include "help/help_file.h"
+#include "tests/app/shell_fixture.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/temp_dir.h"
 
@@ -17,9 +17,7 @@ constexpr std::uint16_t alt_x = 0x2D00;
 fake::Snapshot start_screen(const fake::TempDir& dir, pc::Adapter adapter = pc::Adapter::colour)
 {
     fake::Script& s = fake::boot({alt_x}, adapter);
-    char name[] = "chanprog";
-    char* argv[] = {name, nullptr};
-    run_chanprog(1, argv, dir.dos("CHANPROG").c_str());
+    shell_test::run_program(dir);
     EXPECT_EQ(s.console_text, "Thank-you for using Kavrel products!\n");
     EXPECT_TRUE(s.console_cleared);
     return s.snapshots.at(0);
@@ -76,9 +74,7 @@ TEST(Startup, ShutdownRestoresTheSavedScreenAndCursor)
 {
     fake::TempDir dir;
     fake::Script& s = fake::boot({alt_x});
-    char name[] = "chanprog";
-    char* argv[] = {name, nullptr};
-    run_chanprog(1, argv, dir.dos("CHANPROG").c_str());
+    shell_test::run_program(dir);
     EXPECT_EQ(fake::row(0), std::string(80, ' '));
     EXPECT_EQ(fake::attr(12, 40), 0x07);
     EXPECT_EQ(s.console_text, "Thank-you for using Kavrel products!\n");
