@@ -10,12 +10,6 @@ int dialog_level = 0;
 int insert_status = 1;
 int default_insert_mode = 1;
 
-namespace {
-
-constexpr int help_row = 24;
-
-}  // namespace
-
 unsigned edit_cursor()
 {
     const _video_data& v = video_data[video_adapter];

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int help_row = 24;
 constexpr unsigned char rest_fill = 0xF9;  // small dot
 constexpr unsigned char edit_fill = 0xB0;  // light shade
 constexpr unsigned char down_arrow = 0x19;
