@@ -10,12 +10,6 @@ int dialog_level = 0;
 int insert_status = 1;
 int default_insert_mode = 1;
 
-namespace {
-
-constexpr int help_row = 24;
-
-}  // namespace
-
 unsigned edit_cursor()
 {
     const _video_data& v = video_data[video_adapter];
@@ -55,10 +49,9 @@ void remove_dialog(Dialog dialog)
     clear_critical_key_list();
     critical_key_list = dialog->save_critical_key_list;
     critical_key_count = dialog->save_critical_key_count;
-    if (is_help_line) {
-        put_screen(dialog->save_line, help_row, 0, 1, screen_columns);
-        std::free(dialog->save_line);
-    }
+    // Null when the dialog saved no help line: nothing is put back.
+    put_screen(dialog->save_line, help_row, 0, 1, screen_columns);
+    std::free(dialog->save_line);
     my_gotoyx(dialog->cursor_y, dialog->cursor_x);
     std::free(dialog);
 }

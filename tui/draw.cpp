@@ -17,6 +17,17 @@ const unsigned char* frame_chars(int style)
 
 }  // namespace
 
+bool clip_area(int y, int x, int& height, int& width)
+{
+    if (!screen || !on_screen(y, x) || height < 1 || width < 1)
+        return false;
+    if (y + height > screen_rows)
+        height = screen_rows - y;
+    if (x + width > screen_columns)
+        width = screen_columns - x;
+    return true;
+}
+
 void put_char(int y, int x, unsigned char ch, unsigned char attr)
 {
     if (!screen || !on_screen(y, x))
@@ -26,12 +37,8 @@ void put_char(int y, int x, unsigned char ch, unsigned char attr)
 
 void put_area(int y, int x, int height, int width, int mode, unsigned char ch, unsigned char attr)
 {
-    if (!screen || !on_screen(y, x) || height < 1 || width < 1)
+    if (!clip_area(y, x, height, width))
         return;
-    if (y + height > screen_rows)
-        height = screen_rows - y;
-    if (x + width > screen_columns)
-        width = screen_columns - x;
     for (int r = y; r < y + height; ++r)
         for (int c = x; c < x + width; ++c) {
             screen_element& cell = screen[r * screen_columns + c];

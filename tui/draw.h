@@ -4,6 +4,10 @@
 // normal and the marked attribute and takes no cell.
 #pragma once
 
+// Cuts the rectangle at row 24 and column 79; false when nothing of it is
+// on the screen (corner off, size below 1, no screen yet).
+bool clip_area(int y, int x, int& height, int& width);
+
 void put_char(int y, int x, unsigned char ch, unsigned char attr);
 // mode bit 0 writes ch, bit 1 writes attr.
 void put_area(int y, int x, int height, int width, int mode, unsigned char ch, unsigned char attr);

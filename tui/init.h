@@ -57,6 +57,8 @@ extern _color_data color_data;
 // bottom, bottom-right.
 extern const unsigned char box_data[4][8];
 extern int is_help_line;
+// The row the library owns when is_help_line: field help, function keys.
+constexpr int help_row = screen_rows - 1;
 // Cell (y, x) is screen[y * 80 + x]; null until init_tcua.
 extern screen_element* screen;
 // Kept free for the assertion panel when the heap runs dry.

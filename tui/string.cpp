@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int help_row = 24;
 constexpr unsigned char rest_fill = 0xF9;  // small dot
 constexpr unsigned char edit_fill = 0xB0;  // light shade
 constexpr unsigned char down_arrow = 0x19;
@@ -104,13 +103,19 @@ void move_end(Edit& e, int view_size)
     }
 }
 
+// The text's length as the editor counts it.
+int edit_length(const char* field, int field_size)
+{
+    const int n = int(std::strlen(field));
+    return n < field_size - 1 ? n : field_size - 1;
+}
+
 void delete_at_cursor(Edit& e, char* field, int field_size)
 {
     if (!field[e.cur])
         return;
     std::memmove(field + e.cur, field + e.cur + 1, std::strlen(field + e.cur));
-    const int n = int(std::strlen(field));
-    e.len = n < field_size - 1 ? n : field_size - 1;
+    e.len = edit_length(field, field_size);
 }
 
 void type_char(Edit& e, char* field, int field_size, int view_size, char c)
@@ -184,12 +189,10 @@ unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_
         key = my_getch_at(y, x);
         if (is_member(key, critical_key_list, critical_key_count))
             break;
-        if (is_editing_key(key)) {
-            const int n = int(std::strlen(field));
-            e.len = n < field_size - 1 ? n : field_size - 1;
-        } else {
+        if (is_editing_key(key))
+            e.len = edit_length(field, field_size);
+        else
             field[0] = '\0';  // a typed character replaces the whole text
-        }
         put_editing(y, x, view_size, field);
         bool replaced = false;
         for (;;) {

@@ -12,18 +12,6 @@ namespace {
 
 constexpr unsigned animation_step_ms = 10;
 
-// Clips the rectangle as get_screen and put_screen do; false when nothing of it is kept.
-bool clip_area(int y, int x, int& height, int& width)
-{
-    if (!screen || y < 0 || y >= screen_rows || x < 0 || x >= screen_columns || height < 1 || width < 1)
-        return false;
-    if (y + height > screen_rows)
-        height = screen_rows - y;
-    if (x + width > screen_columns)
-        width = screen_columns - x;
-    return true;
-}
-
 // Boxes growing from the window's centre, each over the last.
 void explode(int y, int x, int height, int width, unsigned char border_attr, unsigned char fill_attr, int style)
 {
