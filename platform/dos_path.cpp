@@ -77,10 +77,6 @@ std::string dos_name(const std::string& host_path)
     return name;
 }
 
-}  // namespace dos
-
-namespace dos {
-
 std::string program_path()
 {
     std::vector<char> buffer(4096);

@@ -14,10 +14,6 @@ std::string host_path(const std::string& dos_name);
 // The DOS name of a host path: "C:" followed by the path with "\" separators.
 std::string dos_name(const std::string& host_path);
 
-}  // namespace dos
-
-namespace dos {
-
 // Room for a full DOS name of a file in a host folder. DOS itself allowed
 // 80, which deep host folders exceed.
 constexpr int max_path = 256;

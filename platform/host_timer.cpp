@@ -40,8 +40,7 @@ void silence_at_exit()
 [[noreturn]] void no_timer()
 {
     static const char text[] = "emulated PC: the host gives no interval timer\n";
-    if (::write(2, text, sizeof text - 1) < 0)
-        std::abort();
+    [[maybe_unused]] const ssize_t n = ::write(2, text, sizeof text - 1);
     std::abort();
 }
 

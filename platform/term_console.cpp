@@ -31,8 +31,6 @@ namespace pc {
 
 namespace {
 
-constexpr std::uint64_t esc_timeout_ns = 25'000'000;
-
 // SIGWINCH puts a byte into this pipe, which wakes the key wait.
 int winch_pipe[2] = {-1, -1};
 
@@ -105,8 +103,9 @@ struct TerminalConsole::Terminal {
     {
         use_utf8_ctype();
         tcgetattr(out, &shell_mode);
-        const std::uint8_t erase = shell_mode.c_cc[VERASE];
-        decoder = term::KeyDecoder({esc_timeout_ns, erase == 0x08 ? std::uint8_t(0x08) : std::uint8_t(0x7F)});
+        term::DecoderSettings keys;
+        keys.erase = shell_mode.c_cc[VERASE] == 0x08 ? 0x08 : 0x7F;
+        decoder = term::KeyDecoder(keys);
         // Our handlers go in before curses starts, so that it leaves these
         // signals to us.
         term::arm_restore(out, shell_mode, "");

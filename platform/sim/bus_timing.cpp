@@ -87,14 +87,12 @@ std::string timing_report(const BusTiming& t)
 {
     std::string report;
     for (std::size_t i = 0; i < limit_count; ++i) {
+        char shortest[40] = "not measured";
+        if (t.shortest[i] != BusTiming::never)
+            std::snprintf(shortest, sizeof shortest, "shortest %.3f us", t.shortest[i] / 1000.0);
         char line[120];
-        if (t.shortest[i] == BusTiming::never)
-            std::snprintf(line, sizeof line, "%-22s limit %9.3f us  violations %llu  not measured\n", names[i],
-                          limits[i] / 1000.0, static_cast<unsigned long long>(t.violations[i]));
-        else
-            std::snprintf(line, sizeof line, "%-22s limit %9.3f us  violations %llu  shortest %.3f us\n", names[i],
-                          limits[i] / 1000.0, static_cast<unsigned long long>(t.violations[i]),
-                          t.shortest[i] / 1000.0);
+        std::snprintf(line, sizeof line, "%-22s limit %9.3f us  violations %llu  %s\n", names[i], limits[i] / 1000.0,
+                      static_cast<unsigned long long>(t.violations[i]), shortest);
         report += line;
     }
     return report;

@@ -76,13 +76,24 @@ void Writer::trace_to(std::shared_ptr<VcdTrace> trace, int scope)
 {
     trace_ = std::move(trace);
     scope_ = scope;
+    trace_lines(scl_drive | sda_drive | xwr_line | power_line, true, true);
+}
+
+void Writer::trace_lines(std::uint8_t changed, bool scl_changed, bool sda_changed)
+{
     std::uint64_t t = now();
-    trace_->change(scope_, Signal::scl_drive, data_ & scl_drive, t);
-    trace_->change(scope_, Signal::sda_drive, data_ & sda_drive, t);
-    trace_->change(scope_, Signal::xwr, data_ & xwr_line, t);
-    trace_->change(scope_, Signal::power, data_ & power_line, t);
-    trace_->change(scope_, Signal::scl, scl_level(), t);
-    trace_->change(scope_, Signal::sda, sda_level(), t);
+    if (changed & scl_drive)
+        trace_->change(scope_, Signal::scl_drive, data_ & scl_drive, t);
+    if (changed & sda_drive)
+        trace_->change(scope_, Signal::sda_drive, data_ & sda_drive, t);
+    if (changed & xwr_line)
+        trace_->change(scope_, Signal::xwr, data_ & xwr_line, t);
+    if (changed & power_line)
+        trace_->change(scope_, Signal::power, data_ & power_line, t);
+    if (scl_changed)
+        trace_->change(scope_, Signal::scl, scl_level(), t);
+    if (sda_changed)
+        trace_->change(scope_, Signal::sda, sda_level(), t);
 }
 
 std::uint8_t Writer::read_register(int offset)
@@ -147,21 +158,8 @@ void Writer::lines_changed(std::uint8_t old_data, bool old_scl, bool old_sda)
     if (!trace_)
         return;
     std::uint8_t changed = old_data ^ data_;
-    if (!changed && scl == old_scl && sda == old_sda)
-        return;
-    std::uint64_t t = now();
-    if (changed & scl_drive)
-        trace_->change(scope_, Signal::scl_drive, data_ & scl_drive, t);
-    if (changed & sda_drive)
-        trace_->change(scope_, Signal::sda_drive, data_ & sda_drive, t);
-    if (changed & xwr_line)
-        trace_->change(scope_, Signal::xwr, data_ & xwr_line, t);
-    if (changed & power_line)
-        trace_->change(scope_, Signal::power, data_ & power_line, t);
-    if (scl != old_scl)
-        trace_->change(scope_, Signal::scl, scl, t);
-    if (sda != old_sda)
-        trace_->change(scope_, Signal::sda, sda, t);
+    if (changed || scl != old_scl || sda != old_sda)
+        trace_lines(changed, scl != old_scl, sda != old_sda);
 }
 
 void Writer::bus_start()

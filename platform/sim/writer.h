@@ -78,6 +78,8 @@ private:
     // After every change: the EEPROM's view, the timing check and the trace.
     void lines_changed(std::uint8_t old_data, bool old_scl, bool old_sda);
     void set_on_bus(bool on);
+    // Into the trace: the data lines whose bits are set in `changed`, and the bus levels asked for.
+    void trace_lines(std::uint8_t changed, bool scl_changed, bool sda_changed);
 
     WriterOptions options_;
     std::uint8_t data_ = 0;  // the data register as last written

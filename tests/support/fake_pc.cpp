@@ -8,8 +8,6 @@ namespace fake {
 
 namespace {
 
-Script* current = nullptr;
-
 class ScriptedConsole : public pc::Console {
 public:
     explicit ScriptedConsole(Script& s) : s_(s) {}
@@ -61,7 +59,6 @@ Script& boot(std::initializer_list<std::uint16_t> keys, pc::Adapter adapter)
     static std::unique_ptr<Script> script;
     script = std::make_unique<Script>();
     script->keys = keys;
-    current = script.get();
     pc::machine().halt = [](int status) { throw Halted{status}; };
     pc::boot(std::make_unique<ScriptedConsole>(*script), std::make_unique<VirtualClock>(*script), adapter);
     return *script;
