@@ -28,14 +28,19 @@ const char* suffix_text(std::int16_t select)
 
 void split_suffix(const char* digits, std::int16_t* select)
 {
-    for (int i = 0; i < 4; ++i)
-        if (std::strncmp(digits, step_suffix[i], 2) == 0) {
-            *select = std::int16_t(i + 1);
-            return;
-        }
+    if (const std::int16_t s = step_select(digits))
+        *select = s;
 }
 
 }  // namespace
+
+std::int16_t step_select(const char* digits)
+{
+    for (int i = 0; i < 4; ++i)
+        if (std::strncmp(digits, step_suffix[i], 2) == 0)
+            return std::int16_t(i + 1);
+    return 0;
+}
 
 char* new_channel_row(const char* module, int line)
 {

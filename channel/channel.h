@@ -22,6 +22,9 @@ void merge_channel(char* channel, int number, const char* frequency, std::int16_
 
 std::int16_t is_blank_channel_list();
 
+// 1 to 4 for the step suffix "00", "25", "50" or "75" at digits, 0 for any other pair.
+std::int16_t step_select(const char* digits);
+
 // A row is in use exactly when its column 10 holds the frequency's first digit.
 inline bool is_blank_channel(const char* row)
 {

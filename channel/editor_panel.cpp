@@ -143,14 +143,12 @@ void put_hint_line()
              color_data.menu_bold_color);
 }
 
-// 1 to 4 for the fraction pairs 00, 25, 50, 75 that end every valid text.
-std::int16_t step_select(const char* text)
+// The selector of a final text's last two digits; every valid text ends in
+// a step pair, 5 stands for any other.
+std::int16_t final_select(const char* text)
 {
-    static const char* const pairs[] = {"00", "25", "50", "75"};
-    for (int i = 0; i < 4; ++i)
-        if (std::strncmp(text + 6, pairs[i], 2) == 0)
-            return std::int16_t(i + 1);
-    return 5;
+    const std::int16_t select = step_select(text + 6);
+    return select ? select : 5;
 }
 
 }  // namespace
@@ -177,7 +175,7 @@ int channel_panel(int number, char* frequency, std::int16_t* frequency_select, c
     close_panel(p);
     *ctcss_select = std::int16_t(p.ctcss);
     *tone_select = std::int16_t(p.tone);
-    *frequency_select = step_select(frequency);
-    *offset_select = step_select(offset);
+    *frequency_select = final_select(frequency);
+    *offset_select = final_select(offset);
     return key == key_enter ? 1 : 0;
 }

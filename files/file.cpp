@@ -28,13 +28,12 @@ void open_file(const char* file)
     put_text(24, 0, " |F1| Help  |Tab| Next Field  |Shift-Tab| Previous Field", color_data.menu_text_color,
              color_data.menu_bold_color);
     std::string name = file;
-    const std::string pattern = filespec;
     for (char& c : name)
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
     put_screen(hint_line, 24, 0, 1, 80);
     std::free(hint_line);
-    load_table(name.c_str(), pattern.c_str());
+    load_table(name.c_str(), filespec);
 }
 
 void save_file()

@@ -143,7 +143,7 @@ int read_channels(dos::File* fp)
     }
 }
 
-// Cut to size; the two may be one buffer, as when the current file is loaded again.
+// Cut to size; the two may be one buffer: a reload of filename, or filespec as open_file passes it.
 void copy_text(char* to, std::size_t size, const char* from)
 {
     const std::size_t n = std::min(std::strlen(from), size - 1);

@@ -3,7 +3,6 @@
 #include "platform/runtime.h"
 #include "radio/bus.h"
 
-
 namespace {
 
 std::uint8_t write_device(std::uint16_t address)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "channel/channel.h"
+#include "tests/channel/rows.h"
 #include "tests/support/fake_pc.h"
 
 namespace {
@@ -25,14 +26,6 @@ struct Split {
                       &tone_select);
     }
 };
-
-std::string merged(int number, const char* f, std::int16_t fs, const char* o, std::int16_t os, std::int16_t cs,
-                   std::int16_t ts)
-{
-    char row[channel_row_length + 1];
-    merge_channel(row, number, f, fs, o, os, cs, ts);
-    return row;
-}
 
 class ChannelTable : public ::testing::Test {
 protected:
@@ -97,27 +90,27 @@ TEST(ChannelRow, SplittingABlankRowChangesNothing)
 
 TEST(ChannelRow, MergeGivesTheRowBack)
 {
-    EXPECT_EQ(merged(12, "145.0125", 2, "-00.6000", 1, 2, 8), row_012);
-    EXPECT_EQ(merged(12, "145.0125", 2, "-00.6000", 1, 2, 8).size(), 46u);
+    EXPECT_EQ(channel_test::row(12, "145.0125", 2, "-00.6000", 1, 2, 8), row_012);
+    EXPECT_EQ(channel_test::row(12, "145.0125", 2, "-00.6000", 1, 2, 8).size(), 46u);
 }
 
 TEST(ChannelRow, NoToneModeShowsNoneWhateverTheTone)
 {
-    const std::string row = merged(3, "145.0000", 1, " 00.0000", 1, 1, 30);
+    const std::string row = channel_test::row(3, "145.0000", 1, " 00.0000", 1, 1, 30);
     EXPECT_EQ(row.substr(41, 5), "None ");
     EXPECT_EQ(Split(row).tone_select, 1);
 }
 
 TEST(ChannelRow, ZeroOffsetKeepsItsBlankSignAndIsRecognised)
 {
-    const std::string row = merged(0, "145.0000", 1, " 00.0000", 1, 1, 1);
+    const std::string row = channel_test::row(0, "145.0000", 1, " 00.0000", 1, 1, 1);
     EXPECT_EQ(row[22], ' ');
     EXPECT_STREQ(Split(row).offset, " 00.0000");
 }
 
 TEST(ChannelRow, SelectorsOutOfRangeShowQuestionMarks)
 {
-    const std::string row = merged(0, "145.0000", 5, "+01.0000", 0, 4, 1);
+    const std::string row = channel_test::row(0, "145.0000", 5, "+01.0000", 0, 4, 1);
     EXPECT_EQ(row.substr(16, 2), "??");
     EXPECT_EQ(row.substr(28, 2), "??");
     EXPECT_EQ(row.substr(33, 5), "?????");
@@ -143,7 +136,7 @@ TEST(ChannelRow, ModeColumnRecognition)
 TEST(ChannelRow, EveryToneSurvivesMergeAndSplit)
 {
     for (std::int16_t t = 1; t <= tone_count; ++t) {
-        const std::string row = merged(199, "999.9950", 3, "+15.0000", 1, 3, t);
+        const std::string row = channel_test::row(199, "999.9950", 3, "+15.0000", 1, 3, t);
         EXPECT_EQ(row.substr(41, 5), tone_list[t - 1]);
         EXPECT_EQ(Split(row).tone_select, t);
     }

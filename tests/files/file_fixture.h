@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "channel/channel.h"
+#include "tests/channel/rows.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/temp_dir.h"
 #include "tui/init.h"
@@ -23,20 +24,8 @@ inline const std::string row_012 = "  012   \xB3 145.0125  \xB3 -00.6000 \xB3 To
 inline const std::string header_channel_no = "LCD Display: Channel\r\nProtect: No\r\n\r\n"
                                              "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";
 
-inline std::string row(int number, const char* frequency, std::int16_t fs, const char* offset, std::int16_t os,
-                       std::int16_t cs, std::int16_t ts)
-{
-    char r[channel_row_length + 1];
-    merge_channel(r, number, frequency, fs, offset, os, cs, ts);
-    return r;
-}
-
-inline std::string blank_row(int number)
-{
-    char r[channel_row_length + 1];
-    format_blank_channel(r, number);
-    return r;
-}
+using channel_test::blank_row;
+using channel_test::row;
 
 inline std::vector<std::string> table_rows()
 {
