@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/tcuamenu.h"
 #include "platform/dos_file.h"
+#include "tui/key_hints.h"
 #include "tui/draw.h"
 #include "tui/init.h"
 #include "tui/window.h"
@@ -16,7 +17,7 @@ void display_menu_bar()
 
 void display_status_line()
 {
-    put_marked_row(status_row, " |F1| Help  |F2| Save  |F3| Open  |Del| Blank Channel  |\x11\xC4\xD9| Edit  "
+    put_marked_row(help_row, " |F1| Help  |F2| Save  |F3| Open  |Del| Blank Channel  |\x11\xC4\xD9| Edit  "
                                "|Alt-X| Exit  |F10| Menu");
 }
 

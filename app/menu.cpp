@@ -1,6 +1,5 @@
 #include "app/menu.h"
 
-#include <cstdlib>
 #include <iterator>
 
 #include "app/options.h"
@@ -10,6 +9,7 @@
 #include "files/file.h"
 #include "radio/radio_commands.h"
 #include "tui/draw.h"
+#include "tui/key_hints.h"
 #include "tui/keys.h"
 #include "tui/window.h"
 
@@ -213,9 +213,8 @@ int dialog_menu_bar(int item)
 
 int menu_system(int item)
 {
-    screen_element* status_line = get_screen(status_row, 0, 1, screen_columns);
+    screen_element* hints = save_key_hints();
     const int result = dialog_menu_bar(item);
-    put_screen(status_line, status_row, 0, 1, screen_columns);
-    std::free(status_line);
+    restore_key_hints(hints);
     return carry_out(result);
 }

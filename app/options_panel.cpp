@@ -1,13 +1,11 @@
 #include "app/options_panel.h"
 
-#include <cstdlib>
 
 #include "app/tcuamenu.h"
+#include "tui/key_hints.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
-#include "tui/draw.h"
 #include "tui/keys.h"
-#include "tui/window.h"
 
 namespace {
 
@@ -36,8 +34,8 @@ int run_option_panel(const option_panel& p)
     Button cancel = create_button(panel, p.button_row, 12, "Cancel|<ESC>|");
     Button help = create_button(panel, p.button_row, 25, "Help|<F1>|");
 
-    screen_element* status_line = get_screen(status_row, 0, 1, screen_columns);
-    put_marked_row(status_row, " |F1| Help  |Tab| Next Field  |Shift-Tab| Previous Field");
+    screen_element* hints = save_key_hints();
+    put_marked_row(help_row, field_key_hints);
 
     const unsigned* choice_keys = p.key_list + option_common_keys;
     const int choice_count = p.key_count - option_common_keys;
@@ -83,8 +81,7 @@ int run_option_panel(const option_panel& p)
         // while it is open, once the help viewer is there; the focus stays.
     }
 
-    put_screen(status_line, status_row, 0, 1, screen_columns);
-    std::free(status_line);
+    restore_key_hints(hints);
     remove_button(help);
     remove_button(cancel);
     remove_button(ok);

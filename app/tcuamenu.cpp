@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tui/key_hints.h"
 #include "tui/draw.h"
 #include "tui/keys.h"
 
@@ -70,17 +71,11 @@ Window create_menu(int y, int x, int height, int width, const Menu* menu, int co
     return w;
 }
 
-void put_marked_row(int y, const char* text)
-{
-    put_area(y, 0, 1, screen_columns, 3, ' ', color_data.menu_text_color);
-    put_text(y, 0, text, color_data.menu_text_color, color_data.menu_bold_color);
-}
-
 void put_menu_status_line(const char* text)
 {
     char line[status_limit + 1];
     std::snprintf(line, sizeof line, " |F1| Help \xB3 %s", text);
-    put_marked_row(status_row, line);
+    put_marked_row(help_row, line);
 }
 
 // help_prefix names the menu's help chapter: F1 is to open help_system with

@@ -24,10 +24,6 @@ void put_menu_item(int y, int x, int width, const char* text, const char* hot_ke
 Window create_menu(int y, int x, int height, int width, const Menu* menu, int count);
 
 // The row of the key hints and the menus' status texts.
-constexpr int status_row = 24;
-
-// Row y cleared, then text from column 0 with its marked spans in bold.
-void put_marked_row(int y, const char* text);
 
 // The key hint " F1 Help \xB3 " followed by text, on row 24.
 void put_menu_status_line(const char* text);

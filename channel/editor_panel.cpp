@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -7,8 +6,8 @@
 #include "channel/editor.h"
 #include "channel/frequency.h"
 #include "channel/str_ada.h"
+#include "tui/key_hints.h"
 #include "tui/button.h"
-#include "tui/draw.h"
 #include "tui/keys.h"
 #include "tui/list.h"
 #include "tui/radio.h"
@@ -20,7 +19,6 @@ constexpr unsigned panel_keys[] = {key_f1,    key_enter, key_esc,   key_tab,   k
                                    key_alt_f, key_alt_o, key_alt_n, key_alt_t, key_alt_s};
 constexpr Radio ctcss_buttons[] = {{1, 1, "|N|one"}, {2, 1, "|T|one"}, {3, 1, "Tone / Tone |S|quelch"}};
 constexpr int tone_rows = 4;
-constexpr int hint_row = 24;
 
 // Fields in focus order.
 enum { frequency_field = 1, offset_field, ctcss_field, tone_field, ok_field, cancel_field, help_field };
@@ -136,13 +134,6 @@ void close_panel(Panel& p)
     remove_dialog(p.dialog);
 }
 
-void put_hint_line()
-{
-    put_area(hint_row, 0, 1, screen_columns, 3, ' ', color_data.menu_text_color);
-    put_text(hint_row, 0, " |F1| Help  |Tab| Next Field  |Shift-Tab| Previous Field", color_data.menu_text_color,
-             color_data.menu_bold_color);
-}
-
 // The selector of a final text's last two digits; every valid text ends in
 // a step pair, 5 stands for any other.
 std::int16_t final_select(const char* text)
@@ -160,8 +151,8 @@ int channel_panel(int number, char* frequency, std::int16_t* frequency_select, c
     Panel p{frequency, offset, *ctcss_select, *tone_select <= tone_rows ? 1 : *tone_select - (tone_rows - 1),
             *tone_select, nullptr, nullptr, nullptr, nullptr, nullptr, {}};
     open_panel(p, number);
-    screen_element* saved_hints = get_screen(hint_row, 0, 1, screen_columns);
-    put_hint_line();
+    screen_element* saved_hints = save_key_hints();
+    put_marked_row(help_row, field_key_hints);
 
     int field = frequency_field;
     unsigned key;
@@ -170,8 +161,7 @@ int channel_panel(int number, char* frequency, std::int16_t* frequency_select, c
         field = dispatch(p, field, key);
     } while (field != 0);
 
-    put_screen(saved_hints, hint_row, 0, 1, screen_columns);
-    std::free(saved_hints);
+    restore_key_hints(saved_hints);
     close_panel(p);
     *ctcss_select = std::int16_t(p.ctcss);
     *tone_select = std::int16_t(p.tone);

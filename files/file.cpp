@@ -1,16 +1,14 @@
 #include "files/file.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "channel/channel.h"
 #include "channel/unsaved_guard.h"
 #include "files/table_file.h"
 #include "platform/dos_file.h"
-#include "tui/draw.h"
+#include "tui/key_hints.h"
 #include "tui/init.h"
 #include "tui/stdpanel/confirm.h"
-#include "tui/window.h"
 
 char filename[dos::max_path] = "UNTITLED";
 char filespec[13] = "*.*";
@@ -23,16 +21,13 @@ void open_file(const char* file)
         return;
     if (!are_you_sure_dialog())
         return;
-    screen_element* hint_line = get_screen(24, 0, 1, 80);
-    put_area(24, 0, 1, 80, 3, ' ', color_data.menu_text_color);
-    put_text(24, 0, " |F1| Help  |Tab| Next Field  |Shift-Tab| Previous Field", color_data.menu_text_color,
-             color_data.menu_bold_color);
+    screen_element* hint_line = save_key_hints();
+    put_marked_row(help_row, field_key_hints);
     std::string name = file;
     for (char& c : name)
         if (c >= 'a' && c <= 'z')
             c = char(c - 'a' + 'A');
-    put_screen(hint_line, 24, 0, 1, 80);
-    std::free(hint_line);
+    restore_key_hints(hint_line);
     load_table(name.c_str(), filespec);
 }
 
