@@ -5,10 +5,10 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/dos_file.h"
-#include "platform/machine.h"
-#include "platform/process.h"
-#include "platform/runtime.h"
+#include "platform/dos/file.h"
+#include "platform/pc/machine.h"
+#include "platform/dos/process.h"
+#include "platform/dos/runtime.h"
 
 unsigned char buffer1[256];
 unsigned char buffer2[256];

@@ -1,8 +1,8 @@
 #include "app/clock.h"
 #include "app/startup.h"
-#include "platform/dos_path.h"
-#include "platform/host_boot.h"
-#include "platform/parport.h"
+#include "platform/dos/path.h"
+#include "platform/term/boot.h"
+#include "platform/parport/parport.h"
 
 int main(int argc, char** argv)
 {

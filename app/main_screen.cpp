@@ -4,7 +4,7 @@
 
 #include "app/settings.h"
 #include "app/tcuamenu.h"
-#include "platform/dos_file.h"
+#include "platform/dos/file.h"
 #include "tui/key_hints.h"
 #include "tui/draw.h"
 #include "tui/init.h"

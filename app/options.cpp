@@ -2,7 +2,7 @@
 
 #include "app/options_panel.h"
 #include "app/settings.h"
-#include "platform/dos_file.h"
+#include "platform/dos/file.h"
 #include "tui/keys.h"
 
 namespace {

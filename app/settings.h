@@ -2,7 +2,7 @@
 // live below the subsystems that use them.
 #pragma once
 #include "channel/option_settings.h"
-#include "platform/dos_path.h"
+#include "platform/dos/path.h"
 
 extern char program_dir[dos::max_path];
 

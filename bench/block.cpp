@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "platform/cpu.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
+#include "platform/pc/cpu.h"
+#include "platform/pc/interrupts.h"
+#include "platform/pc/memory.h"
 
 namespace bench {
 

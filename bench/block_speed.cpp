@@ -7,10 +7,10 @@
 
 #include "bench/block.h"
 #include "bench/plain_dhrystone.h"
-#include "platform/cpu.h"
-#include "platform/dos_machine.h"
-#include "platform/host_clock.h"
-#include "platform/machine.h"
+#include "platform/pc/cpu.h"
+#include "platform/dos/machine.h"
+#include "platform/host/clock.h"
+#include "platform/pc/machine.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "bench/pacetest.h"
-#include "platform/dos_machine.h"
-#include "platform/host_clock.h"
-#include "platform/machine.h"
+#include "platform/dos/machine.h"
+#include "platform/host/clock.h"
+#include "platform/pc/machine.h"
 
 int main(int argc, char** argv)
 {

@@ -4,8 +4,8 @@
 
 #include "bench/block.h"
 #include "bench/timer.h"
-#include "platform/cpu.h"
-#include "platform/machine.h"
+#include "platform/pc/cpu.h"
+#include "platform/pc/machine.h"
 
 namespace bench {
 

@@ -5,7 +5,7 @@
 
 #include "bench/block.h"
 #include "bench/timer.h"
-#include "platform/farmem.h"
+#include "platform/dos/farmem.h"
 
 namespace bench {
 

@@ -4,8 +4,8 @@
 #include "bench/measure.h"
 #include "bench/options.h"
 #include "bench/timer.h"
-#include "platform/dos_machine.h"
-#include "platform/farmem.h"
+#include "platform/dos/machine.h"
+#include "platform/dos/farmem.h"
 
 namespace bench {
 

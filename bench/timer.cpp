@@ -1,9 +1,9 @@
 #include "bench/timer.h"
 
-#include "platform/dos_machine.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
-#include "platform/ports.h"
+#include "platform/dos/machine.h"
+#include "platform/pc/interrupts.h"
+#include "platform/pc/memory.h"
+#include "platform/pc/ports.h"
 
 namespace bench {
 

@@ -5,7 +5,7 @@
 #include "channel/channel.h"
 #include "channel/unsaved_guard.h"
 #include "files/table_file.h"
-#include "platform/dos_file.h"
+#include "platform/dos/file.h"
 #include "tui/key_hints.h"
 #include "tui/init.h"
 #include "tui/stdpanel/confirm.h"

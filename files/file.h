@@ -1,7 +1,7 @@
 // Module FILE: the commands between the channel table and its files, and the
 // main window's title that names the current file.
 #pragma once
-#include "platform/dos_path.h"
+#include "platform/dos/path.h"
 
 // The current table file, upper-cased as typed or chosen; "UNTITLED" until a
 // load or a save names one. DOS allowed 80 characters, host folders need more.

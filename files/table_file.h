@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/dos_file.h"
+#include "platform/dos/file.h"
 
 // The options of the header being read, held back until the whole file has
 // been accepted: 1 or 2, as lcd_display and write_protect.

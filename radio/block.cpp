@@ -1,6 +1,6 @@
 #include "radio/block.h"
 
-#include "platform/runtime.h"
+#include "platform/dos/runtime.h"
 #include "radio/bus.h"
 
 namespace {

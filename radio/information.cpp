@@ -4,7 +4,7 @@
 #include "radio/info_block.h"
 #include "radio/link.h"
 #include "radio/port_lines.h"
-#include "platform/runtime.h"
+#include "platform/dos/runtime.h"
 #include "tui/button.h"
 #include "tui/init.h"
 #include "tui/keys.h"

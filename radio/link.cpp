@@ -3,7 +3,7 @@
 #include <string>
 
 #include "channel/option_settings.h"
-#include "platform/parport.h"
+#include "platform/parport/parport.h"
 #include "radio/port_lines.h"
 #include "tui/stdpanel/error.h"
 

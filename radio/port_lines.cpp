@@ -1,10 +1,10 @@
 #include "radio/port_lines.h"
 
 #include "channel/option_settings.h"
-#include "platform/bios_data.h"
-#include "platform/memory.h"
-#include "platform/ports.h"
-#include "platform/runtime.h"
+#include "platform/bios/data.h"
+#include "platform/pc/memory.h"
+#include "platform/pc/ports.h"
+#include "platform/dos/runtime.h"
 
 std::uint16_t port = 0;
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/bios_video.h"
-#include "platform/machine.h"
-#include "platform/runtime.h"
+#include "platform/bios/video.h"
+#include "platform/pc/machine.h"
+#include "platform/dos/runtime.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
 #include "tui/tones.h"

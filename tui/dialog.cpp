@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/bios_video.h"
+#include "platform/bios/video.h"
 #include "tui/assert.h"
 #include "tui/keys.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/memory.h"
+#include "platform/pc/memory.h"
 #include "tui/assert.h"
 
 const _video_data video_data[2] = {

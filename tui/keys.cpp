@@ -1,7 +1,7 @@
 #include "tui/keys.h"
 
-#include "platform/bios_keyboard.h"
-#include "platform/bios_video.h"
+#include "platform/bios/keyboard.h"
+#include "platform/bios/video.h"
 #include "tui/init.h"
 
 unsigned my_getch()

@@ -1,6 +1,6 @@
 #include "tui/tones.h"
 
-#include "platform/runtime.h"
+#include "platform/dos/runtime.h"
 
 void play_tones(const tone* tones, int count)
 {

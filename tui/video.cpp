@@ -1,6 +1,6 @@
-#include "platform/bios_data.h"
-#include "platform/bios_video.h"
-#include "platform/memory.h"
+#include "platform/bios/data.h"
+#include "platform/bios/video.h"
+#include "platform/pc/memory.h"
 #include "tui/init.h"
 
 int is_monochrome_adapter()

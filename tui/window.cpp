@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/runtime.h"
+#include "platform/dos/runtime.h"
 #include "tui/assert.h"
 #include "tui/draw.h"
 

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/parport.h"
+#include "platform/parport/parport.h"
 
 namespace pc::sim {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/machine.h"
+#include "platform/pc/machine.h"
 
 namespace pc::sim {
 

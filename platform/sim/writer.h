@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "platform/parport.h"
+#include "platform/parport/parport.h"
 #include "platform/sim/bus_front.h"
 #include "platform/sim/bus_timing.h"
 #include "platform/sim/eeprom_24c16.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/dos_critical.h"
+#include "platform/dos/critical.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/temp_dir.h"

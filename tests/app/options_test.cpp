@@ -9,7 +9,7 @@
 #include "app/options.h"
 #include "app/settings.h"
 #include "channel/channel.h"
-#include "platform/dos_file.h"
+#include "platform/dos/file.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"

@@ -5,10 +5,10 @@
 
 #include "bench/block.h"
 #include "bench/plain_dhrystone.h"
-#include "platform/cpu.h"
-#include "platform/dos_machine.h"
-#include "platform/farmem.h"
-#include "platform/memory.h"
+#include "platform/pc/cpu.h"
+#include "platform/dos/machine.h"
+#include "platform/dos/farmem.h"
+#include "platform/pc/memory.h"
 #include "tests/support/fake_pc.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "bench/measure.h"
 #include "bench/timer.h"
-#include "platform/cpu.h"
-#include "platform/dos_machine.h"
-#include "platform/machine.h"
-#include "platform/pit.h"
+#include "platform/pc/cpu.h"
+#include "platform/dos/machine.h"
+#include "platform/pc/machine.h"
+#include "platform/pc/pit.h"
 #include "tests/support/fake_pc.h"
 
 namespace {

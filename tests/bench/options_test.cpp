@@ -4,7 +4,7 @@
 
 #include "bench/options.h"
 #include "bench/timer.h"
-#include "platform/dos_machine.h"
+#include "platform/dos/machine.h"
 #include "tests/support/fake_pc.h"
 
 namespace {

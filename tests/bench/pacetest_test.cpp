@@ -6,12 +6,12 @@
 
 #include "bench/pacetest.h"
 #include "bench/timer.h"
-#include "platform/bios_rom.h"
-#include "platform/dos_machine.h"
-#include "platform/farmem.h"
-#include "platform/interrupts.h"
-#include "platform/machine.h"
-#include "platform/pit.h"
+#include "platform/bios/rom.h"
+#include "platform/dos/machine.h"
+#include "platform/dos/farmem.h"
+#include "platform/pc/interrupts.h"
+#include "platform/pc/machine.h"
+#include "platform/pc/pit.h"
 #include "tests/support/fake_pc.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "bench/timer.h"
-#include "platform/bios_data.h"
-#include "platform/bios_rom.h"
-#include "platform/dos_machine.h"
-#include "platform/int97.h"
-#include "platform/interrupts.h"
-#include "platform/memory.h"
-#include "platform/pic.h"
-#include "platform/pit.h"
+#include "platform/bios/data.h"
+#include "platform/bios/rom.h"
+#include "platform/dos/machine.h"
+#include "platform/bios/int97.h"
+#include "platform/pc/interrupts.h"
+#include "platform/pc/memory.h"
+#include "platform/pc/pic.h"
+#include "platform/pc/pit.h"
 #include "tests/support/fake_pc.h"
 
 namespace {

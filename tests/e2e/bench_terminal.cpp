@@ -19,10 +19,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/bios_keyboard.h"
-#include "platform/host_clock.h"
-#include "platform/machine.h"
-#include "platform/term_console.h"
+#include "platform/bios/keyboard.h"
+#include "platform/host/clock.h"
+#include "platform/pc/machine.h"
+#include "platform/term/console.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/term_cp437.h"
+#include "platform/term/cp437.h"
 #include "tests/e2e/tmux.h"
 #include "tests/support/temp_dir.h"
 

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/bios_keyboard.h"
-#include "platform/bios_video.h"
-#include "platform/host_boot.h"
-#include "platform/machine.h"
-#include "platform/runtime.h"
+#include "platform/bios/keyboard.h"
+#include "platform/bios/video.h"
+#include "platform/term/boot.h"
+#include "platform/pc/machine.h"
+#include "platform/dos/runtime.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/settings.h"
 #include "files/file.h"
 #include "files/table_file.h"
-#include "platform/dos_file.h"
+#include "platform/dos/file.h"
 #include "tests/files/file_fixture.h"
 
 namespace {

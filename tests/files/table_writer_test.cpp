@@ -12,8 +12,8 @@
 #include "channel/frequency.h"
 #include "files/file.h"
 #include "files/table_file.h"
-#include "platform/dos_critical.h"
-#include "platform/dos_file.h"
+#include "platform/dos/critical.h"
+#include "platform/dos/file.h"
 #include "tests/files/file_fixture.h"
 
 namespace fs = std::filesystem;

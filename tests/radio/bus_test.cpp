@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "channel/option_settings.h"
-#include "platform/bios_data.h"
-#include "platform/memory.h"
+#include "platform/bios/data.h"
+#include "platform/pc/memory.h"
 #include "radio/bus.h"
 #include "radio/delay.h"
 #include "radio/port_lines.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "channel/channel.h"
-#include "platform/machine.h"
-#include "platform/parport_ppdev.h"
+#include "platform/pc/machine.h"
+#include "platform/parport/ppdev.h"
 #include "tests/support/temp_dir.h"
 #include "radio/block.h"
 #include "radio/info_block.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/parport.h"
+#include "platform/parport/parport.h"
 
 namespace radio_test {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/bios_video.h"
+#include "platform/bios/video.h"
 
 namespace fake {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/parport.h"
+#include "platform/parport/parport.h"
 
 namespace fake {
 

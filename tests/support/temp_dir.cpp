@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/dos_path.h"
+#include "platform/dos/path.h"
 
 namespace fake {
 

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "platform/bios_data.h"
-#include "platform/memory.h"
+#include "platform/bios/data.h"
+#include "platform/pc/memory.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/draw.h"
 #include "tui/init.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/bios_video.h"
+#include "platform/bios/video.h"
 #include "tests/support/fake_pc.h"
 
 namespace tui_test {

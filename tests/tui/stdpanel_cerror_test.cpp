@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_critical.h"
+#include "platform/dos/critical.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"

@@ -2,9 +2,9 @@
 
 #include <iterator>
 
-#include "platform/bios_video.h"
-#include "platform/dos_critical.h"
-#include "platform/machine.h"
+#include "platform/bios/video.h"
+#include "platform/dos/critical.h"
+#include "platform/pc/machine.h"
 #include "tui/assert.h"
 #include "tui/button.h"
 #include "tui/dialog.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/bios_video.h"
+#include "platform/bios/video.h"
 #include "tui/assert.h"
 #include "tui/draw.h"
 #include "tui/init.h"

@@ -1,0 +1,58 @@
+#include "platform/parport/setting.h"
+
+#include <string_view>
+#include <sys/stat.h>
+
+namespace pc {
+
+namespace {
+
+constexpr std::string_view sim_prefix = "sim:";
+constexpr std::string_view channels_option = ",channels=";
+
+PortSetting sim_setting(int lpt, std::string_view rest)
+{
+    PortSetting s;
+    s.kind = PortSetting::Kind::sim;
+    std::size_t option = rest.rfind(channels_option);
+    if (option != std::string_view::npos) {
+        std::string_view n = rest.substr(option + channels_option.size());
+        if (n == "10" || n == "50" || n == "200") {
+            s.channels = std::stoi(std::string(n));
+        } else {
+            s.kind = PortSetting::Kind::bad;
+            s.error = "CHANPROG_LPT" + std::to_string(lpt) + ": Channels Must Be 10, 50 Or 200, Not " +
+                      std::string(n.substr(0, 12));
+            return s;
+        }
+        rest = rest.substr(0, option);
+    }
+    s.path = std::string(rest);
+    return s;
+}
+
+}  // namespace
+
+PortSetting port_setting(int lpt, const char* value, const std::string& dev_folder)
+{
+    PortSetting s;
+    if (!value) {
+        std::string device = dev_folder + "/parport" + std::to_string(lpt - 1);
+        struct stat st;
+        if (::stat(device.c_str(), &st) == 0) {
+            s.kind = PortSetting::Kind::device;
+            s.path = device;
+        }
+        return s;
+    }
+    std::string_view v = value;
+    if (v.empty() || v == "none")
+        return s;
+    if (v.starts_with(sim_prefix))
+        return sim_setting(lpt, v.substr(sim_prefix.size()));
+    s.kind = PortSetting::Kind::device;
+    s.path = std::string(v);
+    return s;
+}
+
+}  // namespace pc

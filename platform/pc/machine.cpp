@@ -1,0 +1,37 @@
+#include "platform/pc/machine.h"
+
+#include <cstdlib>
+
+#include "platform/bios/video.h"
+#include "platform/pc/memory.h"
+
+namespace pc {
+
+Machine& machine()
+{
+    static Machine instance;
+    return instance;
+}
+
+void boot(std::unique_ptr<Console> console, std::unique_ptr<Clock> clock, Adapter adapter)
+{
+    Machine& m = machine();
+    m.memory.assign(memory_size, 0);
+    m.key_queue.clear();
+    m.console = std::move(console);
+    m.clock = std::move(clock);
+    if (!m.halt)
+        m.halt = [](int status) { std::exit(status); };
+    video_set_mode(adapter == Adapter::mono ? mode_mono_text : mode_colour_text);
+}
+
+void halt(int status)
+{
+    Machine& m = machine();
+    if (m.console)
+        m.console->release(false);
+    m.halt(status);
+    std::abort();  // a halt handler that returns is a broken test double
+}
+
+}  // namespace pc

@@ -1,0 +1,33 @@
+// The emulated PC: memory, the BIOS data area and the host backends.
+// One machine per process; tests boot a fresh one per test.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/pc/console.h"
+
+namespace pc {
+
+enum class Adapter { colour, mono };
+
+struct Machine {
+    std::vector<std::uint8_t> memory;
+    std::deque<std::uint16_t> key_queue;  // enhanced BIOS codes
+    std::unique_ptr<Console> console;
+    std::unique_ptr<Clock> clock;
+    // How the process ends when the system stops for good; tests replace it.
+    std::function<void(int status)> halt;
+};
+
+Machine& machine();
+
+// Resets memory and the BIOS data area and installs the backends.
+void boot(std::unique_ptr<Console> console, std::unique_ptr<Clock> clock, Adapter adapter);
+
+// The system ends here: the terminal is given back and the process exits.
+[[noreturn]] void halt(int status);
+
+}  // namespace pc

@@ -1,0 +1,21 @@
+#include "platform/term/io.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+namespace pc::term {
+
+void write_all(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        bytes.remove_prefix(std::size_t(n));
+    }
+}
+
+}  // namespace pc::term

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "platform/bios/keyboard.h"
+#include "platform/bios/video.h"
+#include "tests/support/fake_pc.h"
+
+namespace {
+
+TEST(BiosKeyboard, StandardReadDropsTheEnhancedMarks)
+{
+    struct Case {
+        std::uint16_t typed, standard;
+    };
+    const Case cases[] = {
+        {0x48E0, 0x4800},  // grey Up
+        {0x53E0, 0x5300},  // grey Del
+        {0xE00D, 0x1C0D},  // keypad Enter
+        {0x1C0D, 0x1C0D},  // Enter
+        {0x1579, 0x1579},  // y
+        {0x4800, 0x4800},  // keypad Up
+    };
+    for (const Case& c : cases) {
+        fake::boot({c.typed, c.typed});
+        EXPECT_EQ(pc::keyboard_read(), c.standard) << std::hex << c.typed;
+        EXPECT_EQ(pc::keyboard_read_enhanced(), c.typed) << std::hex << c.typed;
+    }
+}
+
+TEST(BiosKeyboard, PeekLeavesTheKeyQueued)
+{
+    fake::boot({0x011B});
+    EXPECT_EQ(pc::keyboard_peek(), 0u);  // nothing typed before the first wait
+    pc::machine().key_queue.push_back(0x48E0);
+    EXPECT_EQ(pc::keyboard_peek(), 0x4800u);
+    EXPECT_EQ(pc::keyboard_read_enhanced(), 0x48E0u);
+    EXPECT_EQ(pc::keyboard_read(), 0x011Bu);
+}
+
+TEST(BiosKeyboard, RunningOutOfKeysFailsTheTest)
+{
+    fake::Script& s = fake::boot({0x011B});
+    pc::keyboard_read();
+    EXPECT_THROW(pc::keyboard_read(), fake::OutOfKeys);
+    EXPECT_EQ(s.snapshots.size(), 2u);
+}
+
+TEST(BiosVideo, ModeSetsTheDataAreaAndBuffer)
+{
+    fake::boot({}, pc::Adapter::mono);
+    EXPECT_EQ(pc::video_get_mode().mode, pc::mode_mono_text);
+    EXPECT_EQ(pc::video_get_cursor_shape(), 0x0B0Cu);
+    EXPECT_EQ(pc::video_text_buffer(), pc::machine().memory.data() + 0xB0000);
+    fake::boot();
+    EXPECT_EQ(pc::video_get_mode().mode, pc::mode_colour_text);
+    EXPECT_EQ(pc::video_text_buffer(), pc::machine().memory.data() + 0xB8000);
+    pc::video_set_cursor_position(24, 79);
+    EXPECT_EQ(pc::video_cursor_row(), 24);
+    EXPECT_EQ(pc::video_cursor_column(), 79);
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/dos/critical.h"
+#include "platform/dos/file.h"
+#include "tests/support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read_all(dos::File* in)
+{
+    std::string all;
+    char line[80];
+    while (dos::fgets(line, sizeof line, in))
+        all += line;
+    return all;
+}
+
+std::vector<std::string> folder_entries(const fake::TempDir& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+
+// The critical-error handler of these tests: answers from a list, in order.
+struct CriticalLog {
+    std::vector<int> answers;
+    std::size_t asked = 0;
+    std::vector<int> errvals;
+    std::vector<unsigned> allowed;
+} critical_log;
+
+void answering_handler(int errval, unsigned error_info, unsigned)
+{
+    critical_log.errvals.push_back(errval);
+    critical_log.allowed.push_back(error_info);
+    dos::hardresume(critical_log.answers.at(critical_log.asked++));
+}
+
+void answer_critical_errors(std::vector<int> answers)
+{
+    critical_log = {};
+    critical_log.answers = std::move(answers);
+    dos::harderr(answering_handler);
+}
+
+TEST(DosFile, CtrlZEndsATextFileButNotABinaryOne)
+{
+    fake::TempDir dir;
+    dir.write("Z.TXT", std::string("one\r\ntwo\x1A" "three\r\n"));
+    dos::File* text = dos::fopen(dir.dos("Z.TXT").c_str(), "rt");
+    EXPECT_EQ(read_all(text), "one\ntwo");
+    EXPECT_EQ(dos::ferror(text), 0);
+    dos::fclose(text);
+    dos::File* binary = dos::fopen(dir.dos("Z.TXT").c_str(), "rb");
+    EXPECT_EQ(read_all(binary), std::string("one\r\ntwo\x1A" "three\r\n"));
+    dos::fclose(binary);
+}
+
+TEST(DosFile, LoneCarriageReturnsStayAndPairsAcrossTheHostBufferJoin)
+{
+    fake::TempDir dir;
+    // The CR LF pair straddles the 4096-byte host read.
+    const std::string head(4095, 'x');
+    dir.write("B.TXT", head + "\r\nnext\rline\r\n");
+    dos::File* in = dos::fopen(dir.dos("B.TXT").c_str(), "r");
+    std::string all = read_all(in);
+    dos::fclose(in);
+    EXPECT_EQ(all, head + "\nnext\rline\n");
+}
+
+TEST(DosFile, FoldersAndReadOnlyFilesAreNotOpenedForWriting)
+{
+    fake::TempDir dir;
+    fs::create_directory(dir.path() + "/SUB");
+    dir.write("RO.TXT", "keep");
+    fs::permissions(dir.path() + "/RO.TXT", fs::perms::owner_read | fs::perms::group_read);
+
+    EXPECT_EQ(dos::fopen(dir.dos("SUB").c_str(), "r"), nullptr);
+    EXPECT_EQ(dos::fopen(dir.dos("SUB").c_str(), "w"), nullptr);
+    EXPECT_EQ(dos::fopen(dir.dos("RO.TXT").c_str(), "w"), nullptr);
+    EXPECT_EQ(dos::fopen_replacement(dir.dos("SUB").c_str(), "w"), nullptr);
+    EXPECT_EQ(dos::fopen_replacement(dir.dos("RO.TXT").c_str(), "w"), nullptr);
+    EXPECT_EQ(dir.read("RO.TXT"), "keep");
+    EXPECT_EQ(folder_entries(dir).size(), 2u);
+}
+
+TEST(DosFile, AccessAndAttributes)
+{
+    fake::TempDir dir;
+    fs::create_directory(dir.path() + "/Sub");
+    dir.write("plain.txt", "");
+    dir.write(".hidden", "");
+    dir.write("ro.txt", "");
+    fs::permissions(dir.path() + "/ro.txt", fs::perms::owner_read);
+
+    struct Case {
+        std::string name;
+        int exists, writable;
+        unsigned attributes;
+    };
+    const Case cases[] = {
+        {"PLAIN.TXT", 0, 0, dos::attribute_archive},
+        {"sub", 0, 0, dos::attribute_directory},
+        {"SUB\\", 0, 0, dos::attribute_directory},
+        {".HIDDEN", 0, 0, dos::attribute_archive | dos::attribute_hidden},
+        {"RO.TXT", 0, -1, dos::attribute_archive | dos::attribute_read_only},
+        {"NONE.TXT", -1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string name = dir.dos(c.name);
+        EXPECT_EQ(dos::access(name.c_str(), 0), c.exists) << c.name;
+        EXPECT_EQ(dos::access(name.c_str(), 2), c.writable) << c.name;
+        unsigned attributes = 0;
+        EXPECT_EQ(dos::get_file_attributes(name.c_str(), &attributes), c.exists) << c.name;
+        EXPECT_EQ(attributes, c.attributes) << c.name;
+    }
+}
+
+TEST(DosFileReplacement, TheOldFileStaysUntilTheNewOneIsClosed)
+{
+    fake::TempDir dir;
+    dir.write("Table.txt", "old\r\n");
+    fs::permissions(dir.path() + "/Table.txt", fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read);
+    dos::File* out = dos::fopen_replacement(dir.dos("TABLE.TXT").c_str(), "wt");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(dos::fputs("new\n", out), 0);
+    EXPECT_EQ(dir.read("Table.txt"), "old\r\n");
+    EXPECT_EQ(dos::fclose(out), 0);
+    EXPECT_EQ(dir.read("Table.txt"), "new\r\n");
+    EXPECT_EQ(fs::status(dir.path() + "/Table.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(folder_entries(dir), std::vector<std::string>{"Table.txt"});
+}
+
+TEST(DosFileReplacement, ANewFileIsCreatedAndALinkIsKept)
+{
+    fake::TempDir dir;
+    fs::create_directory(dir.path() + "/real");
+    dir.write("real/T.TXT", "old");
+    fs::create_symlink(dir.path() + "/real/T.TXT", dir.path() + "/LINK.TXT");
+
+    dos::File* out = dos::fopen_replacement(dir.dos("LINK.TXT").c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    dos::fputs("via link", out);
+    EXPECT_EQ(dos::fclose(out), 0);
+    EXPECT_TRUE(fs::is_symlink(dir.path() + "/LINK.TXT"));
+    EXPECT_EQ(dir.read("real/T.TXT"), "via link");
+
+    out = dos::fopen_replacement(dir.dos("NEW.TXT").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(dos::fclose(out), 0);
+    EXPECT_TRUE(fs::exists(dir.path() + "/NEW.TXT"));
+}
+
+TEST(DosFileReplacement, APipeIsNeverReplacedByAFile)
+{
+    fake::TempDir dir;
+    ASSERT_EQ(mkfifo((dir.path() + "/PIPE").c_str(), 0600), 0);
+    EXPECT_EQ(dos::fopen_replacement(dir.dos("PIPE").c_str(), "w"), nullptr);
+    EXPECT_TRUE(fs::is_fifo(dir.path() + "/PIPE"));
+    EXPECT_EQ(folder_entries(dir).size(), 1u);
+}
+
+TEST(DosFileReplacement, AFailedWriteOrCommitKeepsTheOldFile)
+{
+    struct Case {
+        dos::HostCall call;
+        int host_errno;
+    };
+    for (const Case& c : {Case{dos::HostCall::write, ENOSPC}, Case{dos::HostCall::sync, EDQUOT},
+                          Case{dos::HostCall::rename, EACCES}}) {
+        fake::TempDir dir;
+        dir.write("T.TXT", "old");
+        dos::File* out = dos::fopen_replacement(dir.dos("T.TXT").c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        dos::fail_host_call(c.call, 1, c.host_errno);
+        dos::fputs(std::string(10000, 'x').c_str(), out);
+        EXPECT_EQ(dos::fclose(out), EOF) << int(c.call);
+        EXPECT_EQ(dir.read("T.TXT"), "old") << int(c.call);
+        EXPECT_EQ(folder_entries(dir), std::vector<std::string>{"T.TXT"}) << int(c.call);
+        dos::fail_host_call(c.call, 0, 0);
+    }
+}
+
+TEST(DosFileReplacement, AWriteErrorIsReportedAtOnceAndStays)
+{
+    fake::TempDir dir;
+    dos::File* out = dos::fopen_replacement(dir.dos("T.TXT").c_str(), "w");
+    dos::fail_host_call(dos::HostCall::write, 1, ENOSPC);
+    const std::string block(5000, 'x');
+    EXPECT_EQ(dos::fputs(block.c_str(), out), EOF);
+    EXPECT_NE(dos::ferror(out), 0);
+    EXPECT_EQ(dos::fputs("more", out), EOF);
+    EXPECT_EQ(dos::fclose(out), EOF);
+    EXPECT_FALSE(fs::exists(dir.path() + "/T.TXT"));
+}
+
+TEST(DosFileReplacement, AFileSizeLimitOfTheHostFailsTheSave)
+{
+    fake::TempDir dir;
+    dir.write("T.TXT", "old");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{1000, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    dos::File* out = dos::fopen_replacement(dir.dos("T.TXT").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    dos::fputs(std::string(3000, 'x').c_str(), out);
+    EXPECT_EQ(dos::fclose(out), EOF);
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_EQ(dir.read("T.TXT"), "old");
+    EXPECT_EQ(folder_entries(dir).size(), 1u);
+}
+
+TEST(DosFileCritical, WriteProtectIsAskedAndRetriedOrFailed)
+{
+    fake::TempDir dir;
+    answer_critical_errors({dos::answer_retry, dos::answer_fail});
+    dos::fail_host_call(dos::HostCall::open, 1, EROFS);
+    dos::File* out = dos::fopen(dir.dos("A.TXT").c_str(), "w");
+    ASSERT_NE(out, nullptr);  // the retry found the disk writable
+    dos::fclose(out);
+
+    dos::fail_host_call(dos::HostCall::open, 2, EROFS);
+    dos::File* again = dos::fopen_replacement(dir.dos("A.TXT").c_str(), "w");
+    ASSERT_NE(again, nullptr);  // the fault waits for the next open
+    dos::fclose(again);
+    EXPECT_EQ(dos::fopen_replacement(dir.dos("A.TXT").c_str(), "w"), nullptr);
+
+    EXPECT_EQ(critical_log.errvals, (std::vector<int>{0, 0}));
+    const unsigned allowed = dos::allow_retry | dos::allow_fail;
+    EXPECT_EQ(critical_log.allowed, (std::vector<unsigned>{allowed, allowed}));
+    EXPECT_EQ(folder_entries(dir), std::vector<std::string>{"A.TXT"});
+}
+
+TEST(DosFileCritical, FailAnsweredMakesTheCallFail)
+{
+    struct Case {
+        dos::HostCall call;
+        int host_errno, errval;
+    };
+    for (const Case& c : {Case{dos::HostCall::open, EROFS, 0}, Case{dos::HostCall::write, EIO, 12},
+                          Case{dos::HostCall::sync, ENXIO, 2}}) {
+        fake::TempDir dir;
+        dir.write("T.TXT", "old");
+        answer_critical_errors({dos::answer_fail});
+        dos::fail_host_call(c.call, 1, c.host_errno);
+        dos::File* out = dos::fopen_replacement(dir.dos("T.TXT").c_str(), "w");
+        if (out) {
+            dos::fputs("new", out);
+            EXPECT_EQ(dos::fclose(out), EOF);
+        }
+        EXPECT_EQ(critical_log.errvals, std::vector<int>{c.errval}) << c.host_errno;
+        EXPECT_EQ(dir.read("T.TXT"), "old");
+        EXPECT_EQ(folder_entries(dir).size(), 1u);
+    }
+}
+
+TEST(DosFileCritical, AReadErrorEndsReadingAndIsKept)
+{
+    fake::TempDir dir;
+    dir.write("R.TXT", "line\n");
+    answer_critical_errors({dos::answer_fail});
+    dos::File* in = dos::fopen(dir.dos("R.TXT").c_str(), "r");
+    dos::fail_host_call(dos::HostCall::read, 1, EIO);
+    char line[80];
+    EXPECT_EQ(dos::fgets(line, sizeof line, in), nullptr);
+    EXPECT_NE(dos::ferror(in), 0);
+    EXPECT_EQ(dos::fgets(line, sizeof line, in), nullptr);
+    dos::fclose(in);
+    EXPECT_EQ(critical_log.errvals, std::vector<int>{12});
+}
+
+TEST(DosFileCritical, OrdinaryErrorsAskNothing)
+{
+    fake::TempDir dir;
+    answer_critical_errors({});
+    dos::fail_host_call(dos::HostCall::open, 1, EACCES);
+    EXPECT_EQ(dos::fopen(dir.dos("A.TXT").c_str(), "w"), nullptr);
+    EXPECT_EQ(dos::fopen(dir.dos("NONE.TXT").c_str(), "r"), nullptr);
+    EXPECT_EQ(critical_log.asked, 0u);
+}
+
+}  // namespace

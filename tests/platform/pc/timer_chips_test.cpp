@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "platform/bios/data.h"
+#include "platform/bios/rom.h"
+#include "platform/pc/cpu.h"
+#include "platform/dos/machine.h"
+#include "platform/pc/interrupts.h"
+#include "platform/pc/memory.h"
+#include "platform/pc/pic.h"
+#include "platform/pc/pit.h"
+#include "platform/pc/ports.h"
+#include "tests/support/fake_pc.h"
+
+namespace {
+
+std::uint32_t bios_ticks()
+{
+    return pc::peekw(pc::bda::segment, pc::bda::timer_ticks) |
+           std::uint32_t(pc::peekw(pc::bda::segment, pc::bda::timer_ticks + 2)) << 16;
+}
+
+int handler_runs = 0;
+void count_without_eoi()
+{
+    ++handler_runs;
+}
+
+void start(pc::Family family)
+{
+    fake::boot();
+    pc::start_dos(family, false);
+    handler_runs = 0;
+}
+
+TEST(TimerChips, TheIbmBiosTicksAt18HzAndAcknowledges)
+{
+    start(pc::Family::ibm_pc);
+    const pc::PitState pit = pc::pit_state();
+    EXPECT_TRUE(pit.programmed);
+    EXPECT_EQ(pit.divisor, 65536u);
+    EXPECT_EQ(pit.period_ns, 54925401u);  // 65536 counts of 1.193182 MHz
+    EXPECT_EQ(pc::get_vector(0x08), pc::bios_timer_handler);
+    for (int i = 0; i < 3; ++i)
+        pc::pit_tick();
+    EXPECT_EQ(bios_ticks(), 3u);
+    EXPECT_EQ(pc::pic_state().in_service, 0);
+}
+
+TEST(TimerChips, TheBiosTickCountWrapsAtMidnight)
+{
+    start(pc::Family::ibm_pc);
+    pc::pokew(pc::bda::segment, pc::bda::timer_ticks, 0x00AF);
+    pc::pokew(pc::bda::segment, pc::bda::timer_ticks + 2, 0x0018);
+    pc::pit_tick();
+    EXPECT_EQ(bios_ticks(), 0u);
+    EXPECT_EQ(pc::peekb(pc::bda::segment, 0x0070), 1);
+}
+
+TEST(TimerChips, ProgrammingTheDivisorSetsTheRate)
+{
+    struct Case {
+        std::uint8_t control;
+        std::vector<std::uint8_t> bytes;
+        std::uint32_t divisor;
+    };
+    const Case cases[] = {
+        {0x36, {0x9C, 0x2E}, 11932},  // low then high
+        {0x16, {0x64}, 100},          // low byte only
+        {0x26, {0x01}, 256},          // high byte only
+        {0x36, {0x00, 0x00}, 65536},
+    };
+    for (const Case& c : cases) {
+        start(pc::Family::ibm_pc);
+        pc::outportb(0x43, c.control);
+        for (std::uint8_t b : c.bytes)
+            pc::outportb(0x40, b);
+        EXPECT_EQ(pc::pit_state().divisor, c.divisor);
+        EXPECT_EQ(pc::pit_state().period_ns, std::uint64_t(c.divisor) * 1000000000u / 1193182u);
+    }
+    start(pc::Family::ibm_pc);
+    pc::outportb(0x43, 0x76);  // counter 1: not fitted, counter 0 keeps its setting
+    pc::outportb(0x40, 0x10);
+    EXPECT_EQ(pc::pit_state().control, 0x36);
+}
+
+TEST(TimerChips, AMaskedOrUnacknowledgedLineRaisesNothing)
+{
+    start(pc::Family::ibm_pc);
+    pc::place_routine({0x0810, 0x0100}, count_without_eoi, pc::Return::interrupt);
+    pc::set_vector(0x08, {0x0810, 0x0100});
+    pc::pit_tick();
+    pc::pit_tick();  // the first was never acknowledged
+    EXPECT_EQ(handler_runs, 1);
+    EXPECT_EQ(pc::pic_state().in_service, 0x01);
+    pc::outportb(0x20, 0x20);
+    pc::outportb(0x21, 0x01);
+    pc::pit_tick();
+    EXPECT_EQ(handler_runs, 1);
+    pc::outportb(0x21, 0x00);
+    pc::disable();
+    pc::pit_tick();
+    pc::enable();
+    EXPECT_EQ(handler_runs, 1);
+    pc::pit_tick();
+    EXPECT_EQ(handler_runs, 2);
+}
+
+TEST(TimerChips, ThePc9800TimerIsMaskedAndItsClockFlagged)
+{
+    struct Case {
+        pc::Family family;
+        std::uint8_t flags;
+    };
+    for (const Case& c : {Case{pc::Family::pc9800, 0x00}, Case{pc::Family::pc9800_8mhz, 0x80}}) {
+        start(c.family);
+        EXPECT_EQ(pc::peekb(0, 0x0501), c.flags);
+        EXPECT_EQ(pc::pic_state().mask & 0x01, 0x01);
+        EXPECT_EQ(pc::inportb(0x02), pc::pic_state().mask);
+        EXPECT_FALSE(pc::pit_state().programmed);
+        pc::outportb(0x77, 0x36);
+        pc::outportb(0x71, 0x00);
+        pc::outportb(0x71, 0x60);
+        EXPECT_EQ(pc::pit_state().period_ns, c.flags ? 12307692u : 10000000u);
+    }
+}
+
+TEST(TimerChips, VideoFunction0FhAnswersOnlyOnTheIbmPc)
+{
+    struct Case {
+        pc::Family family;
+        std::uint16_t ax;
+    };
+    for (const Case& c : {Case{pc::Family::ibm_pc, 0x5003}, Case{pc::Family::pc9800, 0x0F00}}) {
+        start(c.family);
+        pc::Regs r;
+        r.ax = 0x0F00;
+        pc::int86(0x10, r);
+        EXPECT_EQ(r.ax, c.ax);
+    }
+}
+
+}  // namespace

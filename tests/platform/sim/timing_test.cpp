@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/parport/parport.h"
+#include "platform/sim/bus_timing.h"
+#include "platform/sim/writer.h"
+#include "tests/platform/sim/sim_master.h"
+#include "tests/support/fake_pc.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+using pc::sim::BusTiming;
+using pc::sim::Limit;
+
+struct Levels {
+    bool scl, sda;
+};
+
+// The bus comes up with `connect`, may pass `earlier` at 1 us, then changes
+// to `begins` at 50 us and to `ends` one interval later.
+struct Scenario {
+    Limit limit;
+    Levels connect;
+    std::optional<Levels> earlier;
+    Levels begins, ends;
+    bool write_cycle;  // the interval begins with the STOP of a write
+};
+
+const Scenario scenarios[] = {
+    {Limit::scl_high, {false, true}, {}, {true, true}, {false, true}, false},
+    {Limit::scl_low, {true, true}, {}, {false, true}, {true, true}, false},
+    {Limit::start_setup, {false, true}, {}, {true, true}, {true, false}, false},
+    {Limit::start_hold, {false, true}, Levels{true, true}, {true, false}, {false, false}, false},
+    {Limit::stop_setup, {false, false}, {}, {true, false}, {true, true}, false},
+    {Limit::bus_free, {true, false}, {}, {true, true}, {true, false}, false},
+    {Limit::data_setup, {false, true}, {}, {false, false}, {true, false}, false},
+    {Limit::write_cycle, {true, true}, {}, {true, true}, {true, false}, true},
+};
+
+TEST(SimTiming, EachLimitIsMetAtItsValueAndBrokenJustBelow)
+{
+    for (const Scenario& s : scenarios) {
+        std::uint64_t limit = pc::sim::limit_ns(s.limit);
+        for (std::uint64_t interval : {limit - 1, limit, limit + 1000}) {
+            BusTiming t;
+            pc::sim::timing_connect(t, s.connect.scl, s.connect.sda);
+            if (s.earlier)
+                pc::sim::timing_lines(t, s.earlier->scl, s.earlier->sda, 1000);
+            const std::uint64_t begin = 50'000;
+            pc::sim::timing_lines(t, s.begins.scl, s.begins.sda, begin);
+            if (s.write_cycle)
+                pc::sim::timing_write_cycle(t, begin);
+            pc::sim::timing_lines(t, s.ends.scl, s.ends.sda, begin + interval);
+            std::size_t i = std::size_t(s.limit);
+            EXPECT_EQ(t.shortest[i], interval) << pc::sim::limit_name(s.limit);
+            EXPECT_EQ(t.violations[i], interval < limit ? 1u : 0u) << pc::sim::limit_name(s.limit);
+            EXPECT_EQ(pc::sim::total_violations(t), t.violations[i]) << pc::sim::limit_name(s.limit);
+        }
+    }
+}
+
+TEST(SimTiming, NothingBeforeTheConnectionIsMeasured)
+{
+    BusTiming t;
+    pc::sim::timing_connect(t, true, true);
+    pc::sim::timing_lines(t, false, true, 10);     // SCL high since when? unknown
+    pc::sim::timing_lines(t, true, true, 20);      // 10 ns low: measured
+    pc::sim::timing_connect(t, true, true);        // off the bus and back
+    pc::sim::timing_lines(t, false, true, 31);     // not measured
+    EXPECT_EQ(t.violations[std::size_t(Limit::scl_low)], 1u);
+    EXPECT_EQ(t.violations[std::size_t(Limit::scl_high)], 0u);
+    EXPECT_EQ(t.shortest[std::size_t(Limit::scl_high)], BusTiming::never);
+}
+
+// A writer that checks its timing, driven with half-steps of virtual time.
+struct TimedWriter : ::testing::Test {
+    fake::Script& script = fake::boot();
+    fake::TempDir dir;
+    pc::sim::Writer* writer = nullptr;
+    simtest::Master bus{0x0378};
+
+    void SetUp() override
+    {
+        pc::sim::WriterOptions options;
+        options.image_path = dir.path() + "/radio.bin";
+        options.check_timing = true;
+        writer = static_cast<pc::sim::Writer*>(pc::install_printer_port(
+            1, 0x0378, std::make_unique<pc::sim::Writer>(options)));
+        ASSERT_EQ(pc::claim_printer_port(1), "");
+    }
+    void half_step(std::uint64_t ns)
+    {
+        bus.h = [this, ns] { script.now_ns += ns; };
+    }
+    std::uint64_t violations(Limit l) const { return writer->timing().violations[std::size_t(l)]; }
+};
+
+TEST_F(TimedWriter, WriterSequencesAtFiveMicrosecondsKeepEveryLimit)
+{
+    half_step(5000);
+    bus.connect();
+    ASSERT_TRUE(bus.write_verified(0x030, 0xD1));
+    ASSERT_TRUE(bus.write_verified(0x7DF, 0x4A));
+    EXPECT_EQ(pc::sim::total_violations(writer->timing()), 0u) << pc::sim::timing_report(writer->timing());
+    EXPECT_EQ(writer->timing().shortest[std::size_t(Limit::scl_high)], 5000u);
+    // SCL is low for two half-steps in a byte, but for one between a STOP and the next START
+    EXPECT_EQ(writer->timing().shortest[std::size_t(Limit::scl_low)], 5000u);
+    EXPECT_EQ(writer->timing().shortest[std::size_t(Limit::bus_free)], 15000u);
+}
+
+TEST_F(TimedWriter, ShortHalfStepsBreakTheOneHalfStepLimits)
+{
+    half_step(2500);
+    bus.connect();
+    std::uint8_t b = 0;
+    ASSERT_TRUE(bus.read(0x000, b));
+    EXPECT_GT(violations(Limit::scl_high), 0u);
+    EXPECT_GT(violations(Limit::start_setup), 0u);
+    EXPECT_GT(violations(Limit::start_hold), 0u);
+    EXPECT_GT(violations(Limit::stop_setup), 0u);
+    EXPECT_EQ(violations(Limit::scl_low), 0u) << "two half-steps";
+    EXPECT_EQ(violations(Limit::bus_free), 0u) << "three half-steps";
+    EXPECT_EQ(violations(Limit::data_setup), 0u);
+    EXPECT_EQ(violations(Limit::write_cycle), 0u);
+}
+
+TEST_F(TimedWriter, ReadBackWithoutTheWaitIsAnAccessInTheWriteCycle)
+{
+    half_step(5000);
+    bus.connect();
+    ASSERT_TRUE(bus.write(0x040, 0x11));
+    std::uint8_t b = 0;
+    EXPECT_FALSE(bus.read(0x040, b));
+    EXPECT_EQ(violations(Limit::write_cycle), 1u);
+    EXPECT_EQ(pc::sim::total_violations(writer->timing()), 1u);
+}
+
+TEST(SimTiming, ReportNamesEveryLimit)
+{
+    BusTiming t;
+    t.violations[std::size_t(Limit::data_setup)] = 3;
+    t.shortest[std::size_t(Limit::data_setup)] = 120;
+    std::string r = pc::sim::timing_report(t);
+    EXPECT_NE(r.find("data set-up            limit     0.250 us  violations 3  shortest 0.120 us\n"),
+              std::string::npos) << r;
+    EXPECT_NE(r.find("SCL high               limit     4.000 us  violations 0  not measured\n"), std::string::npos)
+        << r;
+    EXPECT_EQ(std::count(r.begin(), r.end(), '\n'), 8);
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/term/keys.h"
+
+namespace {
+
+using Codes = std::vector<std::uint16_t>;
+using pc::term::KeyDecoder;
+
+constexpr std::uint64_t ms = 1'000'000;
+
+// Everything arrives at once, then the decoder is given all the time it wants.
+Codes decode(const std::string& bytes, pc::term::DecoderSettings settings = {})
+{
+    KeyDecoder d(settings);
+    Codes keys;
+    d.feed(bytes, 0, keys);
+    d.expire(1000 * ms, keys);
+    return keys;
+}
+
+struct Case {
+    const char* name;
+    std::string bytes;
+    Codes codes;
+};
+
+void expect_cases(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        const Codes got = decode(c.bytes);
+        EXPECT_EQ(got, c.codes) << c.name;
+    }
+}
+
+TEST(TermKeys, CharactersCarryTheirUsScanCodes)
+{
+    expect_cases({
+        {"y", "y", {0x1579}},
+        {"Y", "Y", {0x1559}},
+        {"a", "a", {0x1E61}},
+        {"Z", "Z", {0x2C5A}},
+        {"m", "m", {0x326D}},
+        {"digits", "1290", {0x0231, 0x0332, 0x0A39, 0x0B30}},
+        {"shifted digits", "!@)", {0x0221, 0x0340, 0x0B29}},
+        {"space", " ", {0x3920}},
+        {"punctuation", "-=[];'`\\,./", {0x0C2D, 0x0D3D, 0x1A5B, 0x1B5D, 0x273B, 0x2827, 0x2960, 0x2B5C, 0x332C,
+                                         0x342E, 0x352F}},
+        {"shifted punctuation", "_+{}:\"~|<>?", {0x0C5F, 0x0D2B, 0x1A7B, 0x1B7D, 0x273A, 0x2822, 0x297E, 0x2B7C,
+                                                 0x333C, 0x343E, 0x353F}},
+    });
+}
+
+TEST(TermKeys, ControlBytesAreThePcKeys)
+{
+    expect_cases({
+        {"Enter CR", "\r", {0x1C0D}},
+        {"Enter LF", "\n", {0x1C0D}},
+        {"Tab", "\t", {0x0F09}},
+        {"Backspace DEL", "\x7f", {0x0E08}},
+        {"Ctrl-Backspace BS", "\x08", {0x0E7F}},
+        {"Ctrl-A", "\x01", {0x1E01}},
+        {"Ctrl-C", "\x03", {0x2E03}},
+        {"Ctrl-Z", "\x1a", {0x2C1A}},
+        {"Ctrl-Y", "\x19", {0x1519}},
+        {"Ctrl-Space", std::string(1, '\0'), {0x0300}},
+        {"Ctrl-backslash", "\x1c", {0x2B1C}},
+        {"Ctrl-]", "\x1d", {0x1B1D}},
+    });
+}
+
+TEST(TermKeys, EraseCharacterDecidesWhichIsBackspace)
+{
+    pc::term::DecoderSettings bs_erase;
+    bs_erase.erase = 0x08;
+    EXPECT_EQ(decode("\x08\x7f", bs_erase), (Codes{0x0E08, 0x0E7F}));
+    EXPECT_EQ(decode("\x7f\x08"), (Codes{0x0E08, 0x0E7F}));
+}
+
+TEST(TermKeys, EscPrefixIsAlt)
+{
+    expect_cases({
+        {"Alt-X", "\x1bx", {0x2D00}},
+        {"Alt-X shifted", "\x1bX", {0x2D00}},
+        {"Alt-Q", "\x1bq", {0x1000}},
+        {"Alt-P", "\x1bp", {0x1900}},
+        {"Alt-A", "\x1b" "a", {0x1E00}},
+        {"Alt-L", "\x1bl", {0x2600}},
+        {"Alt-M", "\x1bm", {0x3200}},
+        {"Alt-1", "\x1b" "1", {0x7800}},
+        {"Alt-9", "\x1b" "9", {0x8000}},
+        {"Alt-0", "\x1b" "0", {0x8100}},
+        {"Alt-minus", "\x1b-", {0x8200}},
+        {"Alt-=", "\x1b=", {0x8300}},
+        {"Alt-comma", "\x1b,", {0x3300}},
+        {"Alt-Space", "\x1b ", {0x3920}},
+        {"Alt-Enter", "\x1b\r", {0x1C00}},
+        {"Alt-Backspace", "\x1b\x7f", {0x0E00}},
+        {"Alt-O alone", "\x1bO", {0x1800}},
+        {"Alt-[ alone", "\x1b[", {0x1A00}},
+        {"Esc twice", "\x1b\x1b", {0x011B, 0x011B}},
+        {"Esc", "\x1b", {0x011B}},
+    });
+}
+
+TEST(TermKeys, FunctionKeysInEveryCommonForm)
+{
+    expect_cases({
+        {"F1 xterm", "\x1bOP", {0x3B00}},
+        {"F4 xterm", "\x1bOS", {0x3E00}},
+        {"F1 vt220", "\x1b[11~", {0x3B00}},
+        {"F4 vt220", "\x1b[14~", {0x3E00}},
+        {"F1 linux", "\x1b[[A", {0x3B00}},
+        {"F5 linux", "\x1b[[E", {0x3F00}},
+        {"F5", "\x1b[15~", {0x3F00}},
+        {"F6", "\x1b[17~", {0x4000}},
+        {"F9", "\x1b[20~", {0x4300}},
+        {"F10", "\x1b[21~", {0x4400}},
+        {"F11", "\x1b[23~", {0x8500}},
+        {"F12", "\x1b[24~", {0x8600}},
+        {"Shift-F1", "\x1b[1;2P", {0x5400}},
+        {"Ctrl-F10", "\x1b[21;5~", {0x6700}},
+        {"Alt-F1", "\x1b[1;3P", {0x6800}},
+        {"Alt-F10", "\x1b[21;3~", {0x7100}},
+        {"Shift-F1 old xterm", "\x1bO2P", {0x5400}},
+    });
+}
+
+TEST(TermKeys, GreyKeysKeepTheEnhancedMark)
+{
+    expect_cases({
+        {"Up", "\x1b[A", {0x48E0}},
+        {"Down", "\x1b[B", {0x50E0}},
+        {"Right", "\x1b[C", {0x4DE0}},
+        {"Left", "\x1b[D", {0x4BE0}},
+        {"Up application", "\x1bOA", {0x48E0}},
+        {"Left application", "\x1bOD", {0x4BE0}},
+        {"Home", "\x1b[H", {0x47E0}},
+        {"End", "\x1b[F", {0x4FE0}},
+        {"Home application", "\x1bOH", {0x47E0}},
+        {"Home vt220", "\x1b[1~", {0x47E0}},
+        {"End vt220", "\x1b[4~", {0x4FE0}},
+        {"Home rxvt", "\x1b[7~", {0x47E0}},
+        {"End rxvt", "\x1b[8~", {0x4FE0}},
+        {"Ins", "\x1b[2~", {0x52E0}},
+        {"Del", "\x1b[3~", {0x53E0}},
+        {"PgUp", "\x1b[5~", {0x49E0}},
+        {"PgDn", "\x1b[6~", {0x51E0}},
+        {"Shift-Tab", "\x1b[Z", {0x0F00}},
+        {"Ctrl-Left", "\x1b[1;5D", {0x73E0}},
+        {"Ctrl-PgUp", "\x1b[5;5~", {0x84E0}},
+        {"Alt-Up", "\x1b[1;3A", {0x9800}},
+        {"Shift-Up", "\x1b[1;2A", {0x48E0}},
+        {"Ctrl-Del", "\x1b[3;5~", {0x93E0}},
+    });
+}
+
+TEST(TermKeys, KeypadInApplicationMode)
+{
+    expect_cases({
+        {"keypad Enter", "\x1bOM", {0xE00D}},
+        {"keypad 5 xterm", "\x1b[E", {0x4C00}},
+        {"keypad 5 linux", "\x1b[G", {0x4C00}},
+        {"keypad 5 application", "\x1bOu", {0x4C00}},
+        {"keypad 0", "\x1bOp", {0x5230}},
+        {"keypad point", "\x1bOn", {0x532E}},
+        {"keypad Up", "\x1bOx", {0x4800}},
+        {"keypad Down", "\x1bOr", {0x5000}},
+        {"keypad Left", "\x1bOt", {0x4B00}},
+        {"keypad Right", "\x1bOv", {0x4D00}},
+        {"keypad Home", "\x1bOw", {0x4700}},
+        {"keypad End", "\x1bOq", {0x4F00}},
+        {"keypad PgUp", "\x1bOy", {0x4900}},
+        {"keypad PgDn", "\x1bOs", {0x5100}},
+        {"keypad star", "\x1bOj", {0x372A}},
+        {"keypad plus", "\x1bOk", {0x4E2B}},
+        {"keypad minus", "\x1bOm", {0x4A2D}},
+        {"keypad slash", "\x1bOo", {0xE02F}},
+    });
+}
+
+TEST(TermKeys, SequencesThatAreNoKeysAreDropped)
+{
+    expect_cases({
+        {"unknown tilde", "\x1b[99~a", {0x1E61}},
+        {"mouse report", "\x1b[<0;10;5Mb", {0x3062}},
+        {"device attributes reply", "\x1b[?1;2cc", {0x2E63}},
+        {"focus in", "\x1b[Ix", {0x2D78}},
+        {"broken off by a control byte", "\x1b[1\r", {0x1C0D}},
+        {"lone continuation byte", "\x80q", {0x1071}},
+        {"character without a PC glyph", "\xe2\x82\xac", {}},
+        {"PC symbols are no input", "\xe2\x97\x8b", {}},
+    });
+}
+
+TEST(TermKeys, UnicodeBecomesCodePage437)
+{
+    expect_cases({
+        {"e acute", "\xc3\xa9", {0x0082}},
+        {"pound", "\xc2\xa3", {0x009C}},
+        {"sharp s then a", "\xc3\x9f" "a", {0x00E1, 0x1E61}},
+        {"box corner", "\xe2\x94\x8c", {0x00DA}},
+    });
+}
+
+TEST(TermKeys, SeveralKeysInOneRead)
+{
+    EXPECT_EQ(decode("\x1b[A\x1bOPq\r\x1bx\x1b"), (Codes{0x48E0, 0x3B00, 0x1071, 0x1C0D, 0x2D00, 0x011B}));
+}
+
+TEST(TermKeys, LoneEscIsDecidedByTheTimeout)
+{
+    KeyDecoder d;  // 25 ms
+    Codes keys;
+    d.feed("\x1b", 100 * ms, keys);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(d.deadline_ns(), 125 * ms);
+    d.expire(124 * ms, keys);
+    EXPECT_TRUE(keys.empty());
+    d.expire(125 * ms, keys);
+    EXPECT_EQ(keys, (Codes{0x011B}));
+    EXPECT_EQ(d.deadline_ns(), 0u);
+}
+
+TEST(TermKeys, KeyWithinTheWindowMakesAlt)
+{
+    struct Timing {
+        std::uint64_t second_byte_at;
+        Codes codes;
+    };
+    const Timing timings[] = {
+        {1 * ms, {0x2D00}},            // Alt-X
+        {24 * ms, {0x2D00}},           // just in time
+        {25 * ms, {0x011B, 0x2D78}},   // too late: Esc, then x
+        {300 * ms, {0x011B, 0x2D78}},
+    };
+    for (const Timing& t : timings) {
+        KeyDecoder d;
+        Codes keys;
+        d.feed("\x1b", 0, keys);
+        d.feed("x", t.second_byte_at, keys);
+        EXPECT_EQ(keys, t.codes) << t.second_byte_at / ms << " ms";
+    }
+}
+
+TEST(TermKeys, SequenceSplitAcrossReads)
+{
+    KeyDecoder d;
+    Codes keys;
+    d.feed("\x1b[", 0, keys);
+    d.feed("1", 5 * ms, keys);
+    d.feed("5~", 10 * ms, keys);
+    EXPECT_EQ(keys, (Codes{0x3F00}));
+    d.feed("\xc3", 20 * ms, keys);
+    d.feed("\xa9", 21 * ms, keys);
+    EXPECT_EQ(keys, (Codes{0x3F00, 0x0082}));
+}
+
+TEST(TermKeys, TimeoutIsASetting)
+{
+    pc::term::DecoderSettings slow;
+    slow.esc_timeout_ns = 100 * ms;
+    KeyDecoder d(slow);
+    Codes keys;
+    d.feed("\x1b", 0, keys);
+    d.feed("x", 60 * ms, keys);
+    EXPECT_EQ(keys, (Codes{0x2D00}));
+}
+
+TEST(TermKeys, OverlongSequenceIsNotHeld)
+{
+    KeyDecoder d;
+    Codes keys;
+    d.feed("\x1b[" + std::string(40, '1'), 0, keys);
+    EXPECT_EQ(d.deadline_ns(), 0u);
+    d.feed("~q", 1 * ms, keys);
+    EXPECT_EQ(keys, (Codes{0x297E, 0x1071}));
+}
+
+TEST(TermKeys, BrokenSequenceAtTheTimeoutIsDropped)
+{
+    KeyDecoder d;
+    Codes keys;
+    d.feed("\x1b[1;", 0, keys);
+    d.expire(30 * ms, keys);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(d.deadline_ns(), 0u);
+    d.feed("a", 40 * ms, keys);
+    EXPECT_EQ(keys, (Codes{0x1E61}));
+}
+
+}  // namespace
