@@ -168,6 +168,7 @@ TEST(MenuBar, KeysWithoutMeaningChangeNothing)
     fake::TempDir dir;
     fake::Script& s = shell_test::start(dir, {0x0231 /* 1 */, letter('z'), key_f2, key_f1, 0x0000, key_up, key_esc});
     EXPECT_EQ(dialog_menu_bar(0), -1);
+    ASSERT_EQ(s.snapshots.size(), s.keys.size());  // the bar read every key
     for (std::size_t i = 1; i < s.snapshots.size(); ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
 }
@@ -236,6 +237,7 @@ TEST(DropDowns, KeysWithoutMeaningChangeNothing)
         dir, {key_down, 0x0231 /* 1 */, 0x0239 /* 9 */, key_f4, key_f9, key_f10, key_f1, key_home, key_pgdn, 0x0000,
               key_esc});
     EXPECT_EQ(dialog_menu_bar(1), -1);
+    ASSERT_EQ(s.snapshots.size(), s.keys.size());  // the drop-down read every key
     for (std::size_t i = 2; i < s.snapshots.size(); ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[1].cells) << i;
 }

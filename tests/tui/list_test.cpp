@@ -197,11 +197,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(List, PagesOfAShortListStayAtTheTop)
 {
-    start({key_pgdn, key_end, key_esc});
-    const Entries e = numbered(4);
-    const ListResult r = run_list(e, 9, 14);
-    EXPECT_EQ(r.start, 1);
-    EXPECT_EQ(r.selected, 4);
+    struct Case {
+        const char* name;
+        std::vector<std::uint16_t> keys;
+        int selected;
+    };
+    const Case cases[] = {
+        {"PgDn", {key_pgdn}, 4},
+        {"PgDnTwice", {key_grey_pgdn, key_pgdn}, 4},
+        {"PgDnPgUp", {key_pgdn, key_pgup}, 1},
+        {"PgDnEnd", {key_pgdn, key_end}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::Script& s = start({});
+        s.keys = c.keys;
+        s.keys.push_back(key_esc);
+        const Entries e = numbered(4);
+        const ListResult r = run_list(e, 9, 14);
+        EXPECT_EQ(r.start, 1);
+        EXPECT_EQ(r.selected, c.selected);
+        const fake::Snapshot& last = s.snapshots.back();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(last.row(top_row + i).substr(text_col, 9), e.texts[i]) << i;
+        EXPECT_EQ(last.cursor_row, top_row + c.selected - 1);
+    }
 }
 
 TEST(List, TypeAheadFindsTheLongestTypedPrefix)
