@@ -14,6 +14,7 @@
 #include "tests/app/shell_fixture.h"
 #include "tests/radio/channel_rows.h"
 #include "tests/support/fake_writer.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
@@ -454,18 +455,16 @@ TEST(MenuBar, KeyStormAlwaysPutsTheScreenBack)
 {
     fake::TempDir dir;
     fake::Script& s = shell_test::start(dir);
-    s.keys = tui_test::storm_keys(7, 4000);
-    s.keys.push_back(key_esc);
     const auto before = tui_test::cells();
     const std::set<int> results = {-1, 0, 10, 11, 12, 13, 14, 20, 21, 22, 30, 31, 32, 40, 41, 42};
-    int runs = 0;
-    while (s.next < s.keys.size()) {
-        const int result = dialog_menu_bar(runs % 5);
-        ASSERT_TRUE(results.count(result)) << result;
-        const auto after = tui_test::cells();
-        ASSERT_TRUE(std::equal(before.begin(), before.begin() + 24 * 160, after.begin())) << "after run " << runs;
-        ++runs;
-    }
+    int result = 0;
+    const int runs = tui_test::key_storm(
+        s, tui_test::storm_keys(7, 4000, {key_esc}), [&](int run) { result = dialog_menu_bar(run % 5); },
+        [&](int) {
+            ASSERT_TRUE(results.count(result)) << result;
+            const auto after = tui_test::cells();
+            ASSERT_TRUE(std::equal(before.begin(), before.begin() + 24 * 160, after.begin()));
+        });
     EXPECT_GT(runs, 100);
 }
 
