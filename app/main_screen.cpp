@@ -40,7 +40,8 @@ namespace {
 
 void read_printer_port()
 {
-    dos::File* cfg = dos::fopen(dos::settings_file(default_dir("ARV.CFG"), dos::Access::read).c_str(), "rt");
+    const std::string path = dos::settings_file(default_dir("ARV.CFG"), dos::Access::read);
+    dos::File* cfg = dos::fopen(path.c_str(), "rt");
     if (!cfg)
         return;
     char line[80];

@@ -30,7 +30,7 @@ OwnFolders own_folders(const std::string& programs)
     const std::string shared = real_folder(programs + CHANPROG_SHARED_FROM_PROGRAMS);
     if (shared.empty())
         return {programs, programs, {}};
-    std::string user = pc::user_folder("XDG_CONFIG_HOME", ".config");
+    const std::string user = pc::user_folder("XDG_CONFIG_HOME", ".config");
     return {programs, shared, user.empty() ? user : user + "/"};
 }
 
