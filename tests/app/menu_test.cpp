@@ -263,7 +263,7 @@ TEST(MenuSystem, ExitReturnsZeroAndOtherChoicesOne)
         {0, {key_esc}, 1},
         {2, {key_esc}, 1},
         {4, {letter('i')}, 1},  // the help entries do nothing yet
-        {1, {key_f3}, 1},       // nor Open... without the file prompt
+        {1, {key_f3, key_esc}, 1},  // Open..., its prompt cancelled
     };
     for (const Case& c : cases) {
         fake::TempDir dir;
