@@ -6,6 +6,7 @@
 #include "channel/unsaved_guard.h"
 #include "files/table_file.h"
 #include "platform/dos/file.h"
+#include "platform/dos/path.h"
 #include "tui/key_hints.h"
 #include "tui/init.h"
 #include "tui/keys.h"
@@ -31,20 +32,13 @@ file_choice current_choice()
     return c;
 }
 
-void upper_case(char* text)
-{
-    for (char* p = text; *p; ++p)
-        if (*p >= 'a' && *p <= 'z')
-            *p = char(*p - 'a' + 'A');
-}
-
 // Runs the file prompt with the field hints on row 24; the key that closed it.
 unsigned ask_for_file(const char* title, file_choice& c)
 {
     screen_element* hint_line = save_key_hints();
     put_marked_row(help_row, field_key_hints);
     const unsigned key = file_panel(title, 1, c.name, c.spec, &filename_history, 0, nullptr);
-    upper_case(c.name);
+    dos::strupr(c.name);
     restore_key_hints(hint_line);
     return key;
 }
@@ -64,7 +58,7 @@ void open_file(const char* file)
     file_choice c = current_choice();
     if (file) {
         std::snprintf(c.name, sizeof c.name, "%s", file);
-        upper_case(c.name);
+        dos::strupr(c.name);
     } else if (ask_for_file("OPEN FILE", c) == key_esc) {
         return;
     }

@@ -24,14 +24,6 @@ using namespace files_test;
 const std::string overwrite = "File Exists.  Overwrite?";
 const std::string field_hints = " F1 Help  Tab Next Field  Shift-Tab Previous Field";
 
-std::string upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return text;
-}
-
 class FilePrompt : public FileTest {
 protected:
     void SetUp() override
@@ -72,7 +64,7 @@ TEST_F(FilePrompt, OpenWalksIntoAFolderAndLoadsTheChosenTable)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->row(24).substr(0, field_hints.size()), field_hints);
     EXPECT_EQ(p->row(3).substr(14, 8), "UNTITLED");
-    const std::string chosen = upper(dir.dos("TABLES\\REP.TAB"));
+    const std::string chosen = fake::upper(dir.dos("TABLES\\REP.TAB"));
     EXPECT_EQ(filename, chosen);
     EXPECT_STREQ(filespec, "*.*");
     EXPECT_EQ(channel_list[12], row_012);
@@ -80,7 +72,7 @@ TEST_F(FilePrompt, OpenWalksIntoAFolderAndLoadsTheChosenTable)
     EXPECT_NE(fake::row(1).find("REP.TAB"), std::string::npos);
     EXPECT_EQ(fake::row(24), hints);
     ASSERT_EQ(filename_history.count, 1);
-    EXPECT_EQ(filename_history.list[0], upper(dir.dos("TABLES\\")) + "rep.tab");
+    EXPECT_EQ(filename_history.list[0], fake::upper(dir.dos("TABLES\\")) + "rep.tab");
 }
 
 TEST_F(FilePrompt, ThePatternInForceIsKeptForTheNextPrompt)

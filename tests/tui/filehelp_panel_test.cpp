@@ -30,14 +30,6 @@ constexpr int name_row = 3, name_col = 14, first_row = 6, last_row = 17;
 constexpr int left_cell = 10, right_cell = 25, dir_col = 42;
 constexpr std::uint16_t ctrl_q = 0x1011, ctrl_d = 0x2004, ctrl_c_too = 0x2EFF;
 
-std::string upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return text;
-}
-
 std::string trimmed(std::string text)
 {
     while (!text.empty() && (text.back() == ' ' || text.back() == '\xF9'))
@@ -111,7 +103,7 @@ protected:
     void SetUp() override
     {
         script = &tui_test::start();
-        base = upper(dir.dos(""));
+        base = fake::upper(dir.dos(""));
     }
     unsigned run(const fake::Keys& keys, int field = 1, const char* start_name = "UNTITLED",
                  const char* start_spec = "*.*", unsigned extra_key = 0, const char* extra_text = nullptr)

@@ -14,22 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return text;
-}
-
-std::string lower(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return text;
-}
-
 // One ".." more than path has directories.
 std::string above_the_root(const std::string& path)
 {
@@ -71,7 +55,7 @@ protected:
         fs::create_directory(dir.path() + "/Data");
         fs::create_directory(dir.path() + "/My Tables");
         dir.write("Data/ch.tab", "");
-        base = upper(dir.dos(""));
+        base = fake::upper(dir.dos(""));
     }
     fake::TempDir dir;
     std::string base;  // such as C:\TMP\CHANPROG-TEST-X\ .
@@ -101,7 +85,7 @@ TEST_F(ModifyPath, TakesNamesPathsPatternsDirectoriesAndDrives)
         {"..", parent, "*.*"},
         {"DATA\\..\\DATA\\.", base + "DATA\\", "*.*"},
         {"\\", "C:\\", "*.*"},
-        {lower(base), base, "*.*"},
+        {fake::lower(base), base, "*.*"},
         {"C:", base, "*.*"},  // C:'s current directory
         {"", base, "*.*"},
     };

@@ -4,6 +4,7 @@
 #include "platform/dos/drive.h"
 #include "platform/dos/file.h"
 #include "platform/dos/find.h"
+#include "platform/dos/path.h"
 #include "tui/stdpanel/error.h"
 #include "tui/stdpanel/filehelp.h"
 
@@ -63,13 +64,6 @@ bool is_missing(const std::string& folder)
 {
     dos::ffblk block;
     return dos::findfirst((folder + "*.*").c_str(), &block, all_attributes) == dos::error_path_not_found;
-}
-
-void upper_case(std::string& text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
 }
 
 }  // namespace
@@ -147,8 +141,8 @@ int modify_path(std::string& path, std::string& spec, const char* name)
         error_panel("Invalid Directory Specified");
         return 0;
     }
-    upper_case(w);
-    upper_case(pattern);
+    dos::strupr(w.data());
+    dos::strupr(pattern.data());
     path = w;
     spec = pattern;
     return 1;
