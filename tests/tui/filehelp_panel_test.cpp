@@ -12,6 +12,7 @@
 #include "tests/support/in_folder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/typing.h"
+#include "tests/tui/owned_history.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/dialog.h"
@@ -126,7 +127,7 @@ protected:
     std::string base;  // the folder's DOS name, upper-cased, ending in "\"
     char name[file_name_size];
     char spec[file_spec_size];
-    History history{0, 0, nullptr};
+    tui_test::OwnedHistory history;
 };
 
 TEST_F(FilePanel, OnUntitledListsTheCurrentFolderWithTheFirstFilePreselected)
