@@ -473,6 +473,21 @@ TEST_F(FilePanel, ADriveWhoseFolderIsMissingSaysSo)
     EXPECT_EQ(title_shown(shot(2)), title_for(base));
 }
 
+// The table came from a stick that has been taken out since: the prompt
+// says so and opens on the current directory, not never again.
+TEST_F(FilePanel, ANameInAFolderThatIsGoneIsReportedAndThePromptOpensHere)
+{
+    dir.write("here.tab", "");
+    fake::InFolder here(dir.path());
+    const std::string gone = dir.dos("STICK\\REP.TAB");
+    EXPECT_EQ(run(fake::Keys().press({key_esc, key_tab, key_enter}), 1, gone.c_str()), key_enter);
+    ASSERT_EQ(script->snapshots.size(), 3u);
+    EXPECT_TRUE(shows(shot(0), "Invalid Directory Specified"));
+    EXPECT_EQ(name_shown(shot(1)), gone);
+    EXPECT_EQ(files_shown(shot(1)), (std::vector<std::string>{"here.tab"}));
+    EXPECT_EQ(name, base + "here.tab");
+}
+
 TEST_F(FilePanel, AFolderThatCannotBeReadListsEmpty)
 {
     if (geteuid() == 0)

@@ -20,7 +20,9 @@ constexpr int file_spec_size = dos::max_path;
 // or path, out the chosen name; spec: in the pattern to show when field is
 // 1, out the pattern in force. extra_key, when not 0, adds a button with
 // extra_text that closes the panel with that key. Returns Esc (the buffers
-// untouched), Enter, keypad Enter or extra_key.
+// untouched), Enter, keypad Enter or extra_key. A name that cannot be
+// applied (its folder is gone) is reported, and the panel opens on the
+// current directory.
 unsigned file_panel(const char* title, int field, char* name, char* spec, History* history, unsigned extra_key,
                     const char* extra_text);
 

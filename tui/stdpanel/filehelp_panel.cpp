@@ -1,11 +1,11 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "platform/bios/video.h"
 #include "platform/dos/drive.h"
+#include "platform/dos/path.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/draw.h"
@@ -147,6 +147,124 @@ bool is_ctrl_letter(unsigned key)
     return n >= 1 && n <= 26 && key == ctrl_letter_key(char('A' + n - 1));
 }
 
+// The fields of one build of the view.
+struct fields {
+    String name;
+    Flist files;
+    Xlist dirs;
+    std::vector<Button> buttons;  // OK, Cancel, Help and the extra one
+};
+
+fields create_fields(Dialog d, const panel& p, listing& l, History* history, unsigned extra_key,
+                     const char* extra_text)
+{
+    fields f;
+    put_dialog(d, name_y, 1, "|F|ile:");
+    f.name = create_string(d, name_y, name_x, name_view, p.name, file_name_size - 1, history, history_panel);
+    f.files = create_flist(d, files_y, files_x, files_height, l.title.c_str(), l.summary, l.files, l.file_names,
+                           l.file_count, &l.file_start, &l.file_selected, detail_y, detail_x, p.path.c_str(), f.name);
+    f.dirs = create_xlist(d, dirs_y, dirs_x, dirs_height, dirs_width, "|D|irectories", l.dirs, l.dir_count,
+                          &l.dir_start, &l.dir_selected, nullptr);
+    for (const button_place& b : fixed_buttons)
+        f.buttons.push_back(create_button(d, b.y, buttons_x, b.label));
+    if (extra_key)
+        f.buttons.push_back(create_button(d, extra_y, buttons_x, extra_text));
+    return f;
+}
+
+void remove_fields(fields& f)
+{
+    for (Button b : f.buttons)
+        remove_button(b);
+    remove_xlist(f.dirs);
+    remove_flist(f.files);
+    remove_string(f.name);
+}
+
+// Runs the field in focus; a button pressed gives the key it stands for.
+// The file list gives 0 while a typed name is still to be applied.
+unsigned run_field(const panel& p, fields& f, bool& name_changed, unsigned extra_key)
+{
+    switch (p.field) {
+    case name_field: {
+        const std::string before = p.name;
+        const unsigned key = dialog_string(f.name);
+        name_changed = name_changed || before != p.name;
+        return key;
+    }
+    case file_field: return name_changed ? 0 : dialog_flist(f.files);
+    case dir_field: return dialog_xlist(f.dirs);
+    default: {
+        const unsigned key = dialog_button(f.buttons[std::size_t(p.field - ok_field)]);
+        const unsigned pressed[] = {key_enter, key_esc, key_f1, extra_key};
+        return key == key_space ? pressed[p.field - ok_field] : key;
+    }
+    }
+}
+
+struct outcome {
+    bool leave = false;  // the fields go, and the view is built again
+    bool done = false;   // the panel closes
+    char drive = 0;      // a drive's letter to change to
+};
+
+// What a key does: it moves the focus, or it leaves the fields.
+outcome act_on_key(panel& p, unsigned key, int last, const fields& f, unsigned extra_key)
+{
+    outcome o;
+    if (key == key_esc) {
+        push_button(f.buttons[cancel_field - ok_field]);
+        o.leave = o.done = true;
+    } else if (key == key_enter || key == key_keypad_enter) {
+        push_button(f.buttons[0]);
+        o.leave = true;
+        o.done = p.field != dir_field;  // there Enter enters
+    } else if (key == key_tab) {
+        p.field = p.field == last ? name_field : p.field + 1;
+    } else if (key == key_shift_tab) {
+        p.field = p.field == name_field ? last : p.field - 1;
+    } else if (key == key_alt_f) {
+        p.field = name_field;
+    } else if (key == key_alt_d) {
+        p.field = dir_field;
+    } else if (key == key_right || key == key_grey_right || key == key_down || key == key_grey_down) {
+        p.field = p.field >= last ? ok_field : p.field + 1;
+    } else if (key == key_up || key == key_grey_up || key == key_left || key == key_grey_left) {
+        p.field = p.field <= ok_field ? last : p.field - 1;
+    } else if (key == key_f1) {
+        // HELP: F1 and the Help button are to open the help chapter
+        // "FILE_PROMPT" with Help pushed meanwhile; until help is wired in,
+        // the same field runs again.
+    } else if (key == key_ctrl_backspace || key == 0) {
+        o.leave = true;
+    } else if (key == key_ctrl_c_too || is_ctrl_letter(key)) {
+        const int drive = key == key_ctrl_c_too ? dos::drive_c : int(key & 0xFF) - 1;
+        if (p.drives[drive]) {
+            o.drive = char('A' + drive);
+            o.leave = true;
+        }
+    } else if (extra_key && key == extra_key) {
+        o.leave = o.done = true;
+    }
+    return o;
+}
+
+// The change the key asks for; a failed one leaves path and spec alone.
+void apply_change(panel& p, const listing& l, unsigned key, char drive)
+{
+    if (p.field == dir_field && (key == key_enter || key == key_keypad_enter)) {
+        if (l.dir_count > 0)
+            modify_path(p.path, p.spec, l.dirs[l.dir_selected - 1]);
+    } else if (drive) {
+        const char name[] = {drive, ':', '\0'};
+        modify_path(p.path, p.spec, name);
+    } else if (key == key_ctrl_backspace) {
+        modify_path(p.path, p.spec, "..");
+    } else if (p.field == file_field && key == 0 && !modify_path(p.path, p.spec, p.name)) {
+        p.field = name_field;
+    }
+}
+
 }  // namespace
 
 unsigned file_panel(const char* title, int field, char* name, char* spec, History* history, unsigned extra_key,
@@ -162,10 +280,10 @@ unsigned file_panel(const char* title, int field, char* name, char* spec, Histor
     p.path = std::string(1, char('A' + dos::getdisk())) + ":\\" + current;
     if (p.path.back() != '\\')
         p.path += '\\';
-    if (!modify_path(p.path, p.spec, working_name)) {
-        put_back_working(working);
-        return key_esc;
-    }
+    dos::strupr(p.path.data());
+    // A name whose folder is gone (a stick taken out) has been reported: the
+    // prompt opens on the current directory, so that another file can be had.
+    modify_path(p.path, p.spec, working_name);
     if (field == name_field)
         p.spec = spec;
     else
@@ -177,109 +295,26 @@ unsigned file_panel(const char* title, int field, char* name, char* spec, Histor
     my_setcursor(pc::cursor_hidden);
     const int last = extra_key ? extra_field : help_field;
 
-    unsigned key;
+    unsigned key = key_esc;
     for (bool done = false; !done;) {
         listing l;
         list_directory(p, l);
         bool name_changed = l.file_count == -1;
-        int drive_key = 0;
-
-        put_dialog(d, name_y, 1, "|F|ile:");
-        String name_string = create_string(d, name_y, name_x, name_view, working_name, file_name_size - 1, history,
-                                           history_panel);
-        Flist files = create_flist(d, files_y, files_x, files_height, l.title.c_str(), l.summary, l.files,
-                                   l.file_names, l.file_count, &l.file_start, &l.file_selected, detail_y, detail_x,
-                                   p.path.c_str(), name_string);
-        Xlist dirs = create_xlist(d, dirs_y, dirs_x, dirs_height, dirs_width, "|D|irectories", l.dirs,
-                                  l.dir_count, &l.dir_start, &l.dir_selected, nullptr);
-        std::vector<Button> buttons;
-        for (const button_place& b : fixed_buttons)
-            buttons.push_back(create_button(d, b.y, buttons_x, b.label));
-        if (extra_key)
-            buttons.push_back(create_button(d, extra_y, buttons_x, extra_text));
+        fields f = create_fields(d, p, l, history, extra_key, extra_text);
         put_back_working(working);
         p.listed_before = true;
         my_setcursor(edit_cursor());
 
-        for (bool leave = false; !leave;) {
-            switch (p.field) {
-            case name_field: {
-                const std::string before = working_name;
-                key = dialog_string(name_string);
-                if (before != working_name)
-                    name_changed = true;
-                break;
-            }
-            case file_field: key = name_changed ? 0 : dialog_flist(files); break;
-            case dir_field: key = dialog_xlist(dirs); break;
-            default: {
-                key = dialog_button(buttons[std::size_t(p.field - ok_field)]);
-                if (key == key_space) {
-                    const unsigned pressed[] = {key_enter, key_esc, key_f1, extra_key};
-                    key = pressed[p.field - ok_field];
-                }
-                break;
-            }
-            }
-
-            if (key == key_esc) {
-                push_button(buttons[cancel_field - ok_field]);
-                leave = done = true;
-            } else if (key == key_enter || key == key_keypad_enter) {
-                push_button(buttons[ok_field - ok_field]);
-                leave = true;
-                done = p.field != dir_field;
-            } else if (key == key_tab) {
-                p.field = p.field == last ? name_field : p.field + 1;
-            } else if (key == key_shift_tab) {
-                p.field = p.field == name_field ? last : p.field - 1;
-            } else if (key == key_alt_f) {
-                p.field = name_field;
-            } else if (key == key_alt_d) {
-                p.field = dir_field;
-            } else if (key == key_right || key == key_grey_right || key == key_down || key == key_grey_down) {
-                p.field = p.field >= last ? ok_field : p.field + 1;
-            } else if (key == key_up || key == key_grey_up || key == key_left || key == key_grey_left) {
-                p.field = p.field <= ok_field ? last : p.field - 1;
-            } else if (key == key_f1) {
-                // HELP: F1 and the Help button are to open the help chapter
-                // "FILE_PROMPT" with Help pushed meanwhile; until help is
-                // wired in, the same field runs again.
-            } else if (key == key_ctrl_backspace) {
-                leave = true;
-            } else if (key == key_ctrl_c_too || is_ctrl_letter(key)) {
-                const int drive = key == key_ctrl_c_too ? dos::drive_c : int(key & 0xFF) - 1;
-                if (p.drives[drive]) {
-                    drive_key = 'A' + drive;
-                    leave = true;
-                }
-            } else if (extra_key && key == extra_key) {
-                leave = done = true;
-            } else if (key == 0) {
-                leave = true;
-            }
+        outcome o;
+        while (!o.leave) {
+            key = run_field(p, f, name_changed, extra_key);
+            o = act_on_key(p, key, last, f, extra_key);
         }
-
+        done = o.done;
         show_working(working);
-        if (p.field == dir_field && (key == key_enter || key == key_keypad_enter)) {
-            if (l.dir_count > 0)
-                modify_path(p.path, p.spec, l.dirs[l.dir_selected - 1]);
-        } else if (drive_key) {
-            const char drive[] = {char(drive_key), ':', '\0'};
-            modify_path(p.path, p.spec, drive);
-        } else if (key == key_ctrl_backspace) {
-            modify_path(p.path, p.spec, "..");
-        } else if (p.field == file_field && key == 0) {
-            if (!modify_path(p.path, p.spec, working_name))
-                p.field = name_field;
-        }
-
+        apply_change(p, l, key, o.drive);
         l.free_all();
-        for (Button b : buttons)
-            remove_button(b);
-        remove_xlist(dirs);
-        remove_flist(files);
-        remove_string(name_string);
+        remove_fields(f);
     }
 
     remove_dialog(d);
