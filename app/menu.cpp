@@ -146,9 +146,8 @@ int run_bar()
     }
 }
 
-// The commands still to come do nothing until they land: Save as... is
-// saveas_file(), the three Help entries help_system("VELA^*"),
-// help_system("*") and help_system("INDEX").
+// The commands still to come do nothing until they land: the three Help
+// entries help_system("VELA^*"), help_system("*") and help_system("INDEX").
 int carry_out(int result)
 {
     switch (result) {
@@ -159,6 +158,7 @@ int carry_out(int result)
         break;
     case open_command: open_file(nullptr); break;
     case save_command: save_file(); break;
+    case save_as_command: saveas_file(); break;
     case exit_command: return 0;
     case read_command: read_all(); break;
     case write_command: write_all(); break;

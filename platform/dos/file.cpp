@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/attributes.h"
 #include "platform/dos/critical.h"
 #include "platform/dos/path.h"
 
@@ -74,12 +75,6 @@ auto retrying(HostCall kind, Call call) -> decltype(call())
 bool is_text_mode(const char* mode)
 {
     return std::strchr(mode, 'b') == nullptr;
-}
-
-// The read-only attribute: DOS refuses to write such a file, whoever asks.
-bool is_read_only(const std::string& path, const struct stat& st)
-{
-    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 // An existing folder or read-only file cannot be opened for writing.
@@ -222,15 +217,6 @@ void take_permissions(int fd, const std::string& target)
     fchmod(fd, 0666 & ~mask);
 }
 
-// Host files whose names begin with "." are hidden from listings.
-bool is_hidden_name(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    const std::string last = path.substr(path.rfind('/') + 1);
-    return last.size() > 1 && last[0] == '.' && last != "..";
-}
-
 bool commit_replacement(File* file)
 {
     if (retrying(HostCall::sync, [&] { return ::fsync(file->fd); }) != 0)
@@ -263,7 +249,12 @@ File* fopen(const char* name, const char* mode)
 
 File* fopen_replacement(const char* name, const char* mode)
 {
-    const std::string target = replacement_target(host_path(name));
+    const std::string path = host_path(name);
+    if (path.empty()) {
+        errno = ENOENT;  // no such drive
+        return nullptr;
+    }
+    const std::string target = replacement_target(path);
     if (refuses_writing(target) || !is_regular_or_new(target))
         return nullptr;
     std::string fresh;
@@ -376,12 +367,7 @@ int get_file_attributes(const char* name, unsigned* attributes)
     struct stat st;
     if (stat(path.c_str(), &st) != 0)
         return -1;
-    unsigned a = S_ISDIR(st.st_mode) ? attribute_directory : attribute_archive;
-    if (is_read_only(path, st))
-        a |= attribute_read_only;
-    if (is_hidden_name(path))
-        a |= attribute_hidden;
-    *attributes = a;
+    *attributes = host_attributes(path, st);
     return 0;
 }
 

@@ -14,6 +14,8 @@
 #include "tests/app/shell_fixture.h"
 #include "tests/radio/channel_rows.h"
 #include "tests/support/fake_writer.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/typing.h"
 #include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
@@ -266,7 +268,7 @@ TEST(MenuSystem, ExitReturnsZeroAndOtherChoicesOne)
         {0, {key_esc}, 1},
         {2, {key_esc}, 1},
         {4, {letter('i')}, 1},  // the help entries do nothing yet
-        {1, {key_f3}, 1},       // nor Open... without the file prompt
+        {1, {key_f3, key_esc}, 1},  // Open..., its prompt cancelled
     };
     for (const Case& c : cases) {
         fake::TempDir dir;
@@ -400,6 +402,39 @@ TEST(MainWindowMenus, SaveWritesTheTableUnderItsName)
     EXPECT_EQ(s.next, s.keys.size());  // saved, so Alt-X asks nothing
     EXPECT_EQ(is_saved, 1);
     EXPECT_NE(dir.read("UNTITLED").find("145.0125"), std::string::npos);
+}
+
+TEST(MainWindowMenus, OpenAsksForAnUnsavedTableBeforeThePromptOpens)
+{
+    fake::TempDir dir;
+    fake::InFolder here(dir.path());
+    fake::Script& s =
+        start_main_window(dir, {key_alt_f, letter('o'), letter('n'), key_alt_f, letter('o'), letter('y'), key_esc,
+                                key_alt_x});
+    const std::string kept = channel_list[5];
+    run_app(nullptr);
+    EXPECT_EQ(s.next, s.keys.size());
+    ASSERT_EQ(s.snapshots.size(), 8u);
+    EXPECT_TRUE(asks(s.snapshots[2]));
+    EXPECT_EQ(s.snapshots[3].cells, s.snapshots[0].cells);  // no: no prompt
+    EXPECT_TRUE(asks(s.snapshots[5]));
+    EXPECT_NE(s.snapshots[6].row(2).find("OPEN FILE"), std::string::npos);
+    EXPECT_EQ(std::string(channel_list[5]), kept);  // cancelled: kept, and counted as saved
+}
+
+TEST(MainWindowMenus, SaveAsWritesTheTableUnderTheNewNameAndRetitles)
+{
+    fake::TempDir dir;
+    fake::InFolder here(dir.path());
+    fake::Keys keys;
+    keys.press({key_alt_f, letter('a')}).type("copy.tab").press({key_enter, key_alt_x});
+    fake::Script& s = start_main_window(dir, {});
+    s.keys = keys.codes;
+    run_app(nullptr);
+    EXPECT_EQ(s.next, s.keys.size());  // saved, so Alt-X asks nothing
+    EXPECT_NE(s.snapshots[2].row(2).find("SAVE FILE AS"), std::string::npos);
+    EXPECT_NE(dir.read("COPY.TAB").find("145.0125"), std::string::npos);
+    EXPECT_NE(s.snapshots.back().row(1).find("COPY.TAB"), std::string::npos);
 }
 
 // As a user would: a table loaded from the command line goes into the radio

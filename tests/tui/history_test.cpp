@@ -6,6 +6,7 @@
 
 #include "tests/support/fake_pc.h"
 #include "tests/support/typing.h"
+#include "tests/tui/owned_history.h"
 #include "tui/dialog.h"
 #include "tui/history.h"
 #include "tui/init.h"
@@ -15,17 +16,7 @@
 
 namespace {
 
-// The caller owns a history and its texts.
-struct OwnedHistory : History {
-    OwnedHistory() : History{0, 0, nullptr} {}
-    ~OwnedHistory()
-    {
-        for (int i = 0; i < count; ++i)
-            std::free(list[i]);
-        std::free(list);
-    }
-    std::vector<std::string> entries() const { return {list, list + count}; }
-};
+using tui_test::OwnedHistory;
 
 TEST(History, NewestFirstAndNoRepeatOfTheNewest)
 {
