@@ -14,6 +14,7 @@
 #include "channel/channel.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/fake_pc.h"
+#include "tests/support/sample_help.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/typing.h"
 #include "tests/tui/screen_fixture.h"
@@ -224,15 +225,19 @@ TEST(MainWindow, EnterEditsTheSelectedChannel)
 
 TEST(MainWindow, CommandKeysOfCommandsStillToComeDoNothing)
 {
-    fake::Script& s = start({key_f1, key_f3, key_alt_x, key_y});
+    // F1 opens help at its front chapter, and Esc gives the main window back.
+    fake::Script& s = start({key_f1, key_esc, key_f3, key_alt_x, key_y});
+    fake::TempDir dir;
+    fake::use_sample_help(dir, {{"*", {"Front."}}});
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
     run_app(nullptr);
-    ASSERT_EQ(s.snapshots.size(), 4u);
-    for (std::size_t i = 1; i < 3; ++i)
+    ASSERT_EQ(s.snapshots.size(), 5u);
+    EXPECT_EQ(fake::viewer_title(s.snapshots[1]), "Chapter *");
+    for (std::size_t i = 2; i < 4; ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
-    EXPECT_TRUE(asks_the_question(s.snapshots[3]));
+    EXPECT_TRUE(asks_the_question(s.snapshots[4]));
     EXPECT_EQ(channel_list[0], row_0);
 }
 
