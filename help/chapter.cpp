@@ -94,11 +94,11 @@ int get_help_info(const char* file, const char* chapter, const char* search, cha
     char line[help_line_size];
     int result = 0;
     while (dos::fgets(line, help_line_size - 1, in)) {
+        chop_newline(line);
         if (!is_header_of(line, chapter))
             continue;
         result = 1;
         *offset = dos::ftell(in);
-        chop_newline(line);
         const std::size_t name_length = std::strlen(chapter);
         if (std::strlen(line) > name_length + 2)
             std::snprintf(title, help_title_size, "%s", line + name_length + 2);
