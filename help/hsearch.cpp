@@ -42,17 +42,13 @@ unsigned run_field(String field)
 }
 
 // The place after key; Tab and Shift-Tab go round all four, the arrows
-// round the buttons, entering them from the field.
+// (which only the buttons return) round the buttons.
 int next_place(int place, unsigned key)
 {
     const int step = focus_step(key);
     if (key == key_tab || key == key_shift_tab)
         return 1 + wrap_focus(place - 1, step, place_count);
-    if (!step)
-        return place;
-    if (place == field_place)
-        return step > 0 ? 2 : place_count;
-    return 2 + wrap_focus(place - 2, step, place_count - 1);
+    return step ? 2 + wrap_focus(place - 2, step, place_count - 1) : place;
 }
 
 }  // namespace
