@@ -11,12 +11,14 @@ link_node* end_link = nullptr;
 link_node* create_link_node(const char* target, int y, int x, int width, int quick_key)
 {
     auto* node = static_cast<link_node*>(tcua_alloc(sizeof(link_node), help_banner, "MISCHELP", __LINE__));
-    *node = {help_copy(target, __LINE__), y, x, width, quick_key, end_link, nullptr};
+    *node = {nullptr, y, x, width, quick_key, end_link, nullptr};
     if (end_link)
         end_link->next = node;
     else
         start_link = node;
     end_link = node;
+    // In the list first, so the assertion leaves nothing outside it.
+    node->target = help_copy(target, __LINE__);
     return node;
 }
 

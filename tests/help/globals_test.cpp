@@ -67,6 +67,7 @@ TEST(HelpGlobals, NoMemoryForADefinitionEndsThroughTheAssertion)
         EXPECT_EQ(fake::halted_status([] { load_help_global_file(); }), 3) << failing;
         EXPECT_NE(t.script.console_text.find("\"Help System Assertion Failed\""), std::string::npos) << failing;
         EXPECT_NE(t.script.console_text.find("Module: mischelp,"), std::string::npos) << failing;
+        unload_help_global_file();
     }
 }
 

@@ -104,9 +104,11 @@ TEST(ShippedHelpFiles, TheIndexReachesEveryChapter)
         for (const Link& l : links_of(dos_path(name), "INDEX"))
             if (l.target.find('^') == std::string::npos)
                 linked.insert(l.target);
-        for (const std::string& c : chapters_of(name))
-            if (c != "INDEX")
+        for (const std::string& c : chapters_of(name)) {
+            if (c != "INDEX") {
                 EXPECT_TRUE(linked.count(c)) << name << ": " << c;
+            }
+        }
     }
 }
 
