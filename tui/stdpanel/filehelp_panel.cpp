@@ -10,6 +10,7 @@
 #include "tui/dialog.h"
 #include "tui/draw.h"
 #include "tui/flist.h"
+#include "tui/help_hook.h"
 #include "tui/keys.h"
 #include "tui/string.h"
 #include "tui/xlist.h"
@@ -232,9 +233,9 @@ outcome act_on_key(panel& p, unsigned key, int last, const fields& f, unsigned e
     } else if (key == key_up || key == key_grey_up || key == key_left || key == key_grey_left) {
         p.field = p.field <= ok_field ? last : p.field - 1;
     } else if (key == key_f1) {
-        // HELP: F1 and the Help button are to open the help chapter
-        // "FILE_PROMPT" with Help pushed meanwhile; until help is wired in,
-        // the same field runs again.
+        push_button(f.buttons[help_field - ok_field]);
+        open_help("FILE_PROMPT");
+        pull_button(f.buttons[help_field - ok_field]);
     } else if (key == key_ctrl_backspace || key == 0) {
         o.leave = true;
     } else if (key == key_ctrl_c_too || is_ctrl_letter(key)) {
