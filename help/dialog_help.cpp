@@ -9,13 +9,13 @@
 #include "help/viewer.h"
 #include "platform/bios/video.h"
 #include "platform/dos/fnsplit.h"
+#include "platform/dos/letter_case.h"
 #include "tui/dialog.h"
 #include "tui/draw.h"
 #include "tui/init.h"
 #include "tui/keys.h"
 #include "tui/stdpanel/error.h"
 #include "tui/stdpanel/filehelp.h"
-#include "tui/text_case.h"
 #include "tui/window.h"
 
 namespace {
@@ -195,7 +195,7 @@ char* dialog_help(const char* file, long offset, int lines, int* top, int* link_
                 break;
             default:
                 if (my_isprint(*key))
-                    if (link_node* quick = quick_key_link_node(upper_case(toasc(*key))))
+                    if (link_node* quick = quick_key_link_node(dos::toupper(toasc(*key))))
                         page.selected = quick;
                 break;
             }

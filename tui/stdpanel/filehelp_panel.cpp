@@ -5,7 +5,7 @@
 
 #include "platform/bios/video.h"
 #include "platform/dos/drive.h"
-#include "platform/dos/path.h"
+#include "platform/dos/letter_case.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/draw.h"

@@ -4,7 +4,7 @@
 #include "platform/dos/drive.h"
 #include "platform/dos/file.h"
 #include "platform/dos/find.h"
-#include "platform/dos/path.h"
+#include "platform/dos/letter_case.h"
 #include "tui/stdpanel/error.h"
 #include "tui/stdpanel/filehelp.h"
 
