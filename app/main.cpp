@@ -3,12 +3,14 @@
 #include "platform/dos/path.h"
 #include "platform/term/boot.h"
 #include "platform/parport/parport.h"
+#include "radio/report.h"
 
 int main(int argc, char** argv)
 {
     pc::boot_host();
     pc::install_printer_ports();
     run_calibration();
+    screen_keeps_backups = 1;
     run_chanprog(argc, argv, dos::program_path().c_str());
     return 0;
 }

@@ -30,6 +30,25 @@ int read_eeprom(std::uint8_t* image)
     return 1;
 }
 
+ImageWrite write_image_file(const char* name, const std::uint8_t* image)
+{
+    dos::File* file = dos::fopen_replacement(name, "wb");
+    if (!file)
+        return ImageWrite::not_opened;
+    const bool written = dos::fwrite(image, 1, eeprom_bytes, file) == std::size_t(eeprom_bytes);
+    return dos::fclose(file) == 0 && written ? ImageWrite::written : ImageWrite::not_written;
+}
+
+int read_image_file(const char* name, std::uint8_t* image, int room)
+{
+    dos::File* file = dos::fopen(name, "rb");
+    if (!file)
+        return -1;
+    const std::size_t n = dos::fread(image, 1, std::size_t(room), file);
+    dos::fclose(file);
+    return int(n);
+}
+
 std::string backup_folder()
 {
     const std::string folder = pc::user_folder("XDG_DATA_HOME", ".local/share");
@@ -48,9 +67,7 @@ std::string save_backup(const std::uint8_t* image, std::string& error)
         return "";
     }
     const std::string path = free_name(folder, pc::local_time_stamp());
-    dos::File* file = dos::fopen_replacement(dos::dos_name(path).c_str(), "wb");
-    const bool written = file && dos::fwrite(image, 1, eeprom_bytes, file) == std::size_t(eeprom_bytes);
-    if (!file || dos::fclose(file) != 0 || !written) {
+    if (write_image_file(dos::dos_name(path).c_str(), image) != ImageWrite::written) {
         error = pc::path_message("Cannot Write The Backup ", path);
         return "";
     }

@@ -9,6 +9,14 @@ constexpr int eeprom_bytes = 2048;
 // run that failed twice; no message.
 int read_eeprom(std::uint8_t* image);
 
+// Writes image to the file named (a DOS name), which is replaced only by a
+// complete one.
+enum class ImageWrite { written, not_opened, not_written };
+ImageWrite write_image_file(const char* name, const std::uint8_t* image);
+// Reads up to room bytes of the file named into image: the count read, or
+// -1 when it cannot be opened.
+int read_image_file(const char* name, std::uint8_t* image, int room);
+
 // $XDG_DATA_HOME/chanprog/backups, else ~/.local/share/chanprog/backups;
 // empty when neither can be named.
 std::string backup_folder();

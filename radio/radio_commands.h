@@ -20,6 +20,9 @@ int restore_all(const std::uint8_t* image);
 // "       Resetting Radio ...       " as the status. The connection is open
 // and XWR off.
 void restart_radio();
+// The power-up command's connection: init, 5 seconds more for the radio to
+// settle, XWR on. The port is open.
+void power_up();
 // Powers the radio up and shows how many channels it has.
 void information();
 // 1 after the capacity warning when a row from max_channel on is in use,

@@ -1,0 +1,43 @@
+#include "cli/channel_text.h"
+
+#include <cstdio>
+
+#include "channel/channel.h"
+
+namespace cli {
+
+namespace {
+
+// Columns of a channel row, the spaces around each value dropped.
+std::string column(const char* row, int from, int length)
+{
+    std::string text(row + from, std::size_t(length));
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+std::string channel_words(const char* row)
+{
+    if (!row)
+        return "absent";
+    if (is_blank_channel(row))
+        return "blank";
+    const std::string mode = column(row, 33, 5);
+    std::string words = column(row, 10, 8) + " " + column(row, 22, 8) + " " + mode;
+    if (mode != "None")
+        words += " " + column(row, 41, 5);
+    return words;
+}
+
+std::string difference_line(int number, const char* first_name, const char* first_row, const char* second_name,
+                            const char* second_row)
+{
+    char head[16];
+    std::snprintf(head, sizeof head, "%03d: ", number);
+    return head + std::string(first_name) + " " + channel_words(first_row) + ", " + second_name + " " +
+           channel_words(second_row);
+}
+
+}  // namespace cli
