@@ -72,7 +72,6 @@ void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns)
 void timing_write_cycle(BusTiming& t, std::uint64_t now_ns)
 {
     t.write_stop = now_ns;
-    t.polled = false;
 }
 
 void timing_device_byte(BusTiming& t, bool refused_by_write_cycle)
@@ -80,14 +79,13 @@ void timing_device_byte(BusTiming& t, bool refused_by_write_cycle)
     if (t.write_stop == BusTiming::never)
         return;
     if (refused_by_write_cycle) {
-        t.polled = true;
+        t.polls = true;
         return;
     }
-    // A master that polled learnt from the acknowledge that the cycle is over.
-    if (!t.polled && t.access != BusTiming::never)
+    // A master that polls learns from the acknowledge that the cycle is over.
+    if (!t.polls && t.access != BusTiming::never)
         measure(t, Limit::write_cycle, t.write_stop, t.access);
     t.write_stop = BusTiming::never;
-    t.polled = false;
 }
 
 std::uint64_t total_violations(const BusTiming& t)

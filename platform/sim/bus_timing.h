@@ -18,8 +18,9 @@ enum class Limit {
     bus_free,     // STOP to the next START, 4.7 us
     data_setup,   // SDA change to SCL rise, 250 ns
     // An acknowledged START within 10 ms (the longest write cycle) of the STOP
-    // that began a write cycle, with no acknowledge poll refused before it: a
-    // master that does not poll must wait that long.
+    // that began a write cycle, from a master never seen polling: one that
+    // does not poll must wait that long. (A poll that the host holds up until
+    // the cycle is over looks like an early access of its own.)
     write_cycle,
 };
 constexpr std::size_t limit_count = 8;
@@ -39,7 +40,7 @@ struct BusTiming {
     std::uint64_t start = never, stop = never;
     std::uint64_t write_stop = never;  // kept across connections: the cycle runs on
     std::uint64_t access = never;      // the START of the transfer under way
-    bool polled = false;               // a device byte was refused in the running write cycle
+    bool polls = false;                // a device byte was refused in a write cycle: the master polls
 
     static constexpr std::array<std::uint64_t, limit_count> filled(std::uint64_t v)
     {

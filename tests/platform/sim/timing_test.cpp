@@ -154,6 +154,20 @@ TEST_F(TimedWriter, AnAccessAfterTheCycleButWithinTenMillisecondsWithoutPollingI
     EXPECT_EQ(pc::sim::total_violations(writer->timing()), 1u);
 }
 
+TEST_F(TimedWriter, OnceTheMasterPollsALatePollIsNoViolation)
+{
+    half_step(5000);
+    bus.connect();
+    ASSERT_TRUE(bus.write(0x040, 0x11));
+    std::uint8_t b = 0;
+    EXPECT_FALSE(bus.read(0x040, b)) << "a poll, refused";
+    script.now_ns += 5'000'000;
+    ASSERT_TRUE(bus.write(0x041, 0x22));
+    script.now_ns += 6'000'000;  // the host held the next poll up
+    ASSERT_TRUE(bus.read(0x041, b));
+    EXPECT_EQ(pc::sim::total_violations(writer->timing()), 0u) << pc::sim::timing_report(writer->timing());
+}
+
 TEST_F(TimedWriter, AcknowledgePollingUntilTheCycleEndsKeepsEveryLimit)
 {
     half_step(5000);
