@@ -18,7 +18,7 @@ int finish_write(const std::string& done)
     }
     if (outcome.stopped)
         say(outcome.done ? "stopped after " + std::to_string(outcome.done) + " of " + std::to_string(outcome.count) +
-                               ": the rest of the radio is as it was, and it was not restarted"
+                               " " + outcome.units + ": the rest of the radio is as it was, and it was not restarted"
                          : "stopped before anything was written");
     if (!outcome.backup.empty())
         say("the radio as it was before is kept in " + outcome.backup + "; 'chanprog-cli restore " + outcome.backup +

@@ -155,6 +155,7 @@ void use_text_report(const char* units, bool keep_backups)
     backups = keep_backups;
     context.clear();
     outcome = Outcome{};
+    outcome.units = units;
     radio_report = &text_report;
     error_text_sink = message;
 }

@@ -20,6 +20,7 @@ struct Outcome {
     bool stopped = false;  // a stop signal ended it after a unit
     int done = 0;          // units completed
     int count = 0;         // units it set out to do
+    std::string units;     // what they are: "channels", "pages"
     std::string backup;    // the backup it kept, "" for none
     std::string message;   // the last message, "" for none
 };

@@ -24,8 +24,8 @@ int run_read(const Args& args)
     read_all();
     if (!completed()) {
         if (outcome.stopped)
-            say("stopped after " + std::to_string(outcome.done) + " of " + std::to_string(outcome.count) +
-                " channels; " + args.output + " was not written");
+            say("stopped after " + std::to_string(outcome.done) + " of " + std::to_string(outcome.count) + " " +
+                outcome.units + "; " + args.output + " was not written");
         return exit_failed;
     }
     std::strcpy(filename, args.output.c_str());
@@ -44,12 +44,15 @@ int run_write(const Args& args)
     message_context(table);
     if (!load_table(table.c_str(), filespec))
         return exit_failed;
+    int in_use = 0;
+    for (const char* row : channel_list)
+        in_use += !is_blank_channel(row);
     message_context("write");
     page_writes = args.fast;
     write_all();
     page_writes = 0;
-    return finish_write("wrote " + std::to_string(outcome.done) + " channels and the two settings of " + table +
-                        "; the radio restarted with them");
+    return finish_write("wrote " + std::to_string(outcome.done) + " channels (" + std::to_string(in_use) +
+                        " in use) and the two settings of " + table + "; the radio restarted with them");
 }
 
 }  // namespace cli

@@ -41,6 +41,9 @@ TEST_F(Cli, WriteVerifyChangeVerifyBackupRestoreVerify)
     EXPECT_NE(write.err.find("backup of the radio as it was: " + kept[0] + "\n"), std::string::npos) << write.err;
     EXPECT_NE(write.err.find("write: 200/200 channels, 100%"), std::string::npos) << write.err;
     EXPECT_NE(write.err.find("write: Resetting Radio ...\n"), std::string::npos);
+    EXPECT_NE(write.err.find("wrote 200 channels (30 in use) and the two settings of " + path("t.txt")),
+              std::string::npos)
+        << write.err;
 
     const cli_test::Ran same = run({"verify", path("t.txt")});
     EXPECT_EQ(same.status, 0) << same.err;

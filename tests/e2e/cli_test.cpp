@@ -129,7 +129,8 @@ TEST_F(ChanprogCli, CtrlCStopsAfterTheCurrentChannelAndSaysWhereTheBackupIs)
     const std::size_t at = err.find("chanprog-cli: stopped after ");
     ASSERT_NE(at, std::string::npos) << err;
     const int done = std::stoi(err.substr(at + 28));
-    EXPECT_NE(err.find(" of 200: the rest of the radio is as it was, and it was not restarted\n"), std::string::npos)
+    EXPECT_NE(err.find(" of 200 channels: the rest of the radio is as it was, and it was not restarted\n"),
+              std::string::npos)
         << err;
     const std::vector<std::string> kept = backups();
     ASSERT_EQ(kept.size(), 1u);
