@@ -1,6 +1,6 @@
 #include "app/clock.h"
 #include "app/startup.h"
-#include "platform/dos/path.h"
+#include "platform/dos/own_files.h"
 #include "platform/term/boot.h"
 #include "platform/parport/parport.h"
 #include "radio/report.h"
@@ -11,6 +11,6 @@ int main(int argc, char** argv)
     pc::install_printer_ports();
     run_calibration();
     screen_keeps_backups = 1;
-    run_chanprog(argc, argv, dos::program_path().c_str());
+    run_chanprog(argc, argv, dos::program_directory().c_str());
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "tests/app/shell_fixture.h"
 #include "tests/radio/channel_rows.h"
 #include "tests/support/fake_writer.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
@@ -168,6 +169,7 @@ TEST(MenuBar, KeysWithoutMeaningChangeNothing)
     fake::TempDir dir;
     fake::Script& s = shell_test::start(dir, {0x0231 /* 1 */, letter('z'), key_f2, key_f1, 0x0000, key_up, key_esc});
     EXPECT_EQ(dialog_menu_bar(0), -1);
+    ASSERT_EQ(s.snapshots.size(), s.keys.size());  // the bar read every key
     for (std::size_t i = 1; i < s.snapshots.size(); ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
 }
@@ -236,6 +238,7 @@ TEST(DropDowns, KeysWithoutMeaningChangeNothing)
         dir, {key_down, 0x0231 /* 1 */, 0x0239 /* 9 */, key_f4, key_f9, key_f10, key_f1, key_home, key_pgdn, 0x0000,
               key_esc});
     EXPECT_EQ(dialog_menu_bar(1), -1);
+    ASSERT_EQ(s.snapshots.size(), s.keys.size());  // the drop-down read every key
     for (std::size_t i = 2; i < s.snapshots.size(); ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[1].cells) << i;
 }
@@ -452,18 +455,16 @@ TEST(MenuBar, KeyStormAlwaysPutsTheScreenBack)
 {
     fake::TempDir dir;
     fake::Script& s = shell_test::start(dir);
-    s.keys = tui_test::storm_keys(7, 4000);
-    s.keys.push_back(key_esc);
     const auto before = tui_test::cells();
     const std::set<int> results = {-1, 0, 10, 11, 12, 13, 14, 20, 21, 22, 30, 31, 32, 40, 41, 42};
-    int runs = 0;
-    while (s.next < s.keys.size()) {
-        const int result = dialog_menu_bar(runs % 5);
-        ASSERT_TRUE(results.count(result)) << result;
-        const auto after = tui_test::cells();
-        ASSERT_TRUE(std::equal(before.begin(), before.begin() + 24 * 160, after.begin())) << "after run " << runs;
-        ++runs;
-    }
+    int result = 0;
+    const int runs = tui_test::key_storm(
+        s, tui_test::storm_keys(7, 4000, {key_esc}), [&](int run) { result = dialog_menu_bar(run % 5); },
+        [&](int) {
+            ASSERT_TRUE(results.count(result)) << result;
+            const auto after = tui_test::cells();
+            ASSERT_TRUE(std::equal(before.begin(), before.begin() + 24 * 160, after.begin()));
+        });
     EXPECT_GT(runs, 100);
 }
 

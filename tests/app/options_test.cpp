@@ -11,6 +11,7 @@
 #include "channel/channel.h"
 #include "platform/dos/file.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
@@ -287,22 +288,23 @@ TEST(OptionPanels, KeyStormLeavesTheScreenAndTheDialogsAsTheyWere)
         SCOPED_TRACE(p->title);
         fake::TempDir dir;
         fake::Script& s = shell_test::start(dir);
-        s.keys = tui_test::storm_keys(11, 3000);
-        s.keys.push_back(key_esc);
-        int runs = 0;
-        while (s.next < s.keys.size()) {
-            const auto before = tui_test::cells();
-            p->run();
-            ASSERT_GE(*p->setting, 1);
-            ASSERT_LE(*p->setting, int(p->labels.size()));
-            auto after = tui_test::cells();
-            for (std::size_t i = 0; i < p->shown[0].size(); ++i)
-                after[2 * (status_row(*p) * 80 + p->status_column + i)] =
-                    before[2 * (status_row(*p) * 80 + p->status_column + i)];
-            ASSERT_EQ(after, before) << "after run " << runs;
-            ASSERT_EQ(dialog_level, 0);
-            ++runs;
-        }
+        std::vector<std::uint8_t> before;
+        const int runs = tui_test::key_storm(
+            s, tui_test::storm_keys(11, 3000, {key_esc}),
+            [&](int) {
+                before = tui_test::cells();
+                p->run();
+            },
+            [&](int) {
+                ASSERT_GE(*p->setting, 1);
+                ASSERT_LE(*p->setting, int(p->labels.size()));
+                auto after = tui_test::cells();
+                for (std::size_t i = 0; i < p->shown[0].size(); ++i)
+                    after[2 * (status_row(*p) * 80 + p->status_column + i)] =
+                        before[2 * (status_row(*p) * 80 + p->status_column + i)];
+                ASSERT_EQ(after, before);
+                ASSERT_EQ(dialog_level, 0);
+            });
         EXPECT_GT(runs, 50);
     }
 }

@@ -16,6 +16,7 @@
 #include "tests/support/fake_pc.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/typing.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/dialog.h"
@@ -272,9 +273,7 @@ TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)
 // guard, or is typed ahead before the last Alt-X leaves the blank table.
 TEST(MainWindow, KeyStormNeverBreaksTheWindow)
 {
-    std::vector<std::uint16_t> keys = tui_test::storm_keys(460570, 10000);
-    keys.insert(keys.end(), {key_esc, key_esc, key_alt_x, key_y, key_alt_x});
-    fake::Script& s = start(keys);
+    fake::Script& s = start({});
     // Save writes UNTITLED in the current folder, the printer-port panel ARV.CFG in the program's.
     fake::TempDir dir;
     const std::filesystem::path previous = std::filesystem::current_path();
@@ -287,23 +286,26 @@ TEST(MainWindow, KeyStormNeverBreaksTheWindow)
     is_saved = 0;
     const auto before = tui_test::cells();
 
-    while (s.next < s.keys.size())
-        run_app(nullptr);
+    tui_test::key_storm(
+        s, tui_test::storm_keys(460570, 10000, {key_esc, key_esc, key_alt_x, key_y, key_alt_x}),
+        [](int) { run_app(nullptr); },
+        [&](int) {
+            // Only the values in the STATUS box may have changed.
+            auto after = tui_test::cells();
+            for (auto [y, x, n] : {std::tuple{6, 70, 4}, {7, 69, 9}, {8, 65, 3}})
+                for (int i = 0; i < n; ++i)
+                    after[2 * (y * 80 + x + i)] = before[2 * (y * 80 + x + i)];
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(dialog_level, 0);
+            EXPECT_EQ(critical_key_count, 0);
+            EXPECT_GE(channel_select, 1);
+            EXPECT_LE(channel_select, channel_count);
+            EXPECT_LE(channel_start, channel_select);
+            EXPECT_LT(channel_select, channel_start + 9);
+            for (int n = 0; n < channel_count; ++n)
+                EXPECT_EQ(std::strlen(channel_list[n]), std::size_t(channel_row_length)) << n;
+        });
     std::filesystem::current_path(previous);
-    // Only the values in the STATUS box may have changed.
-    auto after = tui_test::cells();
-    for (auto [y, x, n] : {std::tuple{6, 70, 4}, {7, 69, 9}, {8, 65, 3}})
-        for (int i = 0; i < n; ++i)
-            after[2 * (y * 80 + x + i)] = before[2 * (y * 80 + x + i)];
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(dialog_level, 0);
-    EXPECT_EQ(critical_key_count, 0);
-    EXPECT_GE(channel_select, 1);
-    EXPECT_LE(channel_select, channel_count);
-    EXPECT_LE(channel_start, channel_select);
-    EXPECT_LT(channel_select, channel_start + 9);
-    for (int n = 0; n < channel_count; ++n)
-        EXPECT_EQ(std::strlen(channel_list[n]), std::size_t(channel_row_length)) << n;
     // The storm reached the questions, the channel editor, the menus and the option panels too.
     const auto reached = [&s](int y, const char* text) {
         return std::any_of(s.snapshots.begin(), s.snapshots.end(),

@@ -12,6 +12,7 @@
 #include "channel/frequency.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/typing.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
@@ -290,11 +291,9 @@ TEST(ChannelEditor, KeyStormStoresOnlyValidChannels)
     std::shuffle(storm.begin(), storm.end(), std::mt19937(125));
     storm.insert(storm.end(), {key_esc, key_esc});
     Editor e(fake::Keys(), row_012);
-    e.script.keys = storm;
     const auto before = tui_test::cells();
     int stored = 0;
-    while (e.script.next < e.script.keys.size()) {
-        stored += e.edit();
+    tui_test::key_storm(e.script, storm, [&](int) { stored += e.edit(); }, [](int) {
         const std::string row = channel_list[12];
         ASSERT_EQ(row.size(), std::size_t(channel_row_length));
         ASSERT_TRUE(convert_frequency(row.substr(10, 8).c_str())) << row;
@@ -303,7 +302,7 @@ TEST(ChannelEditor, KeyStormStoresOnlyValidChannels)
         ASSERT_TRUE(is_valid_frequency(mhz, khz)) << row;
         ASSERT_TRUE(validate_both(mhz, khz, osign, omhz, okhz)) << row;
         ASSERT_EQ(row.find('?'), std::string::npos) << row;
-    }
+    });
     EXPECT_GT(stored, 0);
     EXPECT_EQ(tui_test::cells(), before);
     EXPECT_EQ(dialog_level, 0);

@@ -1,4 +1,8 @@
 // chanprog with a channel table named on its command line, in a real terminal.
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "tests/e2e/fixture.h"
 
 namespace {
@@ -30,14 +34,22 @@ TEST_F(ChanprogFiles, LoadsTheNamedFileAndSavesItWithF2)
     EXPECT_EQ(t.exit_status(), 0);
 }
 
+// F2 then saves the table as a new file, UNTITLED, made as the user's umask says.
 TEST_F(ChanprogFiles, AMissingFileIsReportedAndTheTableStaysUntitled)
 {
+    ::umask(027);
     e2e::Tmux& t = start({CHANPROG_PATH, "missing.txt"});
     ASSERT_TRUE(t.wait_for("File Not Found or Cannot Open File")) << t.history();
     t.keys({"Enter"});
     ASSERT_TRUE(t.wait_for("UNTITLED")) << t.history();
+    t.keys({"F2"});
     t.bytes("\x1bx");
     ASSERT_TRUE(t.wait_exit()) << t.history();
+    EXPECT_EQ(t.exit_status(), 0);
+    EXPECT_EQ(dir_.read("UNTITLED").substr(0, 22), "LCD Display: Channel\r\n");
+    EXPECT_EQ(std::filesystem::status(dir_.path() + "/UNTITLED").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
 }
 
 }  // namespace

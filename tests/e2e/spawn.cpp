@@ -114,15 +114,18 @@ Running::~Running()
 
 void Running::read_some(int timeout_ms)
 {
-    pollfd fds[2] = {{out_fd_, POLLIN, 0}, {err_fd_, POLLIN, 0}};
+    // A pipe at its end is left out, so that the wait goes on sleeping.
+    pollfd fds[2] = {{out_open_ ? out_fd_ : -1, POLLIN, 0}, {err_open_ ? err_fd_ : -1, POLLIN, 0}};
     if (poll(fds, 2, timeout_ms) <= 0)
         return;
     char buffer[4096];
     for (int i = 0; i < 2; ++i)
-        if (fds[i].revents & (POLLIN | POLLHUP)) {
+        if (fds[i].fd >= 0 && (fds[i].revents & (POLLIN | POLLHUP))) {
             const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
             if (n > 0)
                 (i == 0 ? out_ : err_).append(buffer, std::size_t(n));
+            else
+                (i == 0 ? out_open_ : err_open_) = false;
         }
 }
 

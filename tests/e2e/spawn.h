@@ -38,6 +38,7 @@ private:
 
     int pid_ = -1;
     int out_fd_ = -1, err_fd_ = -1;
+    bool out_open_ = true, err_open_ = true;
     std::string out_, err_;
     int status_ = -2;
 };

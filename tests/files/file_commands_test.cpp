@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdio>
@@ -41,10 +42,13 @@ protected:
 TEST_F(SaveFile, AnUntitledTableGoesToTheCurrentFolderWithoutAsking)
 {
     InFolder here(dir.path());
+    ::umask(022);  // a new file is made as the user's umask says
     save_file();
     EXPECT_EQ(panels(), 0u);
     EXPECT_EQ(is_saved, 1);
     EXPECT_NE(dir.read("UNTITLED").find(row_012 + "\r\n"), std::string::npos);
+    EXPECT_EQ(fs::status(dir.path() + "/UNTITLED").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(SaveFile, AnExistingFileIsOverwrittenOnlyAfterYes)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
@@ -135,17 +136,16 @@ TEST(ConfirmationPanel, CopyFailureNamesTheModule)
 TEST(ConfirmationPanel, KeyStormAlwaysRestoresTheScreen)
 {
     fake::Script& s = start();
-    s.keys = tui_test::storm_keys(99, 5000);
-    s.keys.push_back(key_esc);  // ends the last panel
     const auto before = tui_test::fill_pattern();
-    int panels = 0;
-    while (s.next < s.keys.size()) {
-        const int answer = confirmation_panel(8, "Channel Table Not Saved.  Are You Sure?");
-        EXPECT_TRUE(answer == 0 || answer == 1);
-        ASSERT_EQ(tui_test::cells(), before) << "after panel " << panels;
-        ASSERT_EQ(dialog_level, 0);
-        ++panels;
-    }
+    int answer = 0;
+    const int panels = tui_test::key_storm(
+        s, tui_test::storm_keys(99, 5000, {key_esc}),  // Esc ends the last panel
+        [&](int) { answer = confirmation_panel(8, "Channel Table Not Saved.  Are You Sure?"); },
+        [&](int) {
+            EXPECT_TRUE(answer == 0 || answer == 1);
+            ASSERT_EQ(tui_test::cells(), before);
+            ASSERT_EQ(dialog_level, 0);
+        });
     EXPECT_GT(panels, 100);
 }
 
