@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -95,6 +96,24 @@ struct Cli : ::testing::Test {
         return {text.begin(), text.end()};
     }
 };
+
+// Transfers in the bus record (fake::RadioWriter::bus_events) that send a
+// data byte: a write device byte and a word address, both acknowledged, then
+// a byte where a read has its repeated START.
+inline int data_writes(const std::string& events)
+{
+    std::vector<std::string> t;
+    for (std::size_t at = 0; at < events.size();) {
+        const std::size_t end = std::min(events.find(' ', at), events.size());
+        t.push_back(events.substr(at, end - at));
+        at = end + 1;
+    }
+    int n = 0;
+    for (std::size_t k = 0; k + 5 < t.size(); ++k)
+        n += t[k] == "S" && t[k + 1].size() == 2 && std::stoi(t[k + 1], nullptr, 16) % 2 == 0 && t[k + 2] == "a" &&
+             t[k + 4] == "a" && t[k + 5] != "S" && t[k + 5] != "P";
+    return n;
+}
 
 inline std::vector<std::uint8_t> block_of(const fake::RadioWriter& radio, int channel)
 {

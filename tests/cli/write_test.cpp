@@ -1,5 +1,4 @@
 #include <csignal>
-#include <regex>
 
 #include "platform/host/stop_signal.h"
 #include "tests/cli/cli_fixture.h"
@@ -32,9 +31,7 @@ TEST_F(Cli, ATableTooBigForTheRadioIsRefusedBeforeAnythingIsWritten)
             << r.err;
         EXPECT_EQ(radio.image(), before);
         EXPECT_TRUE(backup_files().empty());
-        // A write: the device byte, the word address and data, then STOP, no repeated START.
-        EXPECT_FALSE(std::regex_search(radio.bus_events(), std::regex("S A[02468ACE] a [0-9A-F]{2} a [0-9A-F]{2} a")))
-            << radio.bus_events();
+        EXPECT_EQ(cli_test::data_writes(radio.bus_events()), 0) << radio.bus_events();
     }
 }
 

@@ -26,51 +26,11 @@ std::vector<char*> pointers(const std::vector<std::string>& strings)
 
 Ran spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env)
 {
+    Running running(argv, env, "");
     Ran ran;
-    int out[2];
-    int err[2];
-    if (pipe2(out, O_CLOEXEC) != 0)
-        return ran;
-    if (pipe2(err, O_CLOEXEC) != 0) {
-        close(out[0]);
-        close(out[1]);
-        return ran;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-    std::vector<char*> args = pointers(argv);
-    std::vector<char*> vars = pointers(env);
-    pid_t pid = -1;
-    const int failed = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.empty() ? environ : vars.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    close(err[1]);
-    if (!failed) {
-        pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-        char buffer[4096];
-        for (int open = 2; open > 0;) {
-            poll(fds, 2, -1);
-            for (int i = 0; i < 2; ++i) {
-                if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP)))
-                    continue;
-                const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-                if (n > 0) {
-                    (i == 0 ? ran.out : ran.err).append(buffer, std::size_t(n));
-                } else {
-                    fds[i].fd = -1;
-                    --open;
-                }
-            }
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    close(out[0]);
-    close(err[0]);
+    ran.status = running.wait(-1);
+    ran.out = running.out();
+    ran.err = running.err();
     return ran;
 }
 
@@ -86,14 +46,15 @@ Running::Running(const std::vector<std::string>& argv, const std::vector<std::st
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    if (!dir.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     std::vector<char*> args = pointers(argv);
     std::vector<char*> vars = pointers(env);
     pid_t pid = -1;
-    if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), vars.data()) == 0)
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.empty() ? environ : vars.data()) == 0)
         pid_ = pid;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
@@ -149,14 +110,15 @@ int Running::wait(int seconds)
 {
     if (pid_ <= 0)
         return -1;
-    for (int waited = 0; waited < seconds * 20 && status_ == -2; ++waited) {
+    for (int waited = 0; (seconds < 0 || waited < seconds * 20) && status_ == -2; ++waited) {
         read_some(50);
         int status = 0;
         if (waitpid(pid_, &status, WNOHANG) == pid_)
             status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    for (int i = 0; i < 10; ++i)
-        read_some(10);
+    // What it wrote last, up to the pipes' end (a child of its own may hold them a little longer).
+    for (int i = 0; i < 100 && status_ != -2 && (out_open_ || err_open_); ++i)
+        read_some(20);
     return status_;
 }
 

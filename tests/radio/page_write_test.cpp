@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -106,9 +104,11 @@ TEST_F(PageWrites, TheWholeEepromReadsBackInSequentialRuns)
     ASSERT_EQ(read_eeprom(read), 1);
     EXPECT_EQ(std::vector<std::uint8_t>(read, read + eeprom_bytes), image);
     const std::string& e = radio.bus_events();
-    const std::regex read_device(" S A[13579BDF] a ");
-    EXPECT_EQ(std::distance(std::sregex_iterator(e.begin(), e.end(), read_device), std::sregex_iterator()), 128)
-        << "one read a run of 16";
+    int reads = 0;
+    for (const char* device : {" S A1 a ", " S A3 a ", " S A5 a ", " S A7 a ", " S A9 a ", " S AB a ", " S AD a ",
+                               " S AF a "})
+        reads += count_of(e, device);
+    EXPECT_EQ(reads, 128) << "one read a run of 16";
 }
 
 TEST_F(PageWrites, DeviceAnswersTellsARadioFromNone)
