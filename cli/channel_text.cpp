@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "channel/channel.h"
+#include "cli/text.h"
 
 namespace cli {
 
@@ -11,9 +12,7 @@ namespace {
 // Columns of a channel row, the spaces around each value dropped.
 std::string column(const char* row, int from, int length)
 {
-    std::string text(row + from, std::size_t(length));
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return trimmed(std::string_view(row + from, std::size_t(length)));
 }
 
 }  // namespace

@@ -180,12 +180,10 @@ int run_cli(int argc, const char* const* argv, bool fit_ports)
     printer_port = lpt ? lpt : 1;
     init_tcua(2, 0);
     new_channel_list();
-    if (p.command->uses_radio) {
-        if (p.delay)
-            delay_time = *p.delay;
-        else
-            run_calibration();
-    }
+    if (p.delay)
+        delay_time = *p.delay;
+    else
+        run_calibration();
     pc::catch_stop_signals();
     return p.command->run(p.args);
 }

@@ -32,7 +32,6 @@ struct Command {
     unsigned options;
     bool needs_output;
     int operands;          // how many it takes
-    bool uses_radio;       // needs the bus calibrated
     int (*run)(const Args& args);
 };
 

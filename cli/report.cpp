@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "channel/channel.h"
+#include "cli/text.h"
 #include "platform/host/stop_signal.h"
 #include "platform/pc/machine.h"
 #include "radio/backup.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int bar_cells = 30;
 
-const char* units_name = "channels";
 std::string context;
 bool backups = true;
 std::string command;          // the title in lower case: "write"
@@ -41,16 +41,6 @@ std::string elapsed()
     std::snprintf(text, sizeof text, "%llu:%02llu", static_cast<unsigned long long>(seconds / 60),
                   static_cast<unsigned long long>(seconds % 60));
     return text;
-}
-
-// The screen's status texts are centred with spaces; the lines are not.
-std::string trimmed(const char* text)
-{
-    std::string t = text;
-    const std::size_t first = t.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return t.substr(first, t.find_last_not_of(' ') - first + 1);
 }
 
 void begin(const char* title)
@@ -78,13 +68,13 @@ void done(int i, int count)
     if (io.err_is_terminal) {
         const int filled = outcome.done * bar_cells / count;
         std::fprintf(io.err, "\r%s [%s%s] %d/%d %s %3d%% %s", command.c_str(), std::string(filled, '#').c_str(),
-                     std::string(bar_cells - filled, '.').c_str(), outcome.done, count, units_name, percent,
+                     std::string(bar_cells - filled, '.').c_str(), outcome.done, count, outcome.units.c_str(), percent,
                      elapsed().c_str());
         line_open = true;
     } else if (outcome.done * 10 / count > last_tenth) {
         last_tenth = outcome.done * 10 / count;
-        std::fprintf(io.err, "%s: %d/%d %s, %d%%, %s elapsed\n", command.c_str(), outcome.done, count, units_name,
-                     percent, elapsed().c_str());
+        std::fprintf(io.err, "%s: %d/%d %s, %d%%, %s elapsed\n", command.c_str(), outcome.done, count,
+                     outcome.units.c_str(), percent, elapsed().c_str());
     }
     std::fflush(io.err);
 }
@@ -151,7 +141,6 @@ const RadioReport text_report = {begin, status, unit, done, stop_asked, capacity
 
 void use_text_report(const char* units, bool keep_backups)
 {
-    units_name = units;
     backups = keep_backups;
     context.clear();
     outcome = Outcome{};
