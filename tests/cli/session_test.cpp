@@ -130,6 +130,17 @@ TEST_F(Cli, AFailedReadWritesNoFile)
     EXPECT_EQ(dir.read("out.txt"), "keep");
 }
 
+TEST_F(Cli, ATableThatCannotBeWrittenSaysSoAsF2Does)
+{
+    fake::RadioWriter radio{1};
+    const cli_test::Ran r = run({"read", "-o", path("no/such/folder/out.txt")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("chanprog-cli: " + path("no/such/folder/out.txt") + ": Cannot Open File For Output\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("channels into"), std::string::npos);
+}
+
 TEST_F(Cli, VerifyNamesSettingsAndChannelsBeyondTheRadio)
 {
     fake::RadioWriter radio{1, 10};
