@@ -1,5 +1,6 @@
 #include "app/clock.h"
 #include "app/startup.h"
+#include "platform/dos/drive.h"
 #include "platform/dos/own_files.h"
 #include "platform/term/boot.h"
 #include "platform/parport/parport.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    dos::install_drives();
     pc::boot_host();
     pc::install_printer_ports();
     run_calibration();

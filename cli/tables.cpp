@@ -1,7 +1,5 @@
 #include "cli/commands.h"
 
-#include <cstring>
-
 #include "channel/channel.h"
 #include "cli/finish.h"
 #include "cli/report.h"
@@ -16,10 +14,6 @@ namespace cli {
 int run_read(const Args& args)
 {
     use_text_report("channels", false);
-    if (args.output.size() >= sizeof filename) {
-        say(args.output + ": the name is too long");
-        return exit_failed;
-    }
     message_context("read");
     read_all();
     if (!completed()) {
@@ -28,9 +22,9 @@ int run_read(const Args& args)
                 outcome.units + "; " + args.output + " was not written");
         return exit_failed;
     }
-    std::strcpy(filename, args.output.c_str());
     message_context(args.output);
-    save_it();
+    if (dos::File* fp = open_table_output(args.output.c_str()))
+        write_table(fp);
     if (outcome.failed)
         return exit_failed;
     say("read " + std::to_string(outcome.done) + " channels into " + args.output);

@@ -14,6 +14,8 @@
 #include "channel/channel.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/fake_pc.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/sample_help.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/typing.h"
 #include "tests/tui/key_storm.h"
@@ -223,18 +225,44 @@ TEST(MainWindow, EnterEditsTheSelectedChannel)
     EXPECT_TRUE(asks_the_question(s.snapshots.back()));
 }
 
-TEST(MainWindow, CommandKeysOfCommandsStillToComeDoNothing)
+TEST(MainWindow, F1OpensTheFrontChapterAndEscGivesTheWindowBack)
 {
-    fake::Script& s = start({key_f1, key_f3, key_alt_x, key_y});
+    // F1 opens help at its front chapter, and Esc gives the main window back.
+    fake::Script& s = start({key_f1, key_esc, key_alt_x, key_y});
+    fake::TempDir dir;
+    fake::use_sample_help(dir, {{"*", {"Front."}}});
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
     run_app(nullptr);
     ASSERT_EQ(s.snapshots.size(), 4u);
-    for (std::size_t i = 1; i < 3; ++i)
-        EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
+    EXPECT_EQ(fake::viewer_title(s.snapshots[1]), "Chapter *");
+    EXPECT_EQ(s.snapshots[2].cells, s.snapshots[0].cells);
     EXPECT_TRUE(asks_the_question(s.snapshots[3]));
     EXPECT_EQ(channel_list[0], row_0);
+}
+
+// No, then yes: only after yes does the file prompt open; cancelled, it
+// leaves the table as it was, now counted as saved.
+TEST(MainWindow, F3AsksAboutAnUnsavedTableBeforeTheFilePrompt)
+{
+    fake::TempDir dir;
+    fake::InFolder here(dir.path());
+    fake::Script& s = start({key_f3, key_n, key_f3, key_y, key_esc, key_alt_x});
+    use_channel(0);
+    is_saved = 0;
+    const std::string row_0 = channel_list[0];
+    run_app(nullptr);
+    ASSERT_EQ(s.snapshots.size(), 6u);
+    EXPECT_TRUE(asks_the_question(s.snapshots[1]));
+    EXPECT_EQ(s.snapshots[2].cells, s.snapshots[0].cells);
+    EXPECT_TRUE(asks_the_question(s.snapshots[3]));
+    const fake::Snapshot& prompt = s.snapshots[4];
+    EXPECT_NE(prompt.row(2).find("OPEN FILE"), std::string::npos) << prompt.row(2);
+    EXPECT_EQ(prompt.row(3).substr(14, 8), "UNTITLED");
+    EXPECT_EQ(s.snapshots[5].cells, s.snapshots[0].cells);
+    EXPECT_EQ(channel_list[0], row_0);
+    EXPECT_EQ(is_saved, 1);
 }
 
 TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)

@@ -10,6 +10,7 @@
 #include "files/table_file.h"
 #include "tui/draw.h"
 #include "tests/files/file_fixture.h"
+#include "tests/support/in_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,15 +20,7 @@ using namespace files_test;
 
 const std::string overwrite = "File Exists.  Overwrite?";
 
-// Runs the test in the folder, as the user's current directory.
-class InFolder {
-public:
-    explicit InFolder(const std::string& path) : previous_(fs::current_path()) { fs::current_path(path); }
-    ~InFolder() { fs::current_path(previous_); }
-
-private:
-    fs::path previous_;
-};
+using fake::InFolder;
 
 class SaveFile : public FileTest {
 protected:
