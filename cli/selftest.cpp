@@ -41,8 +41,8 @@ const char* sense_verdict(Sense sense)
 {
     switch (sense) {
         case Sense::stuck_low:
-            return "SDA is stuck low: the sense reads low whatever the port drives (SDA shorted to ground, or "
-                   "a writer without power)";
+            return "SDA is stuck low: the sense reads low whatever the port drives (SDA shorted to ground, a "
+                   "writer without power, or no writer on a port that pulls its BUSY input up)";
         case Sense::stuck_high:
             return "SDA is stuck high: the sense reads high whatever the port drives (the writer's SDA line or "
                    "the cable's BUSY wire broken)";
