@@ -4,6 +4,7 @@
 
 #include "bench/block.h"
 #include "bench/timer.h"
+#include "platform/host/processors.h"
 #include "platform/pc/cpu.h"
 #include "platform/pc/machine.h"
 
@@ -17,61 +18,89 @@ void empty_loop(std::int64_t iterations)
         __asm__ __volatile__("" : "+r"(i));  // keeps the loop as code
 }
 
-lap_time timed_empty_loop(std::int64_t runs)
+void block_runs(std::uint16_t segment, std::int64_t runs)
+{
+    for (std::int64_t i = 0; i < runs; ++i)
+        pc::far_call({segment, 0});
+}
+
+// A length of time in the timer's units: counts of its clock where it can
+// be read between ticks, else ticks.
+struct Span {
+    std::int64_t length;
+    std::int64_t per_tick;  // units in a tick
+};
+
+// The block's time less the empty loop's, for runs runs in a row.
+Span span(std::uint16_t segment, std::int64_t runs)
 {
     timer_start();
     empty_loop(runs * block_loops);
+    const std::optional<std::uint64_t> empty_counts = timer_counts();
     timer_stop();
-    return set_lap_time(tick_count);
-}
+    const lap_time empty = set_lap_time(tick_count);
 
-lap_time timed_block(std::uint16_t segment, std::int64_t runs)
-{
     timer_start();
-    for (std::int64_t i = 0; i < runs; ++i)
-        pc::far_call({segment, 0});
+    block_runs(segment, runs);
+    const std::optional<std::uint64_t> block_counts = timer_counts();
     timer_stop();
-    return set_lap_time(tick_count);
-}
-
-// The block's time less the empty loop's, for runs runs in a row.
-lap_time span(std::uint16_t segment, std::int64_t runs)
-{
-    const lap_time empty = timed_empty_loop(runs);
-    lap_time t = timed_block(segment, runs);
+    if (empty_counts && block_counts)
+        return {std::int64_t(*block_counts) - std::int64_t(*empty_counts), divisor};
+    lap_time t = set_lap_time(tick_count);
     subtract_lap_time(t, empty);
-    return t;
+    return {t.total, 1};
 }
 
-// Spans under this many ticks say too little about the speed to aim with.
-constexpr std::int32_t aiming_span = 4;
-// Aim a fifth above the span wanted, so that one more round is rarely needed.
-constexpr std::int64_t aimed_span = min_span * 6 / 5;
+// The shortest span taken: in the timer's count a quarter of a tick is
+// already a few thousand counts.
+std::int64_t shortest(const Span& s)
+{
+    return s.per_tick == 1 ? min_span : s.per_tick / 4;
+}
+
+constexpr int spans_per_processor = 2;
 
 }  // namespace
 
 std::optional<Measurement> measure(std::uint16_t segment)
 {
-    const lap_time one = span(segment, 1);
-    if (one.total > 0)
-        return Measurement{one, speed_ratio(one.total, 1)};
-
     pc::Clock& clock = *pc::machine().clock;
     const std::uint64_t started = clock.now_ns();
-    std::int64_t runs = 2;
-    lap_time t{};
+    std::int64_t runs = 1;
+    std::optional<Span> best;  // of best_runs runs
+    std::int64_t best_runs = 0;
+    int taken = 0;
+    pc::ProcessorTour tour;
     for (;;) {
-        t = span(segment, runs);
-        if (t.total >= std::int32_t(min_span) || runs >= max_runs || clock.now_ns() - started >= max_host_ns)
+        const Span s = span(segment, runs);
+        const std::int64_t wanted = shortest(s);
+        const std::uint64_t spent = clock.now_ns() - started;
+        if (s.length >= wanted) {
+            if (!best || s.length * best_runs < best->length * runs) {
+                best = s;
+                best_runs = runs;
+            }
+            if (++taken >= max_spans || spent >= measure_ns)
+                break;
+            // The first span on a processor finds its caches cold.
+            if (taken % spans_per_processor == 0)
+                tour.next();
+            continue;
+        }
+        if (runs >= max_runs || spent >= max_host_ns)
             break;
-        // Double until the span tells the speed, then go straight to the
-        // runs it asks for: doubling alone would overshoot by up to twice.
-        const std::int64_t next = t.total < aiming_span ? runs * 2 : (runs * aimed_span + t.total - 1) / t.total;
+        // Double until a span tells the speed, then go straight to the runs
+        // it asks for, aiming a fifth above the span wanted: doubling alone
+        // would overshoot by up to twice.
+        const std::int64_t aimed = wanted * 6 / 5;
+        const std::int64_t next = s.length < wanted / 6 ? runs * 2 : (runs * aimed + s.length - 1) / s.length;
         runs = std::min(max_runs, std::max(runs + 1, next));
     }
-    if (t.total <= 0)
+    if (!best)
         return std::nullopt;
-    return Measurement{set_lap_time(std::uint32_t(t.total / runs)), speed_ratio(t.total, runs)};
+    const std::int64_t ticks_a_run = best->length / best->per_tick / best_runs;
+    return Measurement{set_lap_time(std::uint32_t(ticks_a_run)),
+                       speed_ratio(best->length, best_runs * best->per_tick)};
 }
 
 }  // namespace bench

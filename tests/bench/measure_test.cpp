@@ -4,8 +4,8 @@
 
 #include "bench/measure.h"
 #include "bench/timer.h"
-#include "platform/pc/cpu.h"
 #include "platform/dos/machine.h"
+#include "platform/pc/cpu.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/pit.h"
 #include "tests/support/fake_pc.h"
@@ -14,53 +14,105 @@ namespace {
 
 using namespace bench;
 
-// A stand-in for the benchmark block whose speed the test sets: the timer
-// ticks ticks_per_call times in each call, or once in every calls_per_tick.
-int ticks_per_call = 0;
-int calls_per_tick = 0;
-int calls = 0;
+// A stand-in for the benchmark block whose speed the test sets: each call
+// takes run_ns of virtual time, and the timer ticks ticks_per_call times in
+// each call or once in every calls_per_tick; the call numbered preempted
+// is held up for preempt_ticks ticks of 10 ms more.
+struct Stand {
+    std::uint64_t run_ns = 0;
+    int ticks_per_call = 0;
+    int calls_per_tick = 0;
+    int preempted = 0;
+    int preempt_ticks = 1;
+    int calls = 0;
+};
+Stand stand;
+fake::Script* script = nullptr;
 
 void timed_code()
 {
-    ++calls;
-    for (int i = 0; i < ticks_per_call; ++i)
+    ++stand.calls;
+    script->now_ns += stand.run_ns;
+    for (int i = 0; i < stand.ticks_per_call; ++i)
         pc::pit_tick();
-    if (calls_per_tick > 0 && calls % calls_per_tick == 0)
+    if (stand.calls_per_tick > 0 && stand.calls % stand.calls_per_tick == 0)
         pc::pit_tick();
+    if (stand.calls == stand.preempted) {
+        for (int i = 0; i < stand.preempt_ticks; ++i) {
+            script->now_ns += 10000000;
+            pc::pit_tick();
+        }
+    }
 }
 
 constexpr std::uint16_t segment = 0x3000;
 
-void start_machine(int per_call, int per_tick)
+// The IBM PC's timer, read to the count between ticks, or the PC-9800's,
+// which measures in whole ticks.
+void start_machine(std::int16_t mode, Stand s)
 {
-    fake::boot();
-    pc::start_dos(pc::Family::ibm_pc, false);
+    script = &fake::boot();
+    pc::start_dos(mode == mode_ibm ? pc::Family::ibm_pc : pc::Family::pc9800, false);
     place_tick_routines();
-    timer_mode = mode_ibm;
+    timer_mode = mode;
     pc::place_routine({segment, 0}, timed_code, pc::Return::far);
-    ticks_per_call = per_call;
-    calls_per_tick = per_tick;
-    calls = 0;
+    stand = s;
 }
 
-TEST(Measure, ARunLongerThanATickIsTimedOnce)
+// 0.9 ms a run: 1073 counts of the 1.193182 MHz timer clock, under the
+// quarter tick (2983 of 11932 counts) a span must reach; 4 runs, 3.6 ms,
+// are 4295 counts.
+constexpr std::int64_t ratio_at_900us = 691000LL * 4 * 11932 / 4295;
+
+TEST(Measure, ToTheCountQuickRunsAreTimedInSpansOfAQuarterTick)
 {
-    start_machine(3, 0);
+    start_machine(mode_ibm, {.run_ns = 900000});
     const std::optional<Measurement> m = measure(segment);
     ASSERT_TRUE(m);
-    EXPECT_EQ(calls, 1);
-    EXPECT_EQ(m->one_run.total, 3);
-    EXPECT_EQ(m->ratio, 691000 / 3);
+    EXPECT_EQ(m->ratio, ratio_at_900us);
+    EXPECT_EQ(m->one_run.total, 0);
+    // One run, then spans of 4 until 100 ms have gone: 0.9 + 28 x 3.6 ms.
+    EXPECT_EQ(stand.calls, 1 + 28 * 4);
+}
+
+TEST(Measure, APreemptedSpanIsOutdoneByTheOthers)
+{
+    start_machine(mode_ibm, {.run_ns = 900000, .preempted = 1});
+    const std::optional<Measurement> m = measure(segment);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->ratio, ratio_at_900us);
+}
+
+TEST(Measure, ARunOfManyTicksIsTimedAlone)
+{
+    start_machine(mode_pc98, {.run_ns = 300000000, .ticks_per_call = 30});
+    const std::optional<Measurement> m = measure(segment);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(stand.calls, 1);
+    EXPECT_EQ(m->one_run.total, 30);
+    EXPECT_EQ(m->ratio, 691000 / 30);
+}
+
+TEST(Measure, InWholeTicksAOneRunSpanUnder25TicksIsNeverTaken)
+{
+    // The machine runs 8 runs a tick, which the spans of more runs find,
+    // however long the first run was preempted for.
+    for (int ticks = 1; ticks <= 24; ++ticks) {
+        start_machine(mode_pc98, {.run_ns = 1250000, .calls_per_tick = 8, .preempted = 1, .preempt_ticks = ticks});
+        const std::optional<Measurement> m = measure(segment);
+        ASSERT_TRUE(m) << ticks;
+        EXPECT_EQ(m->ratio, 691000 * 8) << ticks;
+    }
 }
 
 TEST(Measure, QuickRunsAreRepeatedUntilTheSpanIsLongEnough)
 {
-    // One tick in eight runs: R = 2 .. 32 show 0, 0, 1, 2, 4 ticks; four
+    // One tick in eight runs: R = 1 .. 32 show 0, 0, 0, 1, 2, 4 ticks; four
     // ticks in 32 runs ask for 240 runs to see 30.
-    start_machine(0, 8);
+    start_machine(mode_pc98, {.run_ns = 1250000, .calls_per_tick = 8});
     const std::optional<Measurement> m = measure(segment);
     ASSERT_TRUE(m);
-    EXPECT_EQ(calls, 1 + 2 + 4 + 8 + 16 + 32 + 240);
+    EXPECT_EQ(stand.calls, 1 + 2 + 4 + 8 + 16 + 32 + 240);
     EXPECT_EQ(m->ratio, 691000LL * 240 / 30);
     EXPECT_EQ(m->one_run.total, 0);
 }
@@ -70,35 +122,28 @@ TEST(Measure, AnEstimateThatFallsShortIsFollowedByAnother)
     // One tick in ten runs, the first after three: R = 2 .. 32 show 1, 0, 1,
     // 1, 4 ticks; the 240 runs that four ticks in 32 ask for show 24, and the
     // 300 that those ask for show 30.
-    start_machine(0, 10);
-    calls = 7;
+    start_machine(mode_pc98, {.run_ns = 1000000, .calls_per_tick = 10, .calls = 7});
     const std::optional<Measurement> m = measure(segment);
     ASSERT_TRUE(m);
-    EXPECT_EQ(calls, 7 + 1 + 2 + 4 + 8 + 16 + 32 + 240 + 300);
+    EXPECT_EQ(stand.calls, 7 + 1 + 2 + 4 + 8 + 16 + 32 + 240 + 300);
     EXPECT_EQ(m->ratio, 691000LL * 300 / 30);
 }
 
-class SteppingClock : public pc::Clock {
-public:
-    void sleep_ms(unsigned) override {}
-    std::uint64_t now_ns() override { return now += 400000000u; }
-    std::uint64_t now = 0;
-};
-
 TEST(Measure, ATimerThatNeverTicksEndsWithinTheHostTime)
 {
-    start_machine(0, 0);
-    pc::machine().clock = std::make_unique<SteppingClock>();
+    // 0.1 s a run: after the span of 16 runs 3.1 s are gone.
+    start_machine(mode_pc98, {.run_ns = 100000000});
     EXPECT_FALSE(measure(segment));
-    // 0.4 s a look: after the round of 32 runs the 2 s are gone.
-    EXPECT_EQ(calls, 1 + 2 + 4 + 8 + 16 + 32);
+    EXPECT_EQ(stand.calls, 1 + 2 + 4 + 8 + 16);
 }
 
-TEST(Measure, ATimerThatNeverTicksEndsAtTheMostRunsOnAStoppedClock)
+TEST(Measure, ATimerThatNeverMovesEndsAtTheMostRunsOnAStoppedClock)
 {
-    start_machine(0, 0);  // the test's clock stands still
-    EXPECT_FALSE(measure(segment));
-    EXPECT_EQ(calls, 1 + 2 * max_runs - 2);  // 1, then 2, 4 .. 4096
+    for (const std::int16_t mode : {mode_ibm, mode_pc98}) {
+        start_machine(mode, {});  // the test's clock stands still
+        EXPECT_FALSE(measure(segment)) << mode;
+        EXPECT_EQ(stand.calls, 1 + 2 * max_runs - 2) << mode;  // 1, then 2, 4 .. 4096
+    }
 }
 
 }  // namespace
