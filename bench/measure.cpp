@@ -29,11 +29,14 @@ void block_runs(std::uint16_t segment, std::int64_t runs)
 struct Span {
     std::int64_t length;
     std::int64_t per_tick;  // units in a tick
+    bool preempted;         // the host ran another program meanwhile
 };
 
 // The block's time less the empty loop's, for runs runs in a row.
 Span span(std::uint16_t segment, std::int64_t runs)
 {
+    pc::Clock& clock = *pc::machine().clock;
+    const long preemptions = clock.preemptions();
     timer_start();
     empty_loop(runs * block_loops);
     const std::optional<std::uint64_t> empty_counts = timer_counts();
@@ -44,11 +47,12 @@ Span span(std::uint16_t segment, std::int64_t runs)
     block_runs(segment, runs);
     const std::optional<std::uint64_t> block_counts = timer_counts();
     timer_stop();
+    const bool preempted = clock.preemptions() != preemptions;
     if (empty_counts && block_counts)
-        return {std::int64_t(*block_counts) - std::int64_t(*empty_counts), divisor};
+        return {std::int64_t(*block_counts) - std::int64_t(*empty_counts), divisor, preempted};
     lap_time t = set_lap_time(tick_count);
     subtract_lap_time(t, empty);
-    return {t.total, 1};
+    return {t.total, 1, preempted};
 }
 
 // The shortest span taken: in the timer's count a quarter of a tick is
@@ -56,6 +60,16 @@ Span span(std::uint16_t segment, std::int64_t runs)
 std::int64_t shortest(const Span& s)
 {
     return s.per_tick == 1 ? min_span : s.per_tick / 4;
+}
+
+// Whether s, of runs runs, tells the speed better than best, of best_runs:
+// a span the host took time from counts only while there is no other, and
+// of two alike the shorter a run.
+bool better(const Span& s, std::int64_t runs, const Span& best, std::int64_t best_runs)
+{
+    if (s.preempted != best.preempted)
+        return best.preempted;
+    return s.length * best_runs < best.length * runs;
 }
 
 constexpr int spans_per_processor = 2;
@@ -70,13 +84,12 @@ std::optional<Measurement> measure(std::uint16_t segment)
     std::optional<Span> best;  // of best_runs runs
     std::int64_t best_runs = 0;
     int taken = 0;
-    pc::ProcessorTour tour;
     for (;;) {
         const Span s = span(segment, runs);
         const std::int64_t wanted = shortest(s);
         const std::uint64_t spent = clock.now_ns() - started;
         if (s.length >= wanted) {
-            if (!best || s.length * best_runs < best->length * runs) {
+            if (!best || better(s, runs, *best, best_runs)) {
                 best = s;
                 best_runs = runs;
             }
@@ -84,7 +97,7 @@ std::optional<Measurement> measure(std::uint16_t segment)
                 break;
             // The first span on a processor finds its caches cold.
             if (taken % spans_per_processor == 0)
-                tour.next();
+                pc::change_host_processor();
             continue;
         }
         if (runs >= max_runs || spent >= max_host_ns)

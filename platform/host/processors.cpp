@@ -4,45 +4,20 @@
 
 namespace pc {
 
-ProcessorTour::ProcessorTour()
+bool change_host_processor()
 {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return;  // nowhere to go: the program stays where it runs
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
     const int current = sched_getcpu();
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (!CPU_ISSET(cpu, &set))
-            continue;
-        if (cpu == current)
-            at_ = allowed_.size();  // the tour goes on from here
-        allowed_.push_back(cpu);
-    }
-}
-
-ProcessorTour::~ProcessorTour()
-{
-    if (!moved_)
-        return;
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    for (int cpu : allowed_)
-        CPU_SET(cpu, &set);
-    sched_setaffinity(0, sizeof set, &set);
-}
-
-bool ProcessorTour::next()
-{
-    if (allowed_.size() < 2)
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || current < 0 || CPU_COUNT(&allowed) < 2)
         return false;
-    at_ = (at_ + 1) % allowed_.size();
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    CPU_SET(allowed_[at_], &set);
-    if (sched_setaffinity(0, sizeof set, &set) != 0)
-        return false;
-    moved_ = true;
-    return true;
+    cpu_set_t others = allowed;
+    CPU_CLR(current, &others);
+    // Leaving the set moves the program at once; back in the whole set the
+    // host's own balancing may move it on where it finds room.
+    const bool moved = sched_setaffinity(0, sizeof others, &others) == 0;
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    return moved;
 }
 
 }  // namespace pc

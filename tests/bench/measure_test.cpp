@@ -24,6 +24,8 @@ struct Stand {
     int calls_per_tick = 0;
     int preempted = 0;
     int preempt_ticks = 1;
+    int seems_quick = 0;  // a call the host took the processor from that takes 0.1 ms
+    bool all_preempted = false;  // the host takes the processor in every call
     int calls = 0;
 };
 Stand stand;
@@ -32,7 +34,13 @@ fake::Script* script = nullptr;
 void timed_code()
 {
     ++stand.calls;
+    if (stand.calls == stand.seems_quick) {
+        ++script->preemptions;
+        script->now_ns += 100000;
+        return;
+    }
     script->now_ns += stand.run_ns;
+    script->preemptions += stand.all_preempted;
     for (int i = 0; i < stand.ticks_per_call; ++i)
         pc::pit_tick();
     if (stand.calls_per_tick > 0 && stand.calls % stand.calls_per_tick == 0)
@@ -71,8 +79,8 @@ TEST(Measure, ToTheCountQuickRunsAreTimedInSpansOfAQuarterTick)
     ASSERT_TRUE(m);
     EXPECT_EQ(m->ratio, ratio_at_900us);
     EXPECT_EQ(m->one_run.total, 0);
-    // One run, then spans of 4 until 100 ms have gone: 0.9 + 28 x 3.6 ms.
-    EXPECT_EQ(stand.calls, 1 + 28 * 4);
+    // One run, then spans of 4 until 300 ms have gone: 0.9 + 84 x 3.6 ms.
+    EXPECT_EQ(stand.calls, 1 + 84 * 4);
 }
 
 TEST(Measure, APreemptedSpanIsOutdoneByTheOthers)
@@ -81,6 +89,21 @@ TEST(Measure, APreemptedSpanIsOutdoneByTheOthers)
     const std::optional<Measurement> m = measure(segment);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->ratio, ratio_at_900us);
+}
+
+TEST(Measure, ASpanTheHostTookTimeFromCountsOnlyWithoutAnother)
+{
+    // Preempted in its empty loop, a span would look short: call 6 falls in
+    // the second span of 4 runs.
+    start_machine(mode_ibm, {.run_ns = 900000, .seems_quick = 6});
+    const std::optional<Measurement> m = measure(segment);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->ratio, ratio_at_900us);
+    // With nothing but such spans, they count.
+    start_machine(mode_pc98, {.run_ns = 300000000, .ticks_per_call = 30, .all_preempted = true});
+    const std::optional<Measurement> only = measure(segment);
+    ASSERT_TRUE(only);
+    EXPECT_EQ(only->ratio, 691000 / 30);
 }
 
 TEST(Measure, ARunOfManyTicksIsTimedAlone)
