@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/tcuamenu.h"
 #include "platform/dos/file.h"
+#include "platform/dos/own_files.h"
 #include "tui/key_hints.h"
 #include "tui/draw.h"
 #include "tui/init.h"
@@ -39,7 +40,8 @@ namespace {
 
 void read_printer_port()
 {
-    dos::File* cfg = dos::fopen(default_dir("ARV.CFG"), "rt");
+    const std::string path = dos::settings_file(default_dir("ARV.CFG"), dos::Access::read);
+    dos::File* cfg = dos::fopen(path.c_str(), "rt");
     if (!cfg)
         return;
     char line[80];

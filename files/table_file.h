@@ -24,5 +24,12 @@ int load_table(const char* name, const char* pattern);
 // one is complete on disk; is_saved is set only then.
 void save_it();
 
+// The two halves of save_it. The output is a fresh file that replaces name
+// only when write_table has completed it: null, after "Cannot Open File For
+// Output", when it cannot be had. write_table writes, closes and sets
+// is_saved, or says the file was not saved.
+dos::File* open_table_output(const char* name);
+void write_table(dos::File* fp);
+
 // Line 4 of every table file, written and compared character for character.
 inline constexpr char table_title[] = "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS";

@@ -6,13 +6,22 @@
 
 void save_it()
 {
+    if (dos::File* fp = open_table_output(filename))
+        write_table(fp);
+}
+
+dos::File* open_table_output(const char* name)
+{
     // The table goes to a fresh file that takes the old one's place only
     // when complete, so a full disk or a crash half-way loses nothing.
-    dos::File* fp = dos::fopen_replacement(filename, "wt");
-    if (!fp) {
+    dos::File* fp = dos::fopen_replacement(name, "wt");
+    if (!fp)
         error_panel("Cannot Open File For Output");
-        return;
-    }
+    return fp;
+}
+
+void write_table(dos::File* fp)
+{
     bool written = dos::fprintf(fp, "LCD Display: %s\nProtect: %s\n\n%s\n", lcd_display == 1 ? "Channel" : "Frequency",
                                 write_protect == 1 ? "Yes" : "No", table_title) >= 0;
     for (int n = 0; written && n < channel_count; ++n)

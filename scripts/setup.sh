@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(g++ cmake make libncurses-dev libgtest-dev tmux)
+# dpkg-dev gives cpack the run-time dependencies (dpkg-shlibdeps); groff-base
+# checks the man pages.
+packages=(g++ cmake make libncurses-dev libgtest-dev tmux dpkg-dev groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos/attributes.h"
 #include "platform/dos/critical.h"
 #include "platform/dos/path.h"
 
@@ -25,6 +26,7 @@ struct File {
     char buffer[4096];
     std::size_t next = 0;  // reading: first unread byte
     std::size_t used = 0;  // bytes held in buffer
+    long buffer_start = 0;  // reading: file position of buffer[0]
     std::string target;    // replacement: host path it goes to on closing
     std::string fresh;     // replacement: its own host path until then
 };
@@ -74,12 +76,6 @@ auto retrying(HostCall kind, Call call) -> decltype(call())
 bool is_text_mode(const char* mode)
 {
     return std::strchr(mode, 'b') == nullptr;
-}
-
-// The read-only attribute: DOS refuses to write such a file, whoever asks.
-bool is_read_only(const std::string& path, const struct stat& st)
-{
-    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 // An existing folder or read-only file cannot be opened for writing.
@@ -161,6 +157,7 @@ int peek_byte(File* file)
             file->at_end = true;
             return EOF;
         }
+        file->buffer_start += long(file->used);
         file->next = 0;
         file->used = std::size_t(n);
     }
@@ -222,15 +219,6 @@ void take_permissions(int fd, const std::string& target)
     fchmod(fd, 0666 & ~mask);
 }
 
-// Host files whose names begin with "." are hidden from listings.
-bool is_hidden_name(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    const std::string last = path.substr(path.rfind('/') + 1);
-    return last.size() > 1 && last[0] == '.' && last != "..";
-}
-
 bool commit_replacement(File* file)
 {
     if (retrying(HostCall::sync, [&] { return ::fsync(file->fd); }) != 0)
@@ -268,7 +256,12 @@ File* fdopen(int fd, const char* mode)
 
 File* fopen_replacement(const char* name, const char* mode)
 {
-    const std::string target = replacement_target(host_path(name));
+    const std::string path = host_path(name);
+    if (path.empty()) {
+        errno = ENOENT;  // no such drive
+        return nullptr;
+    }
+    const std::string target = replacement_target(path);
     if (refuses_writing(target) || !is_regular_or_new(target))
         return nullptr;
     std::string fresh;
@@ -361,6 +354,21 @@ int fprintf(File* file, const char* format, ...)
     return length >= 0 && fputs(text.data(), file) == 0 ? length : -1;
 }
 
+long ftell(File* file)
+{
+    return file->buffer_start + long(file->next);
+}
+
+int fseek(File* file, long offset)
+{
+    if (file->writing || offset < 0 || ::lseek(file->fd, offset, SEEK_SET) < 0)
+        return -1;
+    file->buffer_start = offset;
+    file->next = file->used = 0;
+    file->at_end = false;
+    return 0;
+}
+
 int ferror(File* file)
 {
     return file->error;
@@ -381,12 +389,7 @@ int get_file_attributes(const char* name, unsigned* attributes)
     struct stat st;
     if (stat(path.c_str(), &st) != 0)
         return -1;
-    unsigned a = S_ISDIR(st.st_mode) ? attribute_directory : attribute_archive;
-    if (is_read_only(path, st))
-        a |= attribute_read_only;
-    if (is_hidden_name(path))
-        a |= attribute_hidden;
-    *attributes = a;
+    *attributes = host_attributes(path, st);
     return 0;
 }
 

@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/dos/path.h"
+#include "platform/dos/own_files.h"
 #include "platform/host/clock.h"
 
 extern char** environ;
@@ -120,8 +120,7 @@ Redirected run_redirected(std::string_view name, const char* output, unsigned ti
         return {RunResult::no_output, nullptr};
 
     const char* path_env = std::getenv("PATH");
-    const std::string exe = dos::host_path(dos::program_path());
-    const std::string path = find_program(name, exe.substr(0, exe.rfind('/') + 1), path_env ? path_env : "");
+    const std::string path = find_program(name, dos::own_folders().programs, path_env ? path_env : "");
     pid_t child = 0;
     RunResult result = !path.empty() && spawn(path, name, fd, child) ? RunResult::ran : RunResult::not_started;
     if (result == RunResult::ran && !wait_for(child, timeout_ms))

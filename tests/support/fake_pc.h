@@ -2,6 +2,7 @@
 // snapshot of the screen at every key wait.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,9 @@ struct Script {
     long preemptions = 0;             // times the host took the processor away
     std::vector<unsigned> sleeps;     // every wait in milliseconds
     bool console_cleared = false;
+    // Called at a key wait with the number of the key about to be given
+    // (0 for the first), so that a test can change the world meanwhile.
+    std::function<void(std::size_t)> before_key;
 };
 
 // Boots the machine with the test backends; the returned script lives until
