@@ -24,15 +24,25 @@ void block_runs(std::uint16_t segment, std::int64_t runs)
         pc::far_call({segment, 0});
 }
 
-// A length of time in the timer's units: counts of its clock where it can
-// be read between ticks, else ticks.
-struct Span {
-    std::int64_t length;
-    std::int64_t per_tick;  // units in a tick
-    bool preempted;         // the host ran another program meanwhile
+// The time of runs runs in a row, in the timer's units: counts of its clock
+// where it can be read between ticks, else ticks.
+struct Rate {
+    std::int64_t length = 0;
+    std::int64_t runs = 1;
+
+    bool quicker_than(const Rate& other) const { return length * other.runs < other.length * runs; }
 };
 
-// The block's time less the empty loop's, for runs runs in a row.
+struct Span {
+    Rate block;
+    Rate empty;             // the empty loop as long
+    std::int64_t per_tick;  // units in a tick
+    bool preempted;         // the host ran another program meanwhile
+
+    std::int64_t length() const { return block.length - empty.length; }
+};
+
+// The empty loop, then the block, for runs runs in a row.
 Span span(std::uint16_t segment, std::int64_t runs)
 {
     pc::Clock& clock = *pc::machine().clock;
@@ -41,7 +51,7 @@ Span span(std::uint16_t segment, std::int64_t runs)
     empty_loop(runs * block_loops);
     const std::optional<std::uint64_t> empty_counts = timer_counts();
     timer_stop();
-    const lap_time empty = set_lap_time(tick_count);
+    const std::uint32_t empty_ticks = tick_count;
 
     timer_start();
     block_runs(segment, runs);
@@ -49,27 +59,41 @@ Span span(std::uint16_t segment, std::int64_t runs)
     timer_stop();
     const bool preempted = clock.preemptions() != preemptions;
     if (empty_counts && block_counts)
-        return {std::int64_t(*block_counts) - std::int64_t(*empty_counts), divisor, preempted};
-    lap_time t = set_lap_time(tick_count);
-    subtract_lap_time(t, empty);
-    return {t.total, 1, preempted};
+        return {{std::int64_t(*block_counts), runs}, {std::int64_t(*empty_counts), runs}, divisor, preempted};
+    return {{std::int64_t(tick_count), runs}, {std::int64_t(empty_ticks), runs}, 1, preempted};
 }
 
-// The shortest span taken: in the timer's count a quarter of a tick is
-// already a few thousand counts.
+// The shortest span taken: in the timer's count a sixteenth of a tick is
+// still several hundred counts, and the shorter the spans the more of them
+// a busy host leaves alone.
 std::int64_t shortest(const Span& s)
 {
-    return s.per_tick == 1 ? min_span : s.per_tick / 4;
+    return s.per_tick == 1 ? min_span : s.per_tick / 16;
 }
 
-// Whether s, of runs runs, tells the speed better than best, of best_runs:
-// a span the host took time from counts only while there is no other, and
-// of two alike the shorter a run.
-bool better(const Span& s, std::int64_t runs, const Span& best, std::int64_t best_runs)
+// The quickest block and the quickest empty loop a run, of the spans taken.
+// A busy host only ever lengthens either, and an empty loop it held up would
+// make the block look quicker than it is. A span in which the host ran
+// another program counts only while there is no other.
+struct Quickest {
+    Rate block;
+    Rate empty;
+    std::int64_t per_tick;
+    bool preempted;
+};
+
+void take(std::optional<Quickest>& q, const Span& s)
 {
-    if (s.preempted != best.preempted)
-        return best.preempted;
-    return s.length * best_runs < best.length * runs;
+    if (!q || (q->preempted && !s.preempted)) {
+        q = Quickest{s.block, s.empty, s.per_tick, s.preempted};
+        return;
+    }
+    if (s.preempted && !q->preempted)
+        return;
+    if (s.block.quicker_than(q->block))
+        q->block = s.block;
+    if (s.empty.quicker_than(q->empty))
+        q->empty = s.empty;
 }
 
 constexpr int spans_per_processor = 2;
@@ -81,18 +105,14 @@ std::optional<Measurement> measure(std::uint16_t segment)
     pc::Clock& clock = *pc::machine().clock;
     const std::uint64_t started = clock.now_ns();
     std::int64_t runs = 1;
-    std::optional<Span> best;  // of best_runs runs
-    std::int64_t best_runs = 0;
+    std::optional<Quickest> quickest;
     int taken = 0;
     for (;;) {
         const Span s = span(segment, runs);
         const std::int64_t wanted = shortest(s);
         const std::uint64_t spent = clock.now_ns() - started;
-        if (s.length >= wanted) {
-            if (!best || better(s, runs, *best, best_runs)) {
-                best = s;
-                best_runs = runs;
-            }
+        if (s.length() >= wanted) {
+            take(quickest, s);
             if (++taken >= max_spans || spent >= measure_ns)
                 break;
             // The first span on a processor finds its caches cold.
@@ -106,14 +126,22 @@ std::optional<Measurement> measure(std::uint16_t segment)
         // it asks for, aiming a fifth above the span wanted: doubling alone
         // would overshoot by up to twice.
         const std::int64_t aimed = wanted * 6 / 5;
-        const std::int64_t next = s.length < wanted / 6 ? runs * 2 : (runs * aimed + s.length - 1) / s.length;
+        const std::int64_t next =
+            s.length() < wanted / 6 ? runs * 2 : (runs * aimed + s.length() - 1) / s.length();
         runs = std::min(max_runs, std::max(runs + 1, next));
     }
-    if (!best)
+    if (!quickest)
         return std::nullopt;
-    const std::int64_t ticks_a_run = best->length / best->per_tick / best_runs;
-    return Measurement{set_lap_time(std::uint32_t(ticks_a_run)),
-                       speed_ratio(best->length, best_runs * best->per_tick)};
+    const Rate& block = quickest->block;
+    const Rate& empty = quickest->empty;
+    // block / its runs - empty / its runs, over the product of the runs.
+    const std::int64_t total = block.length * empty.runs - empty.length * block.runs;
+    if (total <= 0)
+        return std::nullopt;
+    const std::int64_t per_tick = quickest->per_tick;
+    lap_time one_run = set_lap_time(std::uint32_t(block.length / block.runs / per_tick));
+    subtract_lap_time(one_run, set_lap_time(std::uint32_t(empty.length / empty.runs / per_tick)));
+    return Measurement{one_run, speed_ratio(total, block.runs * empty.runs * per_tick)};
 }
 
 }  // namespace bench

@@ -72,7 +72,7 @@ public:
             if ((value & select_mask) == select_read_back)
                 read_back(value);
             else if ((value & select_mask) == 0 && (value & access_mask) == 0)
-                latch_count();
+                latch_count(now());
             else if ((value & select_mask) == 0) {
                 state.control = value;
                 high_next = (value & access_mask) == access_high;
@@ -129,11 +129,11 @@ public:
         return {std::uint16_t(n - 2 * (into - high_half)), false};
     }
 
-    void latch_count()
+    void latch_count(const Reading& r)
     {
         if (count_latched)
             return;  // the first latch holds until it is read
-        latched_count = now().count;
+        latched_count = r.count;
         count_latched = true;
         read_high_next = false;
     }
@@ -148,7 +148,7 @@ public:
             status_latched = true;
         }
         if ((command & read_back_no_count) == 0)
-            latch_count();
+            latch_count(r);
     }
 };
 

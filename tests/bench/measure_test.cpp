@@ -67,43 +67,72 @@ void start_machine(std::int16_t mode, Stand s)
     stand = s;
 }
 
-// 0.9 ms a run: 1073 counts of the 1.193182 MHz timer clock, under the
-// quarter tick (2983 of 11932 counts) a span must reach; 4 runs, 3.6 ms,
-// are 4295 counts.
-constexpr std::int64_t ratio_at_900us = 691000LL * 4 * 11932 / 4295;
+// 0.3 ms a run: 358 counts of the 1.193182 MHz timer clock, under the
+// sixteenth of a tick (745 of 11932 counts) a span must reach; 3 runs,
+// 0.9 ms, are 1073 counts.
+constexpr std::int64_t ratio_at_300us = 691000LL * 3 * 11932 / 1073;
 
-TEST(Measure, ToTheCountQuickRunsAreTimedInSpansOfAQuarterTick)
+TEST(Measure, ToTheCountQuickRunsAreTimedInSpansOfASixteenthOfATick)
 {
-    start_machine(mode_ibm, {.run_ns = 900000});
+    start_machine(mode_ibm, {.run_ns = 300000});
     const std::optional<Measurement> m = measure(segment);
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->ratio, ratio_at_900us);
+    EXPECT_EQ(m->ratio, ratio_at_300us);
     EXPECT_EQ(m->one_run.total, 0);
-    // One run, then spans of 4 until 300 ms have gone: 0.9 + 84 x 3.6 ms.
-    EXPECT_EQ(stand.calls, 1 + 84 * 4);
+    // One run, then spans of 3 until 300 ms have gone: 0.3 + 333 x 0.9 ms.
+    EXPECT_EQ(stand.calls, 1 + 333 * 3);
 }
 
 TEST(Measure, APreemptedSpanIsOutdoneByTheOthers)
 {
-    start_machine(mode_ibm, {.run_ns = 900000, .preempted = 1});
+    start_machine(mode_ibm, {.run_ns = 300000, .preempted = 1});
     const std::optional<Measurement> m = measure(segment);
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->ratio, ratio_at_900us);
+    EXPECT_EQ(m->ratio, ratio_at_300us);
 }
 
 TEST(Measure, ASpanTheHostTookTimeFromCountsOnlyWithoutAnother)
 {
     // Preempted in its empty loop, a span would look short: call 6 falls in
-    // the second span of 4 runs.
-    start_machine(mode_ibm, {.run_ns = 900000, .seems_quick = 6});
+    // the second span of 3 runs.
+    start_machine(mode_ibm, {.run_ns = 300000, .seems_quick = 6});
     const std::optional<Measurement> m = measure(segment);
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->ratio, ratio_at_900us);
+    EXPECT_EQ(m->ratio, ratio_at_300us);
     // With nothing but such spans, they count.
     start_machine(mode_pc98, {.run_ns = 300000000, .ticks_per_call = 30, .all_preempted = true});
     const std::optional<Measurement> only = measure(segment);
     ASSERT_TRUE(only);
     EXPECT_EQ(only->ratio, 691000 / 30);
+}
+
+// The virtual clock, held up by 0.2 ms at one reading.
+class StallingClock : public pc::Clock {
+public:
+    explicit StallingClock(int stall_at) : stall_at_(stall_at) {}
+    void sleep_ms(unsigned) override {}
+    std::uint64_t now_ns() override
+    {
+        if (++reads_ == stall_at_)
+            script->now_ns += 200000;
+        return script->now_ns;
+    }
+
+private:
+    int stall_at_;
+    int reads_ = 0;
+};
+
+TEST(Measure, AnEmptyLoopHeldUpDoesNotMakeTheBlockLookQuicker)
+{
+    // The clock is read at the start, then in each span at the two timer
+    // starts, readings and stops and after it: the 10th reading ends the
+    // second span's empty loop, 238 counts late.
+    start_machine(mode_ibm, {.run_ns = 900000});
+    pc::machine().clock = std::make_unique<StallingClock>(10);
+    const std::optional<Measurement> m = measure(segment);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->ratio, 691000LL * 11932 / 1073);  // 0.9 ms a run
 }
 
 TEST(Measure, ARunOfManyTicksIsTimedAlone)
