@@ -2,8 +2,6 @@
 // failed load leaves the blank table with the previous name and options,
 // and a load that succeeds leaves only canonical rows.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -12,37 +10,13 @@
 #include "files/file.h"
 #include "files/table_file.h"
 #include "tests/support/fake_pc.h"
+#include "tests/support/fuzz_checks.h"
 #include "tests/support/temp_dir.h"
 #include "tui/init.h"
 #include "tui/window.h"
 
-namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_reader: %s\n", what);
-        std::abort();
-    }
-}
-
-bool is_canonical(const char* row, int number)
-{
-    if (std::strlen(row) != std::size_t(channel_row_length))
-        return false;
-    char expected[channel_row_length + 1];
-    if (is_blank_channel(row)) {
-        format_blank_channel(expected, number);
-    } else {
-        char frequency[9] = "", offset[9] = "";
-        std::int16_t fs = 0, os = 0, cs = 0, ts = 0;
-        split_channel(row, frequency, &fs, offset, &os, &cs, &ts);
-        merge_channel(expected, number, frequency, fs, offset, os, cs, ts);
-    }
-    return std::strcmp(row, expected) == 0;
-}
-
-}  // namespace
+using fuzz::is_canonical;
+using fuzz::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
