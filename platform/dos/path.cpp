@@ -99,11 +99,18 @@ std::string dos_name(const std::string& host_path)
     return name;
 }
 
+std::string truename(const std::string& name)
+{
+    const std::string path = host_path(name);
+    return path.empty() ? path : dos_name(path);
+}
+
 std::string program_path()
 {
-    std::vector<char> buffer(4096);
-    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
-    if (n <= 0)
+    // A result that fills the buffer may have been cut.
+    std::vector<char> buffer(PATH_MAX);
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n <= 0 || n == ssize_t(buffer.size()))
         return dos_name(drive_current_folder(drive_c) + "/chanprog");
     return dos_name(std::string(buffer.data(), std::size_t(n)));
 }
