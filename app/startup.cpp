@@ -9,9 +9,11 @@
 #include "app/settings.h"
 #include "channel/channel.h"
 #include "help/help_file.h"
+#include "help/viewer.h"
 #include "platform/dos/critical.h"
 #include "platform/dos/runtime.h"
 #include "tui/draw.h"
+#include "tui/help_hook.h"
 #include "tui/init.h"
 #include "tui/stdpanel/error.h"
 #include "tui/window.h"
@@ -31,6 +33,7 @@ void run_chanprog(int argc, char** argv, const char* folder)
 {
     program_dir = folder;
     set_help_file(default_dir("ZEDIVIRE.HLP"));
+    help_function = help_system;
     new_channel_list();
     init_tcua(2, 0);
     exploding_boxes = 0;

@@ -26,6 +26,7 @@ struct File {
     char buffer[4096];
     std::size_t next = 0;  // reading: first unread byte
     std::size_t used = 0;  // bytes held in buffer
+    long buffer_start = 0;  // reading: file position of buffer[0]
     std::string target;    // replacement: host path it goes to on closing
     std::string fresh;     // replacement: its own host path until then
 };
@@ -156,6 +157,7 @@ int peek_byte(File* file)
             file->at_end = true;
             return EOF;
         }
+        file->buffer_start += long(file->used);
         file->next = 0;
         file->used = std::size_t(n);
     }
@@ -345,6 +347,21 @@ int fprintf(File* file, const char* format, ...)
     std::vsnprintf(text.data(), text.size(), format, again);
     va_end(again);
     return length >= 0 && fputs(text.data(), file) == 0 ? length : -1;
+}
+
+long ftell(File* file)
+{
+    return file->buffer_start + long(file->next);
+}
+
+int fseek(File* file, long offset)
+{
+    if (file->writing || offset < 0 || ::lseek(file->fd, offset, SEEK_SET) < 0)
+        return -1;
+    file->buffer_start = offset;
+    file->next = file->used = 0;
+    file->at_end = false;
+    return 0;
 }
 
 int ferror(File* file)

@@ -15,6 +15,7 @@
 #include "tests/app/shell_fixture.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/in_folder.h"
+#include "tests/support/sample_help.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/typing.h"
 #include "tests/tui/key_storm.h"
@@ -224,16 +225,20 @@ TEST(MainWindow, EnterEditsTheSelectedChannel)
     EXPECT_TRUE(asks_the_question(s.snapshots.back()));
 }
 
-TEST(MainWindow, CommandKeysOfCommandsStillToComeDoNothing)
+TEST(MainWindow, F1OpensTheFrontChapterAndEscGivesTheWindowBack)
 {
-    fake::Script& s = start({key_f1, key_alt_x, key_y});
+    // F1 opens help at its front chapter, and Esc gives the main window back.
+    fake::Script& s = start({key_f1, key_esc, key_alt_x, key_y});
+    fake::TempDir dir;
+    fake::use_sample_help(dir, {{"*", {"Front."}}});
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
     run_app(nullptr);
-    ASSERT_EQ(s.snapshots.size(), 3u);
-    EXPECT_EQ(s.snapshots[1].cells, s.snapshots[0].cells);
-    EXPECT_TRUE(asks_the_question(s.snapshots[2]));
+    ASSERT_EQ(s.snapshots.size(), 4u);
+    EXPECT_EQ(fake::viewer_title(s.snapshots[1]), "Chapter *");
+    EXPECT_EQ(s.snapshots[2].cells, s.snapshots[0].cells);
+    EXPECT_TRUE(asks_the_question(s.snapshots[3]));
     EXPECT_EQ(channel_list[0], row_0);
 }
 

@@ -11,6 +11,8 @@
 #include "channel/editor.h"
 #include "channel/frequency.h"
 #include "tests/support/fake_pc.h"
+#include "tests/support/sample_help.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/typing.h"
 #include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
@@ -43,10 +45,12 @@ constexpr Cell tone_cell(int row) { return {18 + row, 43}; }  // row 0 to 3 of t
 struct Editor {
     fake::Script& script;
     std::string hints = "main window hints";
+    fake::TempDir dir;
 
     explicit Editor(const fake::Keys& keys, const std::string& row = "") : script(fake::boot())
     {
         script.keys = keys.codes;
+        fake::use_sample_help(dir, {{"CHANNEL_EDIT", {"How to edit a channel."}}});
         init_tcua(0, 0);
         exploding_boxes = 0;
         beep_errors = 0;
@@ -160,7 +164,7 @@ TEST(ChannelEditor, FieldsAreCheckedAsTheyAreLeft)
         std::string stored;   // empty: cancelled
     };
     const Case cases[] = {
-        {"F1 takes no check", row_012, fake::Keys().type("145.0025").press({key_f1, key_esc}), nullptr, ""},
+        {"F1 takes no check", row_012, fake::Keys().type("145.0025").press({key_f1, key_esc, key_esc}), nullptr, ""},
         {"Alt-F takes no check", row_012, fake::Keys().type("145.0025").press({key_alt_f, key_esc}), nullptr, ""},
         {"Enter checks first", "", fake::Keys().type("145.0025").press({key_enter, key_space, key_esc}),
          range_message.c_str(), ""},
@@ -248,8 +252,8 @@ TEST(ChannelEditor, FocusOrder)
         {"Right from OK to Cancel", keys({key_shift_tab, key_down, key_right}), cancel_cell},
         {"Up from OK wraps to Help", keys({key_shift_tab, key_down, key_grey_up}), help_cell},
         {"Left from Cancel to OK", keys({key_shift_tab, key_shift_tab, key_left}), ok_cell},
-        {"F1 runs the same field again", keys({key_tab, key_f1}), offset_cell},
-        {"Help pressed runs it again", keys({key_shift_tab, key_space}), help_cell},
+        {"F1 runs the same field again", keys({key_tab, key_f1, key_esc}), offset_cell},
+        {"Help pressed runs it again", keys({key_shift_tab, key_space, key_esc}), help_cell},
         {"other keys run it again", keys({key_shift_tab, key_f5}), help_cell},
     };
     for (const Case& c : cases) {
@@ -258,6 +262,32 @@ TEST(ChannelEditor, FocusOrder)
         Editor e(k);
         EXPECT_EQ(e.edit(), 0) << c.name;
         EXPECT_EQ(e.cursor(e.script.snapshots.size() - 1), c.last) << c.name;
+    }
+}
+
+TEST(ChannelEditor, HelpOpensItsChapterFromEveryFieldAndComesBackToIt)
+{
+    // Each field, reached from the first one, then F1 and Esc.
+    const std::vector<std::pair<fake::Keys, Cell>> fields = {
+        {keys({}), frequency_cell},
+        {keys({key_tab}), offset_cell},
+        {keys({key_tab, key_tab}), ctcss_cell(1)},
+        {keys({key_tab, key_tab, key_tab}), tone_cell(0)},
+        {keys({key_shift_tab, key_shift_tab, key_shift_tab}), ok_cell},
+        {keys({key_shift_tab, key_shift_tab}), cancel_cell},
+        {keys({key_shift_tab}), help_cell},
+    };
+    for (const auto& [reach, cell] : fields) {
+        fake::Keys k = reach;
+        k.press({key_f1, key_esc, key_esc});
+        Editor e(k);
+        EXPECT_EQ(e.edit(), 0);
+        const std::size_t help = reach.codes.size() + 1;
+        ASSERT_EQ(e.script.snapshots.size(), help + 2);
+        EXPECT_EQ(fake::viewer_title(e.script.snapshots[help]), "Chapter CHANNEL_EDIT");
+        EXPECT_EQ(e.script.snapshots[help + 1].cells, e.script.snapshots[help - 1].cells);
+        EXPECT_EQ(e.cursor(help + 1), cell);
+        EXPECT_EQ(e.cursor(help + 1), e.cursor(help - 1));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tui/help_recorder.h"
 #include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
@@ -103,13 +104,23 @@ TEST(ConfirmationPanel, FocusFollowsTheArrowsAcrossTheThreeButtons)
     }
 }
 
-TEST(ConfirmationPanel, HelpKeepsTheFocusAndTheScreen)
+TEST(ConfirmationPanel, HelpOpensTheQuestionInConfirmAndKeepsTheFocus)
 {
-    fake::Script& s = start({key_tab, key_f1, key_esc});
-    confirmation_panel(8, "Blank Channel?");
-    ASSERT_EQ(s.snapshots.size(), 3u);
+    // F1 on No, then Space on Help; the Help button is at screen column 42.
+    fake::Script& s = start({key_tab, key_f1, key_tab, key_space, key_esc});
+    tui_test::record_help_calls();
+    EXPECT_EQ(confirmation_panel(8, "Blank Channel?"), 0);
+    ASSERT_EQ(s.snapshots.size(), 5u);
+    ASSERT_EQ(tui_test::help_calls.size(), 2u);
+    for (const tui_test::HelpCall& call : tui_test::help_calls) {
+        EXPECT_EQ(call.link, "CONFIRM%Blank Channel?");
+        EXPECT_EQ(call.screen.row(11).substr(42, 9), " Help<F1>");  // pushed: one cell to the right
+        EXPECT_EQ(call.screen.attr(11, 43), color_data.menu_highlight_color);
+    }
     EXPECT_EQ(s.snapshots[2].cells, s.snapshots[1].cells);
     EXPECT_EQ(s.snapshots[2].cursor_column, 36);
+    EXPECT_EQ(s.snapshots[4].row(11).substr(42, 9), "Help<F1>\xDC");
+    EXPECT_EQ(s.snapshots[4].cursor_column, 42);
 }
 
 TEST(ConfirmationPanel, NestsInADialogAndGivesItsKeysBack)

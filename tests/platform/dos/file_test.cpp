@@ -79,6 +79,27 @@ TEST(DosFile, LoneCarriageReturnsStayAndPairsAcrossTheHostBufferJoin)
     EXPECT_EQ(all, head + "\nnext\rline\n");
 }
 
+TEST(DosFile, TellCountsDiskBytesAndSeekGoesBackThere)
+{
+    fake::TempDir dir;
+    // The second line starts past the 4096-byte host read, after CR LF pairs.
+    const std::string first(4100, 'a');
+    dir.write("T.TXT", first + "\r\nsecond\r\nthird\r\n");
+    dos::File* in = dos::fopen(dir.dos("T.TXT").c_str(), "rt");
+    EXPECT_EQ(dos::ftell(in), 0);
+    char line[8192];
+    ASSERT_TRUE(dos::fgets(line, sizeof line, in));
+    const long second = dos::ftell(in);
+    EXPECT_EQ(second, 4102);
+    ASSERT_TRUE(dos::fgets(line, sizeof line, in));
+    EXPECT_EQ(dos::ftell(in), 4110);
+    EXPECT_EQ(read_all(in), "third\n");
+    EXPECT_EQ(dos::fseek(in, second), 0);  // from the end of the file, too
+    EXPECT_EQ(read_all(in), "second\nthird\n");
+    EXPECT_EQ(dos::fseek(in, -1), -1);
+    dos::fclose(in);
+}
+
 TEST(DosFile, FoldersAndReadOnlyFilesAreNotOpenedForWriting)
 {
     fake::TempDir dir;
