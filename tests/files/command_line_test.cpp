@@ -117,20 +117,6 @@ TEST_F(CommandLine, F2WithoutAFileWritesUntitled)
 }
 
 
-// A table with channel n only, its line written loosely: a save rewrites it
-// in canonical form, so the file written shows.
-std::string loose_table(int n)
-{
-    std::string line = row(n, "145.0000", 1, " 00.0000", 1, 1, 1);
-    line.replace(0, 2, "xx");
-    return header_channel_no + line + "\r\n";
-}
-
-std::string canonical_table(int n)
-{
-    return header_channel_no + row(n, "145.0000", 1, " 00.0000", 1, 1, 1) + "\r\n";
-}
-
 // Of names that differ only in case, the one given is loaded and F2 writes
 // that very file back; another spelling stands in only when it is missing.
 TEST_F(CommandLine, TheFileNamedIsTheFileOpenedAndSaved)

@@ -229,20 +229,6 @@ TEST_F(FilePrompt, SaveAsCancelledWritesNothing)
 }
 
 
-// A table with channel n only, its line written loosely: a save rewrites it
-// in canonical form, so the file written shows.
-std::string loose_table(int n)
-{
-    std::string line = row(n, "145.0000", 1, " 00.0000", 1, 1, 1);
-    line.replace(0, 2, "xx");
-    return header_channel_no + line + "\r\n";
-}
-
-std::string canonical_table(int n)
-{
-    return header_channel_no + row(n, "145.0000", 1, " 00.0000", 1, 1, 1) + "\r\n";
-}
-
 // The list shows the host's spellings, DUP.TXT, Dup.txt, dup.txt in that
 // order: the one chosen is loaded, and F2 writes it and no other.
 TEST_F(FilePrompt, OpenTakesTheSpellingChosenAndF2WritesItBack)
