@@ -4,6 +4,7 @@
 
 #include "files/file.h"
 #include "platform/dos/file.h"
+#include "platform/dos/letter_case.h"
 #include "platform/dos/path.h"
 
 namespace {

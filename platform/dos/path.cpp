@@ -1,7 +1,6 @@
 #include "platform/dos/path.h"
 
 #include <dirent.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/dos/drive.h"
+#include "platform/dos/letter_case.h"
 
 namespace dos {
 
@@ -38,6 +38,11 @@ bool each_entry(const std::string& folder, Each each)
     return true;
 }
 
+bool same_letters(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return toupper(x) == toupper(y); });
+}
+
 // Appends "/" and the entry of folder path that matches name, or name
 // itself: the spelling given when there is such an entry, else one in
 // another case.
@@ -50,8 +55,7 @@ void append_entry(std::string& path, std::string_view name)
         if (entry == name)
             exact = true;
         // Several other spellings: a fixed one, not the directory order.
-        else if (entry.size() == name.size() && strncasecmp(entry.data(), name.data(), name.size()) == 0 &&
-                 (folded.empty() || entry < folded))
+        else if (same_letters(entry, name) && (folded.empty() || entry < folded))
             folded = entry;
     });
     path += '/';
@@ -106,14 +110,6 @@ std::string host_path(const std::string& dos_name)
     if (name.size() > 1 && name.back() == '/' && !path.empty())
         path += "/";
     return path.empty() ? "/" : path;
-}
-
-char* strupr(char* text)
-{
-    for (char* p = text; *p; ++p)
-        if (*p >= 'a' && *p <= 'z')
-            *p = char(*p - 'a' + 'A');
-    return text;
 }
 
 std::string dos_name(const std::string& host_path)

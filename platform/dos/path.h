@@ -1,6 +1,7 @@
 // DOS file names on the host: "C:" is the host root and further drives are
 // host folders (platform/dos/drive.h), "\" and "/" both separate, and each
-// name component is looked up without regard to case.
+// name component is looked up in the spelling given, else without regard
+// to case.
 #pragma once
 #include <climits>
 #include <unordered_map>
@@ -23,10 +24,6 @@ std::string truename(const std::string& dos_name);
 
 // The drive a DOS name is on: its own letter, else the current drive.
 int name_drive(const std::string& dos_name);
-
-// The C runtime's strupr: the letters a to z in upper case, in place, as
-// DOS keeps names. Other bytes stay as they are.
-char* strupr(char* text);
 
 // The DOS name of a host path: "C:" followed by the path with "\" separators.
 std::string dos_name(const std::string& host_path);
