@@ -249,6 +249,11 @@ File* fopen(const char* name, const char* mode)
     return open_host(path, write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY, is_text_mode(mode));
 }
 
+File* fdopen(int fd, const char* mode)
+{
+    return new_file(fd, is_text_mode(mode), std::strchr(mode, 'w') != nullptr);
+}
+
 File* fopen_replacement(const char* name, const char* mode)
 {
     const std::string path = host_path(name);

@@ -13,6 +13,10 @@ struct File;
 // cannot be opened, nor a read-only file for writing.
 File* fopen(const char* name, const char* mode);
 
+// A host file that the platform has open already, in the mode as for
+// fopen; closing it closes fd.
+File* fdopen(int fd, const char* mode);
+
 // Opens a fresh file beside name for writing. Closing it puts it in name's
 // place in one step, once all its data is on the disk; when a write or the
 // close fails, the fresh file is removed and the old file stays as it was.
