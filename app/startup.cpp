@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,21 +20,19 @@
 
 namespace {
 
-void set_program_dir(const char* folder)
+// A name too long for help_file is one the host cannot open either: no help
+// file then, rather than one of a name cut short.
+void set_help_file(const char* name)
 {
-    if (std::strlen(folder) >= sizeof program_dir) {
-        program_dir[0] = '\0';  // too deep to name: the current folder stands in
-        return;
-    }
-    std::strcpy(program_dir, folder);
+    std::snprintf(help_file, sizeof help_file, "%s", std::strlen(name) < sizeof help_file ? name : "");
 }
 
 }  // namespace
 
 void run_chanprog(int argc, char** argv, const char* folder)
 {
-    set_program_dir(folder);
-    std::strcpy(help_file, default_dir("ZEDIVIRE.HLP"));
+    program_dir = folder;
+    set_help_file(default_dir("ZEDIVIRE.HLP"));
     help_function = help_system;
     new_channel_list();
     init_tcua(2, 0);

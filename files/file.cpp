@@ -1,12 +1,13 @@
 #include "files/file.h"
 
 #include <cstdio>
+#include <string>
 
 #include "channel/channel.h"
 #include "channel/unsaved_guard.h"
+#include "files/current_file.h"
 #include "files/table_file.h"
 #include "platform/dos/file.h"
-#include "platform/dos/letter_case.h"
 #include "tui/key_hints.h"
 #include "tui/init.h"
 #include "tui/keys.h"
@@ -37,8 +38,8 @@ unsigned ask_for_file(const char* title, file_choice& c)
 {
     screen_element* hint_line = save_key_hints();
     put_marked_row(help_row, field_key_hints);
+    // The name keeps the host's spelling here: it is looked up in it.
     const unsigned key = file_panel(title, 1, c.name, c.spec, &filename_history, 0, nullptr);
-    dos::strupr(c.name);
     restore_key_hints(hint_line);
     return key;
 }
@@ -56,32 +57,32 @@ void open_file(const char* file)
     if (!are_you_sure_dialog())
         return;
     file_choice c = current_choice();
-    if (file) {
-        std::snprintf(c.name, sizeof c.name, "%s", file);
-        dos::strupr(c.name);
-    } else if (ask_for_file("OPEN FILE", c) == key_esc) {
-        return;
-    }
-    load_table(c.name, c.spec);
+    if (file)
+        load_table(file, c.spec);
+    else if (ask_for_file("OPEN FILE", c) != key_esc)
+        load_table(c.name, c.spec);
 }
 
 void save_file()
 {
-    if (may_replace(filename))
+    if (may_replace(current_file().c_str()))
         save_it();
 }
 
 void saveas_file()
 {
     file_choice c = current_choice();
-    if (ask_for_file("SAVE FILE AS", c) == key_esc || !may_replace(c.name))
+    if (ask_for_file("SAVE FILE AS", c) == key_esc)
+        return;
+    const std::string file = table_file_named(c.name);
+    if (!may_replace(file.c_str()))
         return;
     // The new file is had before the name changes, and the old file stays
     // whole until the new one is complete.
-    dos::File* fp = open_table_output(c.name);
+    dos::File* fp = open_table_output(file.c_str());
     if (!fp)
         return;
-    std::snprintf(filename, sizeof filename, "%s", c.name);
+    name_current_file(c.name, file);
     std::snprintf(filespec, sizeof filespec, "%s", c.spec);
     update_title();
     write_table(fp);

@@ -5,7 +5,8 @@
 #include "tui/stdpanel/filehelp.h"
 
 // The current table file, upper-cased as typed or chosen; "UNTITLED" until a
-// load or a save names one. DOS allowed 80 characters, host folders need more.
+// load or a save names one. DOS allowed 80 characters; here it holds any
+// path the host can open. files/current_file.h keeps the host's spelling.
 extern char filename[file_name_size];
 // The file prompt's pattern, kept from one prompt to the next. A host name
 // typed as a pattern need not be 8.3.
@@ -16,7 +17,8 @@ extern History filename_history;
 // Loads file at once, or asks for a name with the file prompt when file is
 // null; unsaved changes are confirmed first.
 void open_file(const char* file);
-// Writes the table to filename, asking first when that file exists.
+// Writes the table back to the file filename stands for, asking first when
+// that file exists.
 void save_file();
 // Asks for a new name with the file prompt and writes the table there.
 void saveas_file();

@@ -14,13 +14,14 @@ extern std::int16_t new_write_protect;
 // user told "File Is Not An ARV Type File".
 int parse_header(dos::File* fp);
 
-// Loads the file name (upper-cased already) into the table, all or nothing:
-// on success name and pattern become filename and filespec and the options
-// those of the file; on failure, after one message, the table is blank and
-// the rest as it was. Returns 1 on success.
+// Loads the file name, as the user gave it, into the table, all or nothing:
+// on success name, upper-cased, and pattern become filename and filespec,
+// the file read is the one a save writes, and the options are those of the
+// file; on failure, after one message, the table is blank and the rest as it
+// was. Returns 1 on success.
 int load_table(const char* name, const char* pattern);
 
-// Writes the table to filename. The old file is replaced only when the new
+// Writes the table to the current file. The old file is replaced only when the new
 // one is complete on disk; is_saved is set only then.
 void save_it();
 

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "channel/channel.h"
 #include "channel/frequency.h"
 #include "channel/option_settings.h"
+#include "files/current_file.h"
 #include "files/diagnostic.h"
 #include "files/file.h"
 #include "files/table_file.h"
@@ -143,7 +145,7 @@ int read_channels(dos::File* fp)
     }
 }
 
-// Cut to size; the two may be one buffer: a reload of filename, or filespec as open_file passes it.
+// Cut to size; the two may be one buffer.
 void copy_text(char* to, std::size_t size, const char* from)
 {
     const std::size_t n = std::min(std::strlen(from), size - 1);
@@ -174,13 +176,15 @@ int load_table(const char* name, const char* pattern)
 {
     new_channel_list();
     // A name too long to keep as the title cannot be the current file.
-    dos::File* fp = std::strlen(name) < sizeof filename ? dos::fopen(name, "rt") : nullptr;
+    const bool fits = std::strlen(name) < sizeof filename;
+    const std::string file = fits ? table_file_named(name) : "";
+    dos::File* fp = fits ? dos::fopen(file.c_str(), "rt") : nullptr;
     if (!fp)
         error_panel("File Not Found or Cannot Open File");
     else if (!parse_header(fp))
         fp = nullptr;  // closed there
     else if (read_channels(fp)) {
-        copy_text(filename, sizeof filename, name);
+        name_current_file(name, file);
         copy_text(filespec, sizeof filespec, pattern);
         update_title();
         lcd_display = new_lcd_display;

@@ -1,12 +1,13 @@
 #include "channel/channel.h"
 #include "channel/option_settings.h"
+#include "files/current_file.h"
 #include "files/file.h"
 #include "files/table_file.h"
 #include "tui/stdpanel/error.h"
 
 void save_it()
 {
-    if (dos::File* fp = open_table_output(filename))
+    if (dos::File* fp = open_table_output(current_file().c_str()))
         write_table(fp);
 }
 

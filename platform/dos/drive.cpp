@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "platform/dos/path.h"
 
@@ -44,10 +44,10 @@ int drive_of(int number)
 
 std::string host_current_directory()
 {
-    std::vector<char> buffer(4096);
-    if (!getcwd(buffer.data(), buffer.size()))
+    char buffer[PATH_MAX];
+    if (!getcwd(buffer, sizeof buffer))
         return "/";
-    return buffer.data();
+    return buffer;
 }
 
 std::string entry_error(std::string_view entry, const char* why)

@@ -1,8 +1,12 @@
 // DOS file names on the host: "C:" is the host root and further drives are
 // host folders (platform/dos/drive.h), "\" and "/" both separate, and each
-// name component is looked up without regard to case.
+// name component is looked up in the spelling given, else without regard
+// to case.
 #pragma once
+#include <climits>
+#include <unordered_map>
 #include <string>
+#include <vector>
 
 namespace dos {
 
@@ -13,17 +17,30 @@ namespace dos {
 // written, so new files can be created. ".." stops at the drive's root.
 std::string host_path(const std::string& dos_name);
 
+// The full DOS name of the entry a name stands for, in the host's own
+// spelling, as DOS's TRUENAME gives it: "C:" followed by host_path(dos_name).
+// "" when the drive does not exist.
+std::string truename(const std::string& dos_name);
+
 // The drive a DOS name is on: its own letter, else the current drive.
 int name_drive(const std::string& dos_name);
 
 // The DOS name of a host path: "C:" followed by the path with "\" separators.
 std::string dos_name(const std::string& host_path);
 
-// Room for a full DOS name of a file in a host folder. DOS itself allowed
-// 80, which deep host folders exceed.
-constexpr int max_path = 256;
+// Room for the full DOS name of any file the host can open: "C:", a host
+// path of up to PATH_MAX - 1 bytes and the NUL. DOS itself allowed 80.
+constexpr int max_path = PATH_MAX + 2;
+// Room for one name in a host folder, as long as the host allows.
+constexpr int max_name = NAME_MAX + 1;
 
 // The DOS name of the running program, from the host's record of it.
 std::string program_path();
+
+// Test hook: host_path reads folders from here, by their host paths, instead
+// of the host ("/" the root); a folder not in it cannot be read. Null gives
+// the host's back.
+using FakeFolders = std::unordered_map<std::string, std::vector<std::string>>;
+void fake_folders(const FakeFolders* folders);
 
 }  // namespace dos

@@ -306,7 +306,7 @@ TEST(MainWindow, KeyStormNeverBreaksTheWindow)
     fake::TempDir dir;
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
-    std::snprintf(program_dir, sizeof program_dir, "%s", dir.dos("").c_str());
+    program_dir = dir.dos("");
     display_menu_bar();  // the menus highlight its entries and draw them again
     status();            // and the option panels show their choices here
     for (int n = 0; n < channel_count; n += 7)

@@ -22,7 +22,7 @@ inline fake::Script& start(const fake::TempDir& dir, std::initializer_list<std::
     fake::Script& s = tui_test::start(keys);
     new_channel_list();
     printer_port = lcd_display = write_protect = 1;
-    std::snprintf(program_dir, sizeof program_dir, "%s", dir.dos("").c_str());
+    program_dir = dir.dos("");
     clear_screen(0xB0, 0x71);
     display_menu_bar();
     display_status_line();

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/settings.h"
 #include "help/help_file.h"
 #include "tests/app/shell_fixture.h"
+#include "platform/dos/path.h"
+#include "tests/support/deep_folder.h"
 #include "tests/support/fake_pc.h"
+#include "tests/support/in_folder.h"
 #include "tests/support/temp_dir.h"
+#include "tui/keys.h"
 
 namespace {
 
@@ -123,6 +131,58 @@ TEST(Startup, ConfigurationFileIsFoundInAnyLetterCase)
     dir.write("arv.cfg", "Default Printer Port: LPT3\r\n");
     start_screen(dir);
     EXPECT_EQ(printer_port, 3);
+}
+
+
+// The whole program with its folder given as a DOS name: the STATUS box at
+// the first key wait, then Options Printer Port 3 and Alt-X.
+std::string port_shown_then_choose_lpt3(const std::string& folder)
+{
+    fake::Script& s = fake::boot({key_alt_o, shell_test::letter('p'), alt_digit_key(3), key_enter, alt_x});
+    std::string word = "chanprog";
+    char* argv[] = {word.data(), nullptr};
+    printer_port = 1;
+    run_chanprog(1, argv, folder.c_str());
+    EXPECT_EQ(s.next, s.keys.size());
+    return s.snapshots.at(0).row(6).substr(70, 4);
+}
+
+// A program folder is as deep as the host allows: ARV.CFG and the help file
+// are its own, never cut short to another name nor sought elsewhere.
+TEST(Startup, ADeepProgramFolderKeepsItsOwnFiles)
+{
+    fake::TempDir dir, here;
+    here.write("ARV.CFG", "Default Printer Port: LPT1\r\n");
+    fake::InFolder current(here.path());
+    for (const std::size_t length : {249u, 254u, 4000u}) {
+        const std::string folder = fake::deep_folder(dir.path(), length);
+        ASSERT_EQ(folder.size(), length);
+        std::ofstream(folder + "/ARV.CFG", std::ios::binary) << "Default Printer Port: LPT2\r\n";
+        EXPECT_EQ(port_shown_then_choose_lpt3(dos::dos_name(folder + "/")), "LPT2") << length;
+        EXPECT_EQ(std::string(help_file), dos::dos_name(folder + "/ZEDIVIRE.HLP")) << length;
+        std::ifstream cfg(folder + "/ARV.CFG", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cfg), {}), "Default Printer Port: LPT3\r\n") << length;
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"ARV.CFG"}) << length;
+        EXPECT_EQ(here.read("ARV.CFG"), "Default Printer Port: LPT1\r\n") << length;
+        std::filesystem::remove_all(dir.path() + "/" + std::string(200, 'd'));
+    }
+}
+
+// Deeper than any path the host opens: the program's own files are missing,
+// as they would be on DOS, and the current folder's are not taken instead.
+TEST(Startup, AProgramFolderBeyondTheHostsLimitHasNoFiles)
+{
+    fake::TempDir here;
+    here.write("ARV.CFG", "Default Printer Port: LPT2\r\n");
+    fake::InFolder current(here.path());
+    const std::string folder = dos::dos_name("/" + std::string(dos::max_path, 'd') + "/");
+    EXPECT_EQ(port_shown_then_choose_lpt3(folder), "LPT1");
+    EXPECT_STREQ(help_file, "");
+    EXPECT_EQ(printer_port, 3);
+    EXPECT_EQ(here.read("ARV.CFG"), "Default Printer Port: LPT2\r\n");
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/startup.h"
 #include "files/file.h"
 #include "tests/files/file_fixture.h"
+#include "tests/support/deep_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -111,6 +114,60 @@ TEST_F(CommandLine, F2WithoutAFileWritesUntitled)
     ASSERT_EQ(script->snapshots.size(), 2u);
     EXPECT_EQ(dir.read("UNTITLED"),
               "LCD Display: Channel\r\nProtect: Yes\r\n\r\nChannel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n");
+}
+
+
+// Of names that differ only in case, the one given is loaded and F2 writes
+// that very file back; another spelling stands in only when it is missing.
+TEST_F(CommandLine, TheFileNamedIsTheFileOpenedAndSaved)
+{
+    struct Case {
+        std::vector<std::string> present;
+        std::string given;
+        std::string opened;
+    };
+    const Case cases[] = {
+        {{"dup.txt", "Dup.txt", "DUP.TXT"}, "dup.txt", "dup.txt"},
+        {{"dup.txt", "Dup.txt", "DUP.TXT"}, "Dup.txt", "Dup.txt"},
+        {{"dup.txt", "Dup.txt", "DUP.TXT"}, "DUP.TXT", "DUP.TXT"},
+        {{"dup.txt", "Dup.txt"}, "dup.txt", "dup.txt"},
+        {{"dup.txt", "DUP.TXT"}, "dUP.txt", "DUP.TXT"},  // neither spelt so: a fixed one
+        {{"Dup.txt"}, "dup.txt", "Dup.txt"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            fs::remove(e.path());
+        for (std::size_t i = 0; i < c.present.size(); ++i)
+            dir.write(c.present[i], loose_table(int(i) + 1));
+        run({c.given}, {f2, yes, alt_x});
+        ASSERT_EQ(script->snapshots.size(), 3u) << c.given;
+        EXPECT_EQ(title(shot(0)), centred("DUP.TXT")) << c.given;
+        EXPECT_TRUE(shows(shot(1), "File Exists.  Overwrite?")) << c.given;
+        for (std::size_t i = 0; i < c.present.size(); ++i) {
+            const int n = int(i) + 1;
+            const bool opened = c.present[i] == c.opened;
+            EXPECT_EQ(std::string(channel_list[n]) != blank_row(n), opened) << c.given << " " << c.present[i];
+            EXPECT_EQ(dir.read(c.present[i]), opened ? canonical_table(n) : loose_table(n))
+                << c.given << " " << c.present[i];
+        }
+    }
+}
+
+// Host paths are as long as the host allows, far beyond DOS's 80 bytes.
+TEST_F(CommandLine, AFileOfALongPathLoadsAndF2WritesItBack)
+{
+    for (const std::size_t length : {271u, 4000u}) {
+        const std::string file = fake::deep_folder(dir.path(), length - 9) + "/Deep.tab";
+        ASSERT_EQ(file.size(), length);
+        std::ofstream(file, std::ios::binary) << loose_table(7);
+        run({file}, {f2, yes, alt_x});
+        ASSERT_EQ(script->snapshots.size(), 3u) << length;
+        EXPECT_EQ(title(shot(0)).substr(40), "DEEP.TAB") << length;
+        EXPECT_EQ(std::string(channel_list[7]), row(7, "145.0000", 1, " 00.0000", 1, 1, 1)) << length;
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), canonical_table(7)) << length;
+        fs::remove_all(dir.path() + "/" + std::string(200, 'd'));
+    }
 }
 
 }  // namespace

@@ -27,6 +27,20 @@ inline const std::string header_channel_no = "LCD Display: Channel\r\nProtect: N
 using channel_test::blank_row;
 using channel_test::row;
 
+// A table with channel n only, its line written loosely: a save rewrites it
+// in canonical form, so the file written shows.
+inline std::string loose_table(int n)
+{
+    std::string line = row(n, "145.0000", 1, " 00.0000", 1, 1, 1);
+    line.replace(0, 2, "xx");
+    return header_channel_no + line + "\r\n";
+}
+
+inline std::string canonical_table(int n)
+{
+    return header_channel_no + row(n, "145.0000", 1, " 00.0000", 1, 1, 1) + "\r\n";
+}
+
 inline std::vector<std::string> table_rows()
 {
     return {channel_list, channel_list + channel_count};

@@ -4,12 +4,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "channel/option_settings.h"
 #include "files/file.h"
 #include "platform/dos/file.h"
+#include "platform/dos/path.h"
 #include "tests/files/file_fixture.h"
+#include "tests/support/deep_folder.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/typing.h"
 #include "tui/draw.h"
@@ -222,6 +226,84 @@ TEST_F(FilePrompt, SaveAsCancelledWritesNothing)
     EXPECT_STREQ(filename, "UNTITLED");
     EXPECT_EQ(is_saved, 0);
     EXPECT_EQ(fake::row(24), hints);
+}
+
+
+// The list shows the host's spellings, DUP.TXT, Dup.txt, dup.txt in that
+// order: the one chosen is loaded, and F2 writes it and no other.
+TEST_F(FilePrompt, OpenTakesTheSpellingChosenAndF2WritesItBack)
+{
+    const std::string spellings[] = {"DUP.TXT", "Dup.txt", "dup.txt"};
+    for (int i = 0; i < 3; ++i)
+        dir.write(spellings[i], loose_table(i + 1));
+    fake::InFolder here(dir.path());
+    type(fake::Keys().press({key_tab, key_right, key_enter}));
+    open_file(nullptr);
+    EXPECT_EQ(filename, fake::upper(dir.dos("DUP.TXT")));
+    EXPECT_NE(fake::row(1).find("DUP.TXT"), std::string::npos);
+    EXPECT_EQ(channel_list[2], row(2, "145.0000", 1, " 00.0000", 1, 1, 1));
+    EXPECT_EQ(channel_list[1], blank_row(1));
+
+    keys({yes});
+    save_file();
+    EXPECT_TRUE(shows(script->snapshots.back(), overwrite));
+    EXPECT_EQ(dir.read("DUP.TXT"), loose_table(1));
+    EXPECT_EQ(dir.read("Dup.txt"), canonical_table(2));
+    EXPECT_EQ(dir.read("dup.txt"), loose_table(3));
+}
+
+// A name typed is looked up as typed first; F2 then goes on writing there.
+TEST_F(FilePrompt, SaveAsTypedInOneOfSeveralSpellingsWritesThatFile)
+{
+    dir.write("dup.txt", "lower");
+    dir.write("DUP.TXT", "upper");
+    fake::InFolder here(dir.path());
+    unsaved_channel_12();
+    type(fake::Keys().type("dup.txt").press({key_enter, yes}));
+    saveas_file();
+    EXPECT_STREQ(filename, "DUP.TXT");
+    EXPECT_EQ(dir.read("dup.txt"), header_channel_no + row_012 + "\r\n");
+    EXPECT_EQ(dir.read("DUP.TXT"), "upper");
+
+    std::snprintf(channel_list[0], channel_row_length + 1, "%s", row_000.c_str());
+    keys({yes});
+    save_file();
+    EXPECT_EQ(dir.read("dup.txt"), header_channel_no + row_000 + "\r\n" + row_012 + "\r\n");
+    EXPECT_EQ(dir.read("DUP.TXT"), "upper");
+}
+
+// Host paths are as long as the host allows: a file of a 271-byte path is
+// opened as typed, listed when the prompt comes back to it, and saved.
+TEST_F(FilePrompt, AFileOfALongPathIsTypedListedAndSaved)
+{
+    const std::string folder = fake::deep_folder(dir.path(), 262);
+    const std::string file = folder + "/Deep.tab";
+    ASSERT_EQ(file.size(), 271u);
+    std::ofstream(file, std::ios::binary) << loose_table(7);
+    fake::InFolder here(dir.path());
+    type(fake::Keys().type(dos::dos_name(file)).press({key_enter}));
+    open_file(nullptr);
+    EXPECT_EQ(filename, fake::upper(dos::dos_name(file)));
+    EXPECT_EQ(channel_list[7], row(7, "145.0000", 1, " 00.0000", 1, 1, 1));
+
+    // The prompt opens on that folder with the file chosen.
+    new_channel_list();
+    type(fake::Keys().press({key_tab, key_enter}));
+    open_file(nullptr);
+    EXPECT_EQ(channel_list[7], row(7, "145.0000", 1, " 00.0000", 1, 1, 1));
+    ASSERT_GE(filename_history.count, 2);
+    EXPECT_EQ(filename_history.list[0], fake::upper(dos::dos_name(folder + "/")) + "Deep.tab");
+
+    keys({yes});
+    save_file();
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), canonical_table(7));
+
+    // A new file there is made upper-cased, as DOS names its files.
+    type(fake::Keys().type(dos::dos_name(folder + "/new.tab")).press({key_enter}));
+    saveas_file();
+    EXPECT_TRUE(fs::exists(folder + "/NEW.TAB"));
+    EXPECT_EQ(filename, fake::upper(dos::dos_name(folder + "/NEW.TAB")));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_protect = 1;
 
     if (load_table(name.c_str(), "*.*")) {
-        require(std::strcmp(filename, name.c_str()) == 0, "the loaded file is not the current file");
+        require(filename == fake::upper(name), "the loaded file is not the current file");
         require(lcd_display >= 1 && lcd_display <= 2 && write_protect >= 1 && write_protect <= 2,
                 "options out of range");
         for (int n = 0; n < channel_count; ++n)

@@ -46,7 +46,7 @@ TEST_F(TableReader, TheExampleFileLoads)
     EXPECT_EQ(is_saved, 1);
     EXPECT_EQ(lcd_display, 1);
     EXPECT_EQ(write_protect, 2);
-    EXPECT_EQ(filename, dir.dos("T.TXT"));
+    EXPECT_EQ(filename, fake::upper(dir.dos("T.TXT")));
     EXPECT_STREQ(filespec, "*.TXT");
 }
 
@@ -204,7 +204,7 @@ TEST_F(TableReader, AFailedLoadKeepsTheNameAndOptionsOfTheFileBefore)
     dir.write("GOOD.TXT", "LCD Display: Frequency\r\nProtect: Yes\r\n\r\n" + std::string(table_title) + "\r\n" +
                               row_012 + "\r\n");
     ASSERT_EQ(load_table(dir.dos("GOOD.TXT").c_str(), "*.*"), 1);
-    const std::string good = dir.dos("GOOD.TXT");
+    const std::string good = fake::upper(dir.dos("GOOD.TXT"));
     ASSERT_EQ(fake::row(1).find(good.substr(good.size() - 20)) != std::string::npos, true);
 
     EXPECT_EQ(load(header_channel_no + row_012 + "\r\n" + row_000 + "\r\n"), 0);

@@ -12,9 +12,10 @@
 // Non-zero: the panel lists the directory as soon as it opens.
 extern int immediate_dirs;
 
-// Room the caller's name and pattern buffers must have.
+// Room the caller's name and pattern buffers must have: a name as long as
+// the host's paths, a pattern as long as one of its names.
 constexpr int file_name_size = dos::max_path;
-constexpr int file_spec_size = dos::max_path;
+constexpr int file_spec_size = dos::max_name;
 
 // field: the field the focus starts in, 1 (the name) to 7. name: in a name
 // or path, out the chosen name; spec: in the pattern to show when field is
