@@ -255,9 +255,8 @@ Parsed parse_csi(std::string_view in)
 Parsed parse_ss3(std::string_view in)
 {
     std::size_t i = 2;
-    int modifier = 0;
     while (i < in.size() && in[i] >= '0' && in[i] <= '9' && i < longest_sequence)
-        modifier = modifier * 10 + (in[i++] - '0');
+        ++i;
     if (i == in.size())
         return {Parsed::incomplete, 0};
     const char f = in[i];
@@ -265,7 +264,7 @@ Parsed parse_ss3(std::string_view in)
         return {Parsed::ignored, i};
     if (const std::uint16_t k = keypad_key(f))
         return found(i + 1, k);
-    return found(i + 1, with_modifier(final_letter(f), modifier));
+    return found(i + 1, with_modifier(final_letter(f), numbers(in.substr(2, i - 2))[0]));
 }
 
 // A UTF-8 character: the code page 437 character with no scan code, when

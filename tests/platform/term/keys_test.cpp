@@ -280,6 +280,15 @@ TEST(TermKeys, OverlongSequenceIsNotHeld)
     EXPECT_EQ(keys, (Codes{0x297E, 0x1071}));
 }
 
+TEST(TermKeys, OverlongModifierIsBoundedInBothForms)
+{
+    // Past 10000 a modifier stops growing, so Alt stays set whatever follows.
+    expect_cases({
+        {"CSI", "\x1b[1;1" + std::string(20, '0') + "P", {0x6800}},
+        {"SS3", "\x1bO1" + std::string(29, '0') + "P", {0x6800}},
+    });
+}
+
 TEST(TermKeys, BrokenSequenceAtTheTimeoutIsDropped)
 {
     KeyDecoder d;
