@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -31,6 +33,37 @@ std::vector<std::string> folder_entries(const fake::TempDir& dir)
         names.push_back(e.path().filename().string());
     return names;
 }
+
+// What makes a file the same file to others.
+struct Identity {
+    ino_t inode;
+    nlink_t links;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    bool operator==(const Identity&) const = default;
+};
+
+Identity identity_of(const std::string& path)
+{
+    struct stat st {};
+    lstat(path.c_str(), &st);
+    return {st.st_ino, st.st_nlink, st.st_uid, st.st_gid, st.st_mode};
+}
+
+// "" when the text was written and committed.
+std::string save_as(const std::string& dos_name, const std::string& text)
+{
+    dos::File* out = dos::fopen_replacement(dos_name.c_str(), "wb");
+    if (!out)
+        return "not opened";
+    dos::fputs(text.c_str(), out);
+    return dos::fclose(out) == 0 ? "" : "not committed";
+}
+
+// Another user, who owns no file here: nobody.
+constexpr uid_t other_user = 65534;
+constexpr gid_t other_group = 65534;
 
 // The critical-error handler of these tests: answers from a list, in order.
 struct CriticalLog {
@@ -93,6 +126,34 @@ TEST(DosFile, FoldersAndReadOnlyFilesAreNotOpenedForWriting)
     EXPECT_EQ(dos::fopen_replacement(dir.dos("RO.TXT").c_str(), "w"), nullptr);
     EXPECT_EQ(dir.read("RO.TXT"), "keep");
     EXPECT_EQ(folder_entries(dir).size(), 2u);
+}
+
+TEST(DosFile, PipesAndDevicesAreRefusedWithoutWaiting)
+{
+    fake::TempDir dir;
+    ASSERT_EQ(mkfifo((dir.path() + "/PIPE").c_str(), 0600), 0);
+    alarm(10);  // a blocking open would wait for a writer for ever
+    for (const char* mode : {"r", "w"}) {
+        EXPECT_EQ(dos::fopen(dir.dos("PIPE").c_str(), mode), nullptr) << mode;
+        EXPECT_EQ(errno, EACCES) << mode;
+        EXPECT_EQ(dos::fopen("C:\\dev\\zero", mode), nullptr) << mode;
+    }
+    alarm(0);
+    EXPECT_TRUE(fs::is_fifo(dir.path() + "/PIPE"));
+}
+
+TEST(DosFile, ExclusiveCreationRefusesAnExistingFile)
+{
+    fake::TempDir dir;
+    dir.write("OLD.TXT", "keep");
+    EXPECT_EQ(dos::fopen(dir.dos("OLD.TXT").c_str(), "wx"), nullptr);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(dir.read("OLD.TXT"), "keep");
+    dos::File* fresh = dos::fopen(dir.dos("NEW.TXT").c_str(), "wx");
+    ASSERT_NE(fresh, nullptr);
+    dos::fputs("made\n", fresh);
+    EXPECT_EQ(dos::fclose(fresh), 0);
+    EXPECT_EQ(dir.read("NEW.TXT"), "made\r\n");
 }
 
 TEST(DosFile, AccessAndAttributes)
@@ -162,6 +223,118 @@ TEST(DosFileReplacement, ANewFileIsCreatedAndALinkIsKept)
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(dos::fclose(out), 0);
     EXPECT_TRUE(fs::exists(dir.path() + "/NEW.TXT"));
+}
+
+TEST(DosFileReplacement, AHardLinkStaysOneFileAndAFailedWriteLeavesItAsItWas)
+{
+    fake::TempDir dir;
+    dir.write("T.TXT", "old");
+    ASSERT_EQ(link((dir.path() + "/T.TXT").c_str(), (dir.path() + "/OTHER.TXT").c_str()), 0);
+    const Identity before = identity_of(dir.path() + "/T.TXT");
+
+    EXPECT_EQ(save_as(dir.dos("T.TXT"), "new"), "");
+    EXPECT_EQ(dir.read("OTHER.TXT"), "new");
+    EXPECT_EQ(identity_of(dir.path() + "/T.TXT"), before);
+
+    for (const dos::HostCall call : {dos::HostCall::write, dos::HostCall::sync}) {
+        dos::fail_host_call(call, 1, ENOSPC);
+        EXPECT_EQ(save_as(dir.dos("T.TXT"), std::string(10000, 'x')), "not committed") << int(call);
+        EXPECT_EQ(dir.read("OTHER.TXT"), "new") << int(call);
+        EXPECT_EQ(identity_of(dir.path() + "/T.TXT"), before) << int(call);
+        dos::fail_host_call(call, 0, 0);
+    }
+    EXPECT_EQ(folder_entries(dir).size(), 2u);
+}
+
+TEST(DosFileReplacement, AFileOfAnotherOwnerOrGroupKeepsThem)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    fake::TempDir dir;
+    struct Case {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+    };
+    for (const Case& c : {Case{"THEIRS.TXT", other_user, other_group}, Case{"GROUP.TXT", 0, other_group}}) {
+        dir.write(c.name, "old");
+        const std::string path = dir.path() + "/" + c.name;
+        ASSERT_EQ(chown(path.c_str(), c.owner, c.group), 0);
+        chmod(path.c_str(), 0664);
+        EXPECT_EQ(save_as(dir.dos(c.name), "new"), "") << c.name;
+        EXPECT_EQ(dir.read(c.name), "new") << c.name;
+        const Identity after = identity_of(path);
+        EXPECT_EQ(after.owner, c.owner) << c.name;
+        EXPECT_EQ(after.group, c.group) << c.name;
+        EXPECT_EQ(after.mode & 07777, 0664u) << c.name;
+    }
+    EXPECT_EQ(folder_entries(dir).size(), 2u);
+}
+
+TEST(DosFileReplacement, AWritableFileInAFolderWeMayNotWriteIsSaved)
+{
+    fake::TempDir dir;
+    fs::create_directory(dir.path() + "/locked");
+    dir.write("locked/T.TXT", "old");
+    const std::string folder = dir.path() + "/locked";
+    const bool root = geteuid() == 0;
+    if (root) {
+        // Saved by another user, whose file it is, in root's folder.
+        chmod(dir.path().c_str(), 0755);
+        ASSERT_EQ(chown((folder + "/T.TXT").c_str(), other_user, other_group), 0);
+        ASSERT_EQ(seteuid(other_user), 0);
+    } else {
+        chmod(folder.c_str(), 0555);
+    }
+    const Identity before = identity_of(folder + "/T.TXT");
+    const std::string result = save_as(dir.dos("locked/T.TXT"), "new");
+    if (root)
+        ASSERT_EQ(seteuid(0), 0);
+    else
+        chmod(folder.c_str(), 0755);
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(dir.read("locked/T.TXT"), "new");
+    EXPECT_EQ(identity_of(folder + "/T.TXT"), before);
+}
+
+TEST(DosFileReplacement, ALinkToNothingStaysALinkAndItsFileIsMade)
+{
+    fake::TempDir dir;
+    fs::create_directory(dir.path() + "/real");
+    fs::create_symlink(dir.path() + "/real/T.TXT", dir.path() + "/LINK.TXT");
+    EXPECT_EQ(save_as(dir.dos("LINK.TXT"), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(dir.path() + "/LINK.TXT"));
+    EXPECT_EQ(dir.read("real/T.TXT"), "new");
+}
+
+TEST(DosFileReplacement, TheFreshFileSaysWhatItIs)
+{
+    fake::TempDir dir;
+    dir.write("T.TXT", "old");
+    dos::File* out = dos::fopen_replacement(dir.dos("T.TXT").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::vector<std::string> names = folder_entries(dir);
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].substr(0, 21), ".T.TXT.chanprog-save.");
+    EXPECT_EQ(names[0].size(), 27u);
+    dos::fclose(out);
+}
+
+TEST(DosFileReplacement, AbandonedAtASignalLeavesTheOldFile)
+{
+    fake::TempDir dir;
+    dir.write("T.TXT", "old");
+    dir.write("H.TXT", "old");
+    ASSERT_EQ(link((dir.path() + "/H.TXT").c_str(), (dir.path() + "/H2.TXT").c_str()), 0);
+    for (const char* name : {"T.TXT", "H.TXT"}) {
+        dos::File* out = dos::fopen_replacement(dir.dos(name).c_str(), "w");
+        ASSERT_NE(out, nullptr);
+        dos::fputs(std::string(10000, 'x').c_str(), out);  // partly written out
+        dos::abandon_unfinished_output();
+        EXPECT_EQ(dir.read(name), "old") << name;
+        EXPECT_EQ(folder_entries(dir).size(), 3u) << name;
+    }
 }
 
 TEST(DosFileReplacement, APipeIsNeverReplacedByAFile)
