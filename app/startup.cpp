@@ -7,9 +7,11 @@
 #include "app/run_app.h"
 #include "app/settings.h"
 #include "channel/channel.h"
+#include "files/recovery.h"
 #include "help/help_file.h"
 #include "platform/dos/critical.h"
 #include "platform/dos/runtime.h"
+#include "platform/pc/machine.h"
 #include "tui/draw.h"
 #include "tui/init.h"
 #include "tui/stdpanel/error.h"
@@ -39,6 +41,7 @@ void run_chanprog(int argc, char** argv, const char* program)
     set_program_dir(program);
     std::strcpy(help_file, default_dir("ZEDIVIRE.HLP"));
     new_channel_list();
+    pc::machine().on_hangup = save_recovery_file;
     init_tcua(2, 0);
     exploding_boxes = 0;
     dos::harderr(cerror_panel);

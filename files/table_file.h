@@ -23,6 +23,9 @@ int load_table(const char* name, const char* pattern);
 // Writes the table to filename. The old file is replaced only when the new
 // one is complete on disk; is_saved is set only then.
 void save_it();
+// The table in the file's format into fp, which is closed: 1 when all of it
+// reached the file. Shows nothing and leaves is_saved alone.
+int write_table_file(dos::File* fp);
 
 // Line 4 of every table file, written and compared character for character.
 inline constexpr char table_title[] = "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS";

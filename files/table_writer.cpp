@@ -4,22 +4,27 @@
 #include "files/table_file.h"
 #include "tui/stdpanel/error.h"
 
-void save_it()
+int write_table_file(dos::File* fp)
 {
-    // The table goes to a fresh file that takes the old one's place only
-    // when complete, so a full disk or a crash half-way loses nothing.
-    dos::File* fp = dos::fopen_replacement(filename, "wt");
-    if (!fp) {
-        error_panel("Cannot Open File For Output");
-        return;
-    }
     bool written = dos::fprintf(fp, "LCD Display: %s\nProtect: %s\n\n%s\n", lcd_display == 1 ? "Channel" : "Frequency",
                                 write_protect == 1 ? "Yes" : "No", table_title) >= 0;
     for (int n = 0; written && n < channel_count; ++n)
         if (!is_blank_channel(channel_list[n]))
             written = dos::fprintf(fp, "%s\n", channel_list[n]) >= 0;
     const bool closed = dos::fclose(fp) == 0;
-    if (!written || !closed) {
+    return written && closed;
+}
+
+void save_it()
+{
+    // The old file stays as it was unless the new one is complete, so a full
+    // disk or a crash half-way loses nothing.
+    dos::File* fp = dos::fopen_replacement(filename, "wt");
+    if (!fp) {
+        error_panel("Cannot Open File For Output");
+        return;
+    }
+    if (!write_table_file(fp)) {
         error_panel("Error Writing File; Not Saved");
         return;
     }
