@@ -164,6 +164,7 @@ TEST_F(KeyEcho, EveryWayOutGivesTheTerminalBack)
         }
         const std::string pane = t.history();
         EXPECT_EQ(pane.find("KEY ECHO"), std::string::npos) << way.name << ": the full screen is left\n" << pane;
+        EXPECT_EQ(t.format("#{alternate_on} #{keypad_flag}"), "0 0") << way.name << ": the normal screen is back";
         if (way.last_words) {
             EXPECT_NE(pane.find(way.last_words), std::string::npos) << way.name << "\n" << pane;
         }
