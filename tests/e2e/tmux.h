@@ -29,8 +29,8 @@ public:
     // While a full-screen program shows the alternate screen: the normal
     // screen behind it, where plain text goes.
     std::string normal_screen();
-    // Everything the pane holds, scrolled-off lines too; after the program
-    // has ended its last words may have scrolled.
+    // Everything the pane holds, scrolled-off lines too, wrapped lines
+    // joined; after the program has ended its last words may have scrolled.
     std::string history();
 
     // Waits until text is on the screen (or, with history, anywhere in the
