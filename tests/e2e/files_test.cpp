@@ -3,6 +3,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "tests/e2e/fixture.h"
 
 namespace {
@@ -48,6 +50,17 @@ TEST_F(ChanprogFiles, AMissingFileIsReportedAndTheTableStaysUntitled)
 const std::string row_012 = "  012   \xB3 146.5200  \xB3  00.0000 \xB3 None  \xB3 None ";
 const std::string header = "LCD Display: Frequency\r\nProtect: No\r\n\r\n"
                            "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";
+
+TEST_F(ChanprogFiles, APipeNamedOnTheCommandLineIsNotWaitedFor)
+{
+    ASSERT_EQ(mkfifo((dir_.path() + "/pipe.txt").c_str(), 0600), 0);
+    e2e::Tmux& t = start({CHANPROG_PATH, "pipe.txt"});
+    ASSERT_TRUE(t.wait_for("File Not Found or Cannot Open File")) << t.history();
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("UNTITLED")) << t.history();
+    t.bytes("\x1bx");
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+}
 
 TEST_F(ChanprogFiles, AHangUpOrSigtermKeepsTheUnsavedTable)
 {
