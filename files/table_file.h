@@ -19,6 +19,9 @@ int parse_header(dos::File* fp);
 // those of the file; on failure, after one message, the table is blank and
 // the rest as it was. Returns 1 on success.
 int load_table(const char* name, const char* pattern);
+// The same from the stream fp, open at its start, which it closes; the
+// table is blank already. name is the file's.
+int load_table_from(dos::File* fp, const char* name, const char* pattern);
 
 // Writes the table to filename. The old file is replaced only when the new
 // one is complete on disk; is_saved is set only then.

@@ -175,9 +175,16 @@ int load_table(const char* name, const char* pattern)
     new_channel_list();
     // A name too long to keep as the title cannot be the current file.
     dos::File* fp = std::strlen(name) < sizeof filename ? dos::fopen(name, "rt") : nullptr;
-    if (!fp)
-        error_panel("File Not Found or Cannot Open File");
-    else if (!parse_header(fp))
+    if (fp)
+        return load_table_from(fp, name, pattern);
+    error_panel("File Not Found or Cannot Open File");
+    new_channel_list();
+    return 0;
+}
+
+int load_table_from(dos::File* fp, const char* name, const char* pattern)
+{
+    if (!parse_header(fp))
         fp = nullptr;  // closed there
     else if (read_channels(fp)) {
         copy_text(filename, sizeof filename, name);

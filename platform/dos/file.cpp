@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -25,6 +26,8 @@ struct File {
     char buffer[4096];
     std::size_t next = 0;  // reading: first unread byte
     std::size_t used = 0;  // bytes held in buffer
+    const char* memory = nullptr;  // fmemopen: the bytes not yet in buffer, instead of fd
+    std::size_t memory_left = 0;
     // How fopen_replacement writes: a fresh file renamed over the old one,
     // or the old file itself, its contents kept to be put back.
     enum class Output { plain, replacement, in_place } output = Output::plain;
@@ -166,6 +169,15 @@ bool put_byte(File* file, char c)
     return true;
 }
 
+ssize_t take_from_memory(File* file)
+{
+    const std::size_t n = std::min(file->memory_left, sizeof file->buffer);
+    std::memcpy(file->buffer, file->memory, n);
+    file->memory += n;
+    file->memory_left -= n;
+    return ssize_t(n);
+}
+
 // The next byte without taking it, or EOF.
 int peek_byte(File* file)
 {
@@ -173,7 +185,8 @@ int peek_byte(File* file)
         if (file->at_end || file->error)
             return EOF;
         const ssize_t n =
-            retrying(HostCall::read, [&] { return ::read(file->fd, file->buffer, sizeof file->buffer); });
+            file->memory ? take_from_memory(file)
+                         : retrying(HostCall::read, [&] { return ::read(file->fd, file->buffer, sizeof file->buffer); });
         if (n <= 0) {
             file->error = n < 0;
             file->at_end = true;
@@ -367,6 +380,15 @@ File* fopen(const char* name, const char* mode)
     return open_host(path, write ? O_WRONLY | O_CREAT | O_TRUNC | exclusive : O_RDONLY, is_text_mode(mode));
 }
 
+File* fmemopen(const void* bytes, std::size_t size, const char* mode)
+{
+    File* file = new_file(-1, is_text_mode(mode), false);
+    // Never null, so that an empty stream still reads from memory.
+    file->memory = size ? static_cast<const char*>(bytes) : "";
+    file->memory_left = size;
+    return file;
+}
+
 File* fopen_replacement(const char* name, const char* mode)
 {
     const std::string path = host_path(name);
@@ -387,7 +409,7 @@ int fclose(File* file)
     switch (file->output) {
     case File::Output::plain:
         ok = !file->writing || flush(file);
-        ok = ::close(file->fd) == 0 && ok;
+        ok = (file->memory || ::close(file->fd) == 0) && ok;
         break;
     case File::Output::replacement:
         ok = flush(file) && commit_replacement(file);

@@ -15,6 +15,10 @@ struct File;
 // read-only file for writing.
 File* fopen(const char* name, const char* mode);
 
+// Reads size bytes in memory as fopen reads a file; mode "r", "rt" or "rb".
+// The bytes must stay until the stream is closed.
+File* fmemopen(const void* bytes, std::size_t size, const char* mode);
+
 // Opens name for writing so that the old file stays as it was unless all
 // the new data reach the disk. Usually a fresh file beside it, which the
 // close puts in name's place in one step. Where that would make it another

@@ -112,6 +112,24 @@ TEST(DosFile, LoneCarriageReturnsStayAndPairsAcrossTheHostBufferJoin)
     EXPECT_EQ(all, head + "\nnext\rline\n");
 }
 
+TEST(DosFile, BytesInMemoryReadAsTheSameFile)
+{
+    fake::TempDir dir;
+    const std::string head(4095, 'x');
+    const std::vector<std::string> contents = {"", "one\r\ntwo", head + "\r\nnext\rline\r\n\x1A" "after",
+                                               std::string(9000, 'y') + "\n"};
+    for (const std::string& content : contents)
+        for (const char* mode : {"rt", "rb"}) {
+            dir.write("F.TXT", content);
+            dos::File* file = dos::fopen(dir.dos("F.TXT").c_str(), mode);
+            dos::File* memory = dos::fmemopen(content.data(), content.size(), mode);
+            EXPECT_EQ(read_all(memory), read_all(file)) << content.size() << mode;
+            EXPECT_EQ(dos::ferror(memory), 0);
+            EXPECT_EQ(dos::fclose(memory), 0);
+            dos::fclose(file);
+        }
+}
+
 TEST(DosFile, FoldersAndReadOnlyFilesAreNotOpenedForWriting)
 {
     fake::TempDir dir;
