@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-packages=(g++ cmake make libncurses-dev libgtest-dev tmux)
+# clang and its runtime libraries (libFuzzer) for scripts/fuzz.sh.
+packages=(g++ cmake make libncurses-dev libgtest-dev tmux clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
