@@ -49,13 +49,8 @@ char* new_channel_row(const char* module, int line)
 
 void format_blank_channel(char* row, int number)
 {
-    // Every load and New makes 200 of these: no formatting for three digits.
-    static constexpr char blank[] = "  000   \xB3           \xB3          \xB3       \xB3      ";
-    static_assert(sizeof blank == channel_row_length + 1);
-    std::memcpy(row, blank, sizeof blank);
-    row[2] = char('0' + number / 100 % 10);
-    row[3] = char('0' + number / 10 % 10);
-    row[4] = char('0' + number % 10);
+    std::snprintf(row, channel_row_length + 1, "  %3.3d   \xB3           \xB3          \xB3       \xB3      ",
+                  number);
 }
 
 void new_channel_list()

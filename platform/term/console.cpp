@@ -214,6 +214,7 @@ struct TerminalConsole::Terminal {
 
     [[noreturn]] void end_by(int sig)
     {
+        term::hold_endings(true);  // another hang-up must not cut the saving short
         stop();
         if (machine().on_hangup)
             machine().on_hangup();

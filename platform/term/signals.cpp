@@ -82,12 +82,11 @@ void wake_the_program()
 
 void on_deferred_signal(int sig)
 {
+    // A hang-up comes twice, from the terminal and from the shell: the
+    // first one counts.
     if (is_deferred_end(sig)) {
-        if (restore.end) {  // the first is not taken: the program does not look
-            on_ending_signal(sig);
-            return;
-        }
-        restore.end = sig;
+        if (!restore.end)
+            restore.end = sig;
     } else if (sig == SIGTSTP) {
         restore.suspend = 1;
     } else {
@@ -171,18 +170,23 @@ Deferred take_deferred()
     d.resumed = restore.resumed;
     restore.suspend = 0;
     restore.resumed = 0;
-    // end stays set, so that a second one acts at once.
     return d;
+}
+
+void hold_endings(bool hold)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGHUP);
+    sigaddset(&set, SIGTERM);
+    sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
 }
 
 void end_by_signal(int sig)
 {
     disarm_restore();
     std::signal(sig, SIG_DFL);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, sig);
-    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    hold_endings(false);
     raise(sig);
     std::_Exit(128 + sig);
 }

@@ -26,10 +26,11 @@ struct Deferred {
 
 // Readable while a deferred signal waits; -1 before the first arm_restore.
 int deferred_signal_fd();
-// The signals that arrived since the last call. A second SIGHUP or SIGTERM
-// before the first is taken ends the process at once.
+// The signals that arrived since the last call.
 Deferred take_deferred();
 
+// While held, SIGHUP and SIGTERM wait: the program is ending already.
+void hold_endings(bool hold);
 // Ends the process by sig, as it would end without handlers.
 [[noreturn]] void end_by_signal(int sig);
 // Stops the process; returns when it is continued.

@@ -2,25 +2,12 @@
 // with "Default Printer Port: LPT" sets the port, to the digit after it when
 // that is 2 or 3, else to 1; anything else leaves the port as it was.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "app/main_screen.h"
 #include "app/settings.h"
 #include "platform/dos/file.h"
-
-namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_arv_cfg: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
+#include "tests/support/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -32,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     printer_port = untouched;
     read_printer_port(dos::fmemopen(data, size, "rt"));
     if (!named)
-        require(printer_port == untouched, "a line that names no port set one");
+        fake::fuzz_check(printer_port == untouched, "a line that names no port set one");
     else
-        require(printer_port == (after == '2' ? 2 : after == '3' ? 3 : 1), "the port is not the one named");
+        fake::fuzz_check(printer_port == (after == '2' ? 2 : after == '3' ? 3 : 1), "the port is not the one named");
     return 0;
 }

@@ -1,9 +1,8 @@
 // Random bytes as pacetest's command line, arguments cut at NUL bytes. A
 // line of more than two arguments is refused; an accepted one names a timer
 // pacetest has and either no area or one that lies in free memory.
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,18 +10,7 @@
 #include "bench/timer.h"
 #include "platform/dos/machine.h"
 #include "tests/support/fake_pc.h"
-
-namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_options: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
+#include "tests/support/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -46,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         argv.push_back(a.c_str());
     const bench::Options o = bench::parse_options(int(argv.size()), argv.data());
     if (argv.size() > 3)
-        require(!o.valid, "more than two arguments taken");
+        fake::fuzz_check(!o.valid, "more than two arguments taken");
     if (o.valid) {
-        require(o.timer_mode == bench::mode_undecided || o.timer_mode == bench::mode_ibm ||
+        fake::fuzz_check(o.timer_mode == bench::mode_undecided || o.timer_mode == bench::mode_ibm ||
                     o.timer_mode == bench::mode_pc98 || o.timer_mode == bench::mode_int97,
                 "no such timer");
-        require(o.area_segment == 0 || bench::area_fits(o.area_segment), "an area outside free memory");
+        fake::fuzz_check(o.area_segment == 0 || bench::area_fits(o.area_segment), "an area outside free memory");
     }
     return 0;
 }

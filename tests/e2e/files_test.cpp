@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -106,7 +107,14 @@ TEST_F(ChanprogFiles, AHangUpOrSigtermKeepsTheUnsavedTable)
                        row_012 + "\r\n";
         }
         t.wait_quiet();
-        kill(t.pid(), way.signal);
+        const int pid = t.pid();
+        kill(pid, way.signal);
+        if (way.signal == SIGHUP) {
+            // The shell passes the terminal's hang-up on while the program
+            // is ending.
+            std::this_thread::sleep_for(2ms);
+            kill(pid, SIGHUP);
+        }
         ASSERT_TRUE(t.wait_exit()) << way.name << "\n" << t.history();
         EXPECT_EQ(t.exit_status(), 128 + way.signal) << way.name;
         EXPECT_EQ(dir.read(way.kept), expected) << way.name;

@@ -4,7 +4,6 @@
 // only canonical rows.
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -19,16 +18,9 @@
 #include "tui/assert.h"
 #include "tui/init.h"
 #include "tui/window.h"
+#include "tests/support/fuzz_check.h"
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_reader: %s\n", what);
-        std::abort();
-    }
-}
 
 // The blank rows, made once.
 const char* blank_row(int number)
@@ -109,20 +101,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_protect = 1;
 
     if (load_table_from(dos::fmemopen(data, size, "rt"), "FUZZ.TXT", "*.*")) {
-        require(std::strcmp(filename, "FUZZ.TXT") == 0, "the loaded file is not the current file");
-        require(lcd_display >= 1 && lcd_display <= 2 && write_protect >= 1 && write_protect <= 2,
+        fake::fuzz_check(std::strcmp(filename, "FUZZ.TXT") == 0, "the loaded file is not the current file");
+        fake::fuzz_check(lcd_display >= 1 && lcd_display <= 2 && write_protect >= 1 && write_protect <= 2,
                 "options out of range");
         for (int n = 0; n < channel_count; ++n)
-            require(is_canonical(channel_list[n], n), "a stored row is not canonical");
+            fake::fuzz_check(is_canonical(channel_list[n], n), "a stored row is not canonical");
     } else {
-        require(console.waits == 1, "a failed load showed no message");
-        require(is_blank_channel_list() == 1, "a failed load left channels");
+        fake::fuzz_check(console.waits == 1, "a failed load showed no message");
+        fake::fuzz_check(is_blank_channel_list() == 1, "a failed load left channels");
         for (int n = 0; n < channel_count; ++n)
-            require(is_canonical(channel_list[n], n), "a blank row is malformed");
-        require(std::strcmp(filename, "PREVIOUS.TXT") == 0, "a failed load changed the file name");
-        require(lcd_display == 2 && write_protect == 1, "a failed load changed the options");
+            fake::fuzz_check(is_canonical(channel_list[n], n), "a blank row is malformed");
+        fake::fuzz_check(std::strcmp(filename, "PREVIOUS.TXT") == 0, "a failed load changed the file name");
+        fake::fuzz_check(lcd_display == 2 && write_protect == 1, "a failed load changed the options");
     }
-    require(console.waits <= 1, "a load showed more than one message");
-    require(is_saved == 1, "a load left the table unsaved");
+    fake::fuzz_check(console.waits <= 1, "a load showed more than one message");
+    fake::fuzz_check(is_saved == 1, "a load left the table unsaved");
     return 0;
 }

@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "channel/channel.h"
@@ -15,16 +13,9 @@
 #include "radio/block.h"
 #include "radio/channel_block.h"
 #include "radio/info_block.h"
+#include "tests/support/fuzz_check.h"
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_blocks: %s\n", what);
-        std::abort();
-    }
-}
 
 // What a row holds of a block: the fields block_to_row reads. A row shows
 // no sign for a zero offset and no tone without CTCSS, so those do not
@@ -44,16 +35,16 @@ void check_settings()
 {
     const _info_block read = info_block;
     block_to_options();
-    require((lcd_display == 1 || lcd_display == 2) && (write_protect == 1 || write_protect == 2),
+    fake::fuzz_check((lcd_display == 1 || lcd_display == 2) && (write_protect == 1 || write_protect == 2),
             "a setting out of range");
     const int lcd = lcd_display, protect = write_protect;
     options_to_block();
     block_to_options();
-    require(lcd_display == lcd && write_protect == protect, "the settings do not survive a write back");
+    fake::fuzz_check(lcd_display == lcd && write_protect == protect, "the settings do not survive a write back");
     _info_block others = info_block;
     others.lcd_display = read.lcd_display;
     others.write_protect = read.write_protect;
-    require(std::memcmp(&others, &read, sizeof read) == 0, "a write back changed other bytes");
+    fake::fuzz_check(std::memcmp(&others, &read, sizeof read) == 0, "a write back changed other bytes");
 }
 
 void check_channel(const _channel_block& block, int number)
@@ -62,10 +53,10 @@ void check_channel(const _channel_block& block, int number)
         return;
     char row[channel_row_length + 1];
     block_to_row(block, number, row);
-    require(std::strlen(row) == std::size_t(channel_row_length) && !is_blank_channel(row), "a malformed row");
+    fake::fuzz_check(std::strlen(row) == std::size_t(channel_row_length) && !is_blank_channel(row), "a malformed row");
     _channel_block back;
     row_to_block(row, back);
-    require(same_channel(block, back), "the row packs into another channel");
+    fake::fuzz_check(same_channel(block, back), "the row packs into another channel");
 }
 
 }  // namespace
@@ -78,11 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::memcpy(&info_block, eeprom.data(), sizeof info_block);
     const std::uint16_t capacity = block_capacity();
-    require(capacity == 10 || capacity == 50 || capacity == 200, "a capacity that no radio has");
+    fake::fuzz_check(capacity == 10 || capacity == 50 || capacity == 200, "a capacity that no radio has");
     check_settings();
     for (int n = 0; n < capacity; ++n) {
         const std::uint16_t address = calc_addr(n);
-        require(address + sizeof(_channel_block) <= eeprom.size(), "a channel beyond the EEPROM");
+        fake::fuzz_check(address + sizeof(_channel_block) <= eeprom.size(), "a channel beyond the EEPROM");
         _channel_block block;
         std::memcpy(&block, eeprom.data() + address, sizeof block);
         check_channel(block, n);

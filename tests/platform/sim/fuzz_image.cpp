@@ -2,32 +2,19 @@
 // are a radio exactly when they are 2048 bytes with the check byte A5h
 // first, and every refusal names the image.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/parport/parport.h"
 #include "platform/sim/radio_image.h"
-
-namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_image: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
+#include "tests/support/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const std::string path = "/radio/r.bin";
     const std::string fault = pc::sim::check_image_bytes(path, {data, size});
     const bool radio = size == pc::sim::eeprom_size && data[0] == 0xA5;
-    require(fault.empty() == radio, "a radio refused, or no radio taken");
+    fake::fuzz_check(fault.empty() == radio, "a radio refused, or no radio taken");
     if (!radio)
-        require(fault.starts_with(pc::path_message("Radio Image ", path)), "a refusal that does not name the image");
+        fake::fuzz_check(fault.starts_with(pc::path_message("Radio Image ", path)), "a refusal that does not name the image");
     return 0;
 }

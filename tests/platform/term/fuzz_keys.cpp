@@ -4,17 +4,18 @@
 // timeout, and decode what arrives at one moment the same however the
 // reads cut it.
 //
-// Input: pieces, each a control byte and up to 31 bytes. Control: bits 0-4
-// the piece's length, bits 5-7 the gap before it (0, 1, 10, 24, 25, 26, 100
-// or 1000 ms).
+// Input: the erase character (bit 0 of the first byte: 08h or 7Fh), then
+// pieces, each a control byte and up to 31 bytes. Control: bits 0-4 the
+// piece's length, bits 5-7 the gap before it (0, 1, 10, 24, 25, 26, 100 or
+// 1000 ms). A kilobyte is two of the console's reads.
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/term/keys.h"
+#include "tests/support/fuzz_check.h"
 
 namespace {
 
@@ -22,14 +23,6 @@ using Codes = std::vector<std::uint16_t>;
 
 constexpr std::uint64_t ms = 1'000'000;
 constexpr std::uint64_t gaps[] = {0, 1 * ms, 10 * ms, 24 * ms, 25 * ms, 26 * ms, 100 * ms, 1000 * ms};
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_keys: %s\n", what);
-        std::abort();
-    }
-}
 
 struct Piece {
     std::uint64_t gap;
@@ -39,6 +32,7 @@ struct Piece {
 std::vector<Piece> pieces(const std::uint8_t* data, std::size_t size)
 {
     std::vector<Piece> out;
+    out.reserve(size);
     const char* text = reinterpret_cast<const char*>(data);
     for (std::size_t i = 0; i < size;) {
         const std::uint8_t control = data[i++];
@@ -54,6 +48,7 @@ Codes decode(const std::vector<Piece>& in, bool with_gaps, std::uint8_t erase)
 {
     pc::term::KeyDecoder decoder({25 * ms, erase});
     Codes keys;
+    keys.reserve(64);
     std::uint64_t now = 0;
     std::size_t bytes = 0;
     for (const Piece& p : in) {
@@ -64,13 +59,13 @@ Codes decode(const std::vector<Piece>& in, bool with_gaps, std::uint8_t erase)
         decoder.feed(p.bytes, now, keys);
         bytes += p.bytes.size();
         const std::uint64_t deadline = decoder.deadline_ns();
-        require(deadline == 0 || deadline == now + 25 * ms, "a deadline that is not the timeout from now");
+        fake::fuzz_check(deadline == 0 || deadline == now + 25 * ms, "a deadline that is not the timeout from now");
     }
     decoder.expire(now + 25 * ms, keys);
-    require(decoder.deadline_ns() == 0, "bytes held past the timeout");
-    require(keys.size() <= bytes, "more keys than bytes");
+    fake::fuzz_check(decoder.deadline_ns() == 0, "bytes held past the timeout");
+    fake::fuzz_check(keys.size() <= bytes, "more keys than bytes");
     for (std::uint16_t k : keys)
-        require(k != 0, "a key of code 0");
+        fake::fuzz_check(k != 0, "a key of code 0");
     return keys;
 }
 
@@ -90,6 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         all += p.bytes;
     const Codes pieced = decode(in, false, erase);
     const Codes whole = decode({{0, all}}, false, erase);
-    require(pieced == whole, "the cut between reads changed the keys");
+    fake::fuzz_check(pieced == whole, "the cut between reads changed the keys");
     return 0;
 }
