@@ -5,6 +5,7 @@
 #include "app/settings.h"
 #include "app/tcuamenu.h"
 #include "platform/dos/file.h"
+#include "platform/dos/own_files.h"
 #include "tui/key_hints.h"
 #include "tui/draw.h"
 #include "tui/init.h"
@@ -52,7 +53,8 @@ void read_printer_port(dos::File* cfg)
 
 void status()
 {
-    if (dos::File* cfg = dos::fopen(default_dir("ARV.CFG"), "rt"))
+    const std::string path = dos::settings_file(default_dir("ARV.CFG"), dos::Access::read);
+    if (dos::File* cfg = dos::fopen(path.c_str(), "rt"))
         read_printer_port(cfg);
     remove_window(create_window(5, 55, 5, 24, color_data.menu_border_color, 0, color_data.menu_text_color,
                                 "STATUS", 1, 1, 1, 1, 0));

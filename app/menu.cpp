@@ -7,6 +7,7 @@
 #include "app/tcuamenu.h"
 #include "channel/channel.h"
 #include "files/file.h"
+#include "help/viewer.h"
 #include "radio/radio_commands.h"
 #include "tui/draw.h"
 #include "tui/key_hints.h"
@@ -116,8 +117,7 @@ int wrap_entry(int entry, int step)
 }
 
 // The bar's own key loop: the bar entry whose menu is to open, or -1 for Esc.
-// The bar's help chapter is "MENU": F1 is to open it once the help viewer is
-// there; until then it only keeps the bar open.
+// The bar's help chapter is "MENU".
 int run_bar()
 {
     int entry = 0;
@@ -129,6 +129,7 @@ int run_bar()
         put_bar_entry(entry);
         switch (key) {
         case key_esc: return -1;
+        case key_f1: help_system("MENU"); break;
         case key_enter:
         case key_down:
         case key_grey_down: return entry;
@@ -146,9 +147,6 @@ int run_bar()
     }
 }
 
-// The commands still to come do nothing until they land: Save as... is
-// saveas_file(), the three Help entries help_system("VELA^*"),
-// help_system("*") and help_system("INDEX").
 int carry_out(int result)
 {
     switch (result) {
@@ -159,6 +157,7 @@ int carry_out(int result)
         break;
     case open_command: open_file(nullptr); break;
     case save_command: save_file(); break;
+    case save_as_command: saveas_file(); break;
     case exit_command: return 0;
     case read_command: read_all(); break;
     case write_command: write_all(); break;
@@ -166,6 +165,9 @@ int carry_out(int result)
     case printer_port_command: printer_port_panel(); break;
     case lcd_display_command: lcd_display_panel(); break;
     case protect_command: write_protect_panel(); break;
+    case help_on_help_command: help_system("VELA^*"); break;
+    case contents_command: help_system("*"); break;
+    case index_command: help_system("INDEX"); break;
     default: break;
     }
     return 1;

@@ -3,6 +3,7 @@
 #include "app/options_panel.h"
 #include "app/settings.h"
 #include "platform/dos/file.h"
+#include "platform/dos/own_files.h"
 #include "tui/keys.h"
 
 namespace {
@@ -51,7 +52,8 @@ constexpr option_panel protect_panel =
 // leaves the old file as it was. Either way the port holds for this run.
 void write_printer_port()
 {
-    dos::File* cfg = dos::fopen_replacement(default_dir("ARV.CFG"), "wt");
+    const std::string path = dos::settings_file(default_dir("ARV.CFG"), dos::Access::write);
+    dos::File* cfg = dos::fopen_replacement(path.c_str(), "wt");
     if (!cfg)
         return;
     const char* port = printer_port == 3 ? "LPT3" : printer_port == 2 ? "LPT2" : "LPT1";

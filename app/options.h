@@ -2,7 +2,7 @@
 // the choice on OK; Cancel changes nothing.
 #pragma once
 
-// printer_port, also stored in ARV.CFG in the program directory.
+// printer_port, also stored in ARV.CFG (the user's own once installed).
 void printer_port_panel();
 // lcd_display and write_protect travel with the table files and the radio,
 // so these leave ARV.CFG and is_saved alone.

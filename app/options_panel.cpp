@@ -2,6 +2,7 @@
 
 
 #include "app/tcuamenu.h"
+#include "help/viewer.h"
 #include "tui/key_hints.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
@@ -76,9 +77,11 @@ int run_option_panel(const option_panel& p)
         else if (const int choice = is_member(key_pressed, choice_keys, choice_count)) {
             selected = choice;
             dialog_item = radio_field;
+        } else if (key_pressed == key_f1) {
+            push_button(help);
+            help_system(p.help_chapter);
+            pull_button(help);
         }
-        // F1 is to open help_system at p.help_chapter, the Help button pushed
-        // while it is open, once the help viewer is there; the focus stays.
     }
 
     restore_key_hints(hints);

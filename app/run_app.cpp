@@ -7,6 +7,7 @@
 #include "channel/channel.h"
 #include "channel/editor.h"
 #include "files/file.h"
+#include "help/viewer.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
 #include "tui/list.h"
@@ -46,8 +47,9 @@ bool run_command(unsigned key)
     case key_alt_r: return menu_system(2) == 0;
     case key_alt_o: return menu_system(3) == 0;
     case key_alt_h: return menu_system(4) == 0;
-    // Help is not built yet: until it is, F1 does nothing.
-    case key_f1:  // help_system(""): the help viewer at its front chapter
+    case key_f1:
+        help_system("");
+        return false;
     default:
         return false;
     }

@@ -9,37 +9,34 @@
 #include "channel/channel.h"
 #include "files/recovery.h"
 #include "help/help_file.h"
+#include "help/viewer.h"
 #include "platform/dos/critical.h"
 #include "platform/dos/runtime.h"
 #include "platform/pc/machine.h"
 #include "tui/draw.h"
+#include "tui/help_hook.h"
 #include "tui/init.h"
 #include "tui/stdpanel/error.h"
 #include "tui/window.h"
 
 namespace {
 
-// The drive and folder of a DOS file name, ending in its separator.
-void set_program_dir(const char* program)
+void set_program_dir(const char* folder)
 {
-    const char* last = std::strrchr(program, '\\');
-    if (!last)
-        last = std::strchr(program, ':');
-    const std::size_t length = last ? std::size_t(last - program + 1) : 0;
-    if (length >= sizeof program_dir) {
+    if (std::strlen(folder) >= sizeof program_dir) {
         program_dir[0] = '\0';  // too deep to name: the current folder stands in
         return;
     }
-    std::memcpy(program_dir, program, length);
-    program_dir[length] = '\0';
+    std::strcpy(program_dir, folder);
 }
 
 }  // namespace
 
-void run_chanprog(int argc, char** argv, const char* program)
+void run_chanprog(int argc, char** argv, const char* folder)
 {
-    set_program_dir(program);
+    set_program_dir(folder);
     std::strcpy(help_file, default_dir("ZEDIVIRE.HLP"));
+    help_function = help_system;
     new_channel_list();
     pc::machine().on_hangup = save_recovery_file;
     init_tcua(2, 0);

@@ -1,7 +1,9 @@
 #include "app/tcuamenu.h"
 
 #include <cstdio>
+#include <string>
 
+#include "help/viewer.h"
 #include "tui/key_hints.h"
 #include "tui/draw.h"
 #include "tui/keys.h"
@@ -36,6 +38,17 @@ int chosen_by(const Menu* menu, int count, unsigned key)
         if (menu[i].key1 == key || menu[i].key2 == key)
             return i;
     return -1;
+}
+
+// The link of the chapter, "%" and the entry's text without its bars, such
+// as "FILE_MENU%Open...".
+void show_entry_help(const char* help_prefix, const char* text)
+{
+    std::string link = std::string(help_prefix) + "%";
+    for (const char* p = text; *p; ++p)
+        if (*p != '|')
+            link += *p;
+    help_system(link.c_str());
 }
 
 }  // namespace
@@ -78,10 +91,8 @@ void put_menu_status_line(const char* text)
     put_marked_row(help_row, line);
 }
 
-// help_prefix names the menu's help chapter: F1 is to open help_system with
-// it, "%" and the entry's text without its bars ("FILE_MENU%Open...") once
-// the help viewer is there; until then F1 only keeps the menu open.
-int dialog_selector(const Menu* menu, int count, int width, [[maybe_unused]] const char* help_prefix)
+// help_prefix names the menu's help chapter; F1 opens it at the entry's text.
+int dialog_selector(const Menu* menu, int count, int width, const char* help_prefix)
 {
     int current = 0;
     for (;;) {
@@ -93,7 +104,7 @@ int dialog_selector(const Menu* menu, int count, int width, [[maybe_unused]] con
         switch (key) {
         case key_esc: return -1;
         case key_enter: return e.return_value;
-        case key_f1: break;
+        case key_f1: show_entry_help(help_prefix, e.text); break;
         case key_up:
         case key_grey_up: current = step_entry(menu, count, current, -1); break;
         case key_down:

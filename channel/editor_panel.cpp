@@ -6,6 +6,7 @@
 #include "channel/editor.h"
 #include "channel/frequency.h"
 #include "channel/str_ada.h"
+#include "help/viewer.h"
 #include "tui/key_hints.h"
 #include "tui/button.h"
 #include "tui/keys.h"
@@ -101,8 +102,13 @@ int dispatch(Panel& p, int field, unsigned key)
     case key_grey_right:
     case key_down:
     case key_grey_down: return field == help_field ? ok_field : field + 1;
-    // F1 is to open the help chapter "CHANNEL_EDIT"; until the help viewer
-    // is there the same field runs again.
+    case key_f1: {
+        Button help_button = p.buttons[help_field - ok_field];
+        push_button(help_button);
+        help_system("CHANNEL_EDIT");
+        pull_button(help_button);
+        return field;
+    }
     default: return field;
     }
 }

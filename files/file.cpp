@@ -1,42 +1,90 @@
 #include "files/file.h"
 
-#include <string>
+#include <cstdio>
 
 #include "channel/channel.h"
 #include "channel/unsaved_guard.h"
 #include "files/table_file.h"
 #include "platform/dos/file.h"
+#include "platform/dos/path.h"
 #include "tui/key_hints.h"
 #include "tui/init.h"
+#include "tui/keys.h"
 #include "tui/stdpanel/confirm.h"
 
-char filename[dos::max_path] = "UNTITLED";
-char filespec[13] = "*.*";
+char filename[file_name_size] = "UNTITLED";
+char filespec[file_spec_size] = "*.*";
+History filename_history = {0, 0, nullptr};
+
+namespace {
+
+// The working copies of filename and filespec that one command fills.
+struct file_choice {
+    char name[file_name_size];
+    char spec[file_spec_size];
+};
+
+file_choice current_choice()
+{
+    file_choice c;
+    std::snprintf(c.name, sizeof c.name, "%s", filename);
+    std::snprintf(c.spec, sizeof c.spec, "%s", filespec);
+    return c;
+}
+
+// Runs the file prompt with the field hints on row 24; the key that closed it.
+unsigned ask_for_file(const char* title, file_choice& c)
+{
+    screen_element* hint_line = save_key_hints();
+    put_marked_row(help_row, field_key_hints);
+    const unsigned key = file_panel(title, 1, c.name, c.spec, &filename_history, 0, nullptr);
+    dos::strupr(c.name);
+    restore_key_hints(hint_line);
+    return key;
+}
+
+// 0 when name is an existing file and the user does not want it replaced.
+int may_replace(const char* name)
+{
+    return dos::access(name, 0) != 0 || is_directory(name) || confirmation_panel(8, "File Exists.  Overwrite?");
+}
+
+}  // namespace
 
 void open_file(const char* file)
 {
-    // Only the file prompt asks for a name, and it is not part of the
-    // program yet: without one there is nothing to open.
-    if (!file)
-        return;
     if (!are_you_sure_dialog())
         return;
-    screen_element* hint_line = save_key_hints();
-    put_marked_row(help_row, field_key_hints);
-    std::string name = file;
-    for (char& c : name)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    restore_key_hints(hint_line);
-    load_table(name.c_str(), filespec);
+    file_choice c = current_choice();
+    if (file) {
+        std::snprintf(c.name, sizeof c.name, "%s", file);
+        dos::strupr(c.name);
+    } else if (ask_for_file("OPEN FILE", c) == key_esc) {
+        return;
+    }
+    load_table(c.name, c.spec);
 }
 
 void save_file()
 {
-    if (dos::access(filename, 0) == 0 && !is_directory(filename) &&
-        !confirmation_panel(8, "File Exists.  Overwrite?"))
+    if (may_replace(filename))
+        save_it();
+}
+
+void saveas_file()
+{
+    file_choice c = current_choice();
+    if (ask_for_file("SAVE FILE AS", c) == key_esc || !may_replace(c.name))
         return;
-    save_it();
+    // The new file is had before the name changes, and the old file stays
+    // whole until the new one is complete.
+    dos::File* fp = open_table_output(c.name);
+    if (!fp)
+        return;
+    std::snprintf(filename, sizeof filename, "%s", c.name);
+    std::snprintf(filespec, sizeof filespec, "%s", c.spec);
+    update_title();
+    write_table(fp);
 }
 
 int is_directory(const char* name)

@@ -46,7 +46,7 @@ void save_recovery_file()
     dos::harderr(nullptr);  // the terminal is gone: no one can answer
     std::string name;
     dos::File* fp = create_recovery_file(name);
-    const bool kept = fp && write_table_file(fp);
+    const bool kept = fp && print_table(fp);
     pc::console_error(std::string("chanprog: the unsaved channel table ") + (kept ? "is kept in " : "could not be kept in ") +
                       dos::host_path(name) + "\n");
 }

@@ -4,7 +4,8 @@
 Starts chanprog in an 80 x 25 pseudo-terminal, lets the first screen settle,
 then presses Down again and again. For each press it counts the bytes the
 program writes back and the time from the key to the last of them. A Down
-that only moves the bar and one that scrolls the list are reported apart.
+that only moves the bar and one that scrolls the list are reported apart;
+the medians of the first are held against their targets (meets or misses).
 
 usage: bench_main_list.py [path/to/chanprog] [--rounds N]
 """
@@ -65,12 +66,22 @@ def press(fd, key):
     return len(data), (last - sent) * 1000.0
 
 
-def report(name, samples):
+def verdict(median, under, unit):
+    """The target a median is held against, and whether it meets it."""
+    if under is None:
+        return ""
+    return f"  (target under {under} {unit}: {'meets' if median < under else 'misses'})"
+
+
+def report(name, samples, bytes_under=None, ms_under=None):
     sizes = [s for s, _ in samples]
     times = [t for _, t in samples]
+    size_median, time_median = statistics.median(sizes), statistics.median(times)
     print(f"{name}: {len(samples)} presses")
-    print(f"  bytes   min {min(sizes)}  median {statistics.median(sizes):.0f}  max {max(sizes)}")
-    print(f"  ms      min {min(times):.3f}  median {statistics.median(times):.3f}  max {max(times):.3f}")
+    print(f"  bytes   min {min(sizes)}  median {size_median:.0f}  max {max(sizes)}"
+          + verdict(size_median, bytes_under, "bytes"))
+    print(f"  ms      min {min(times):.3f}  median {time_median:.3f}  max {max(times):.3f}"
+          + verdict(time_median, ms_under, "ms"))
 
 
 def main():
@@ -106,9 +117,8 @@ def main():
     drain(fd, 0.5)
     _, status = os.waitpid(pid, 0)
     shutil.rmtree(work, ignore_errors=True)
-    report("Down within the view", in_view)
+    report("Down within the view", in_view, bytes_under=300, ms_under=2)
     report("Down that scrolls the list", scrolling)
-    print("targets for Down within the view: under 300 bytes, under 2 ms")
     return 0 if os.WIFEXITED(status) and os.WEXITSTATUS(status) == 0 else 1
 
 

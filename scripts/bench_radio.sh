@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds and runs the radio link's benchmark on the real clock: the
 # half-step pause at the calibrated delay_time, and a full 200-channel write
-# and read against the simulated writer (about 40 seconds). Prints figures;
-# asserts nothing.
+# and read against the simulated writer (about 40 seconds). Prints figures,
+# each with its target and "meets" or "misses"; a miss still ends with
+# status 0.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh build >/dev/null

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
-# clang and its runtime libraries (libFuzzer) for scripts/fuzz.sh.
-packages=(g++ cmake make libncurses-dev libgtest-dev tmux clang libclang-rt-dev)
+# dpkg-dev gives cpack the run-time dependencies (dpkg-shlibdeps); groff-base
+# checks the man pages; clang with its runtime libraries (libFuzzer) runs
+# scripts/fuzz.sh.
+packages=(g++ cmake make libncurses-dev libgtest-dev tmux dpkg-dev groff-base clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

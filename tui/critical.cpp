@@ -2,6 +2,7 @@
 
 #include "tui/assert.h"
 #include "tui/keys.h"
+#include "tui/text_case.h"
 
 unsigned* critical_key_list = nullptr;
 int critical_key_count = 0;
@@ -36,28 +37,10 @@ int is_member(unsigned key, const unsigned* list, int count)
     return 0;
 }
 
-namespace {
-
-// Only ASCII letters fold: code page 437 bytes above 7Fh stay as they are.
-char fold(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool begins_with(const char* entry, const char* prefix)
-{
-    for (; *prefix; ++prefix, ++entry)
-        if (fold(*entry) != fold(*prefix))
-            return false;
-    return true;
-}
-
-}  // namespace
-
 int find_prefix(const char* text, const char* const* list, int count)
 {
     for (int i = 0; i < count; ++i)
-        if (begins_with(list[i], text))
+        if (begins_ignoring_case(list[i], text))
             return i + 1;
     return 0;
 }

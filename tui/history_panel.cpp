@@ -4,6 +4,7 @@
 
 #include "tui/button.h"
 #include "tui/dialog.h"
+#include "tui/help_hook.h"
 #include "tui/history.h"
 #include "tui/keys.h"
 #include "tui/list.h"
@@ -59,8 +60,11 @@ int history_panel(char* field, int field_size, History* history)
         }
         if (key == key_enter || key == key_keypad_enter || key == key_esc)
             break;
-        // F1 is to open the help viewer with no chapter, the Help button
-        // pushed meanwhile; until the viewer is there it does nothing.
+        if (key == key_f1) {
+            push_button(buttons[std::size(choices) - 1]);
+            open_help("");
+            pull_button(buttons[std::size(choices) - 1]);
+        }
         place = next_place(place, key);
     }
 

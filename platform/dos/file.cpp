@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/dos/attributes.h"
 #include "platform/dos/critical.h"
 #include "platform/dos/path.h"
 
@@ -26,8 +28,10 @@ struct File {
     char buffer[4096];
     std::size_t next = 0;  // reading: first unread byte
     std::size_t used = 0;  // bytes held in buffer
-    const char* memory = nullptr;  // fmemopen: the bytes not yet in buffer, instead of fd
-    std::size_t memory_left = 0;
+    long buffer_start = 0;  // reading: file position of buffer[0]
+    bool in_memory = false;      // fmemopen: bytes instead of fd
+    std::string_view memory;     // all of them
+    std::size_t memory_at = 0;   // the first not yet in buffer
     // How fopen_replacement writes: a fresh file renamed over the old one,
     // or the old file itself, its contents kept to be put back.
     enum class Output { plain, replacement, in_place } output = Output::plain;
@@ -85,12 +89,6 @@ auto retrying(HostCall kind, Call call) -> decltype(call())
 bool is_text_mode(const char* mode)
 {
     return std::strchr(mode, 'b') == nullptr;
-}
-
-// The read-only attribute: DOS refuses to write such a file, whoever asks.
-bool is_read_only(const std::string& path, const struct stat& st)
-{
-    return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 // An existing folder or read-only file cannot be opened for writing.
@@ -171,10 +169,9 @@ bool put_byte(File* file, char c)
 
 ssize_t take_from_memory(File* file)
 {
-    const std::size_t n = std::min(file->memory_left, sizeof file->buffer);
-    std::memcpy(file->buffer, file->memory, n);
-    file->memory += n;
-    file->memory_left -= n;
+    const std::size_t n = std::min(file->memory.size() - file->memory_at, sizeof file->buffer);
+    std::memcpy(file->buffer, file->memory.data() + file->memory_at, n);
+    file->memory_at += n;
     return ssize_t(n);
 }
 
@@ -185,13 +182,14 @@ int peek_byte(File* file)
         if (file->at_end || file->error)
             return EOF;
         const ssize_t n =
-            file->memory ? take_from_memory(file)
+            file->in_memory ? take_from_memory(file)
                          : retrying(HostCall::read, [&] { return ::read(file->fd, file->buffer, sizeof file->buffer); });
         if (n <= 0) {
             file->error = n < 0;
             file->at_end = true;
             return EOF;
         }
+        file->buffer_start += long(file->used);
         file->next = 0;
         file->used = std::size_t(n);
     }
@@ -333,15 +331,6 @@ void put_back_original(const File* file)
     [[maybe_unused]] const int ignored = ::ftruncate(file->fd, off_t(size));
 }
 
-// Host files whose names begin with "." are hidden from listings.
-bool is_hidden_name(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    const std::string last = path.substr(path.rfind('/') + 1);
-    return last.size() > 1 && last[0] == '.' && last != "..";
-}
-
 bool commit_in_place(File* file)
 {
     const off_t length = lseek(file->fd, 0, SEEK_CUR);
@@ -383,15 +372,18 @@ File* fopen(const char* name, const char* mode)
 File* fmemopen(const void* bytes, std::size_t size, const char* mode)
 {
     File* file = new_file(-1, is_text_mode(mode), false);
-    // Never null, so that an empty stream still reads from memory.
-    file->memory = size ? static_cast<const char*>(bytes) : "";
-    file->memory_left = size;
+    file->in_memory = true;
+    file->memory = std::string_view(static_cast<const char*>(bytes), size);
     return file;
 }
 
 File* fopen_replacement(const char* name, const char* mode)
 {
     const std::string path = host_path(name);
+    if (path.empty()) {
+        errno = ENOENT;  // no such drive
+        return nullptr;
+    }
     if (refuses_writing(path) || !is_regular_or_new(path))
         return nullptr;
     struct stat old;
@@ -409,7 +401,7 @@ int fclose(File* file)
     switch (file->output) {
     case File::Output::plain:
         ok = !file->writing || flush(file);
-        ok = (file->memory || ::close(file->fd) == 0) && ok;
+        ok = (file->in_memory || ::close(file->fd) == 0) && ok;
         break;
     case File::Output::replacement:
         ok = flush(file) && commit_replacement(file);
@@ -506,6 +498,28 @@ int fprintf(File* file, const char* format, ...)
     return length >= 0 && fputs(text.data(), file) == 0 ? length : -1;
 }
 
+long ftell(File* file)
+{
+    return file->buffer_start + long(file->next);
+}
+
+int fseek(File* file, long offset)
+{
+    if (file->writing || offset < 0)
+        return -1;
+    if (file->in_memory) {
+        if (std::size_t(offset) > file->memory.size())
+            return -1;
+        file->memory_at = std::size_t(offset);
+    } else if (::lseek(file->fd, offset, SEEK_SET) < 0) {
+        return -1;
+    }
+    file->buffer_start = offset;
+    file->next = file->used = 0;
+    file->at_end = false;
+    return 0;
+}
+
 int ferror(File* file)
 {
     return file->error;
@@ -526,12 +540,7 @@ int get_file_attributes(const char* name, unsigned* attributes)
     struct stat st;
     if (stat(path.c_str(), &st) != 0)
         return -1;
-    unsigned a = S_ISDIR(st.st_mode) ? attribute_directory : attribute_archive;
-    if (is_read_only(path, st))
-        a |= attribute_read_only;
-    if (is_hidden_name(path))
-        a |= attribute_hidden;
-    *attributes = a;
+    *attributes = host_attributes(path, st);
     return 0;
 }
 

@@ -43,6 +43,12 @@ char* fgets(char* buffer, int size, File* file);
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, File* file);
 int fputs(const char* text, File* file);
 int fprintf(File* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Reading: the position in the file of the next byte to be read, counted on
+// disk (a CR LF counts 2).
+long ftell(File* file);
+// Reading: goes on from offset, a position ftell gave; 0, or -1 when the
+// host cannot seek there. Clears the end-of-file state.
+int fseek(File* file, long offset);
 // Non-zero once a read or a write has failed; it stays so.
 int ferror(File* file);
 

@@ -5,25 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
+
+#include "platform/dos/drive.h"
 
 namespace dos {
 
 namespace {
 
-std::string current_directory()
-{
-    std::vector<char> buffer(4096);
-    if (!getcwd(buffer.data(), buffer.size()))
-        return "/";
-    return buffer.data();
-}
-
 // The entry of directory dir that matches name, or name itself.
 std::string resolve_component(const std::string& dir, const std::string& name)
 {
-    if (name == "." || name == "..")
-        return name;
     DIR* d = opendir(dir.empty() ? "/" : dir.c_str());
     if (!d)
         return name;
@@ -42,32 +35,61 @@ std::string resolve_component(const std::string& dir, const std::string& name)
     return *std::min_element(folded.begin(), folded.end());
 }
 
+bool has_drive_letter(const std::string& name)
+{
+    return name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]));
+}
+
 }  // namespace
+
+int name_drive(const std::string& dos_name)
+{
+    return has_drive_letter(dos_name) ? (dos_name[0] | 0x20) - 'a' : getdisk();
+}
 
 std::string host_path(const std::string& dos_name)
 {
     std::string name = dos_name;
     std::replace(name.begin(), name.end(), '\\', '/');
-    if (name.size() >= 2 && name[1] == ':')
-        name = name.substr(2).empty() || name[2] != '/' ? current_directory() + "/" + name.substr(2)
-                                                        : name.substr(2);
-    else if (name.empty() || name[0] != '/')
-        name = current_directory() + "/" + name;
+    const int drive = name_drive(name);
+    if (has_drive_letter(name))
+        name.erase(0, 2);
+    const std::string folder = drive_folder(drive);
+    if (folder.empty())
+        return "";
+    // Names below the drive's folder are resolved; ".." never climbs above it.
+    std::string path = folder == "/" ? "" : folder;
+    const std::size_t floor = path.size();
+    if (name.empty() || name[0] != '/') {
+        const std::string current = drive_current_folder(drive);
+        name = current.substr(std::min(floor, current.size())) + "/" + name;
+    }
 
-    std::string path;
-    std::size_t pos = 1;
+    std::size_t pos = 0;
     while (pos <= name.size()) {
         std::size_t end = name.find('/', pos);
         if (end == std::string::npos)
             end = name.size();
         const std::string component = name.substr(pos, end - pos);
-        if (!component.empty())
+        if (component == "..") {
+            if (path.size() > floor)
+                path.erase(path.rfind('/'));
+        } else if (!component.empty() && component != ".") {
             path += "/" + resolve_component(path, component);
+        }
         pos = end + 1;
     }
-    if (name.size() > 1 && name.back() == '/')
+    if (name.size() > 1 && name.back() == '/' && !path.empty())
         path += "/";
     return path.empty() ? "/" : path;
+}
+
+char* strupr(char* text)
+{
+    for (char* p = text; *p; ++p)
+        if (*p >= 'a' && *p <= 'z')
+            *p = char(*p - 'a' + 'A');
+    return text;
 }
 
 std::string dos_name(const std::string& host_path)
@@ -82,7 +104,7 @@ std::string program_path()
     std::vector<char> buffer(4096);
     const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size() - 1);
     if (n <= 0)
-        return dos_name(current_directory() + "/chanprog");
+        return dos_name(drive_current_folder(drive_c) + "/chanprog");
     return dos_name(std::string(buffer.data(), std::size_t(n)));
 }
 

@@ -1,15 +1,24 @@
-// DOS file names on the host: "C:" is the host root, "\" and "/" both
-// separate, and each name component is looked up without regard to case.
+// DOS file names on the host: "C:" is the host root and further drives are
+// host folders (platform/dos/drive.h), "\" and "/" both separate, and each
+// name component is looked up without regard to case.
 #pragma once
 #include <string>
 
 namespace dos {
 
-// The host path a DOS name stands for. Relative names are taken against the
-// host's current directory. A component that exists in another letter case
-// resolves to that entry (an exact match wins); one that does not exist is
-// kept as written, so new files can be created.
+// The host path a DOS name stands for; "" when its drive does not exist.
+// Relative names are taken against the drive's current directory, for C:
+// the host's. A component that exists in another letter case resolves to
+// that entry (an exact match wins); one that does not exist is kept as
+// written, so new files can be created. ".." stops at the drive's root.
 std::string host_path(const std::string& dos_name);
+
+// The drive a DOS name is on: its own letter, else the current drive.
+int name_drive(const std::string& dos_name);
+
+// The C runtime's strupr: the letters a to z in upper case, in place, as
+// DOS keeps names. Other bytes stay as they are.
+char* strupr(char* text);
 
 // The DOS name of a host path: "C:" followed by the path with "\" separators.
 std::string dos_name(const std::string& host_path);

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "platform/dos/path.h"
+#include "platform/dos/own_files.h"
 
 extern char** environ;
 
@@ -51,8 +51,7 @@ RunResult run_redirected(std::string_view name, const char* output)
     if (fd < 0)
         return RunResult::no_output;
     const char* path_env = std::getenv("PATH");
-    const std::string exe = dos::host_path(dos::program_path());
-    const std::string path = find_program(name, exe.substr(0, exe.rfind('/') + 1), path_env ? path_env : "");
+    const std::string path = find_program(name, dos::own_folders().programs, path_env ? path_env : "");
     bool started = false;
     if (!path.empty()) {
         posix_spawn_file_actions_t actions;

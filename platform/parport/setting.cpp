@@ -1,7 +1,10 @@
 #include "platform/parport/setting.h"
 
+#include <filesystem>
 #include <string_view>
 #include <sys/stat.h>
+
+#include "platform/parport/parport.h"
 
 namespace pc {
 
@@ -9,6 +12,12 @@ namespace {
 
 constexpr std::string_view sim_prefix = "sim:";
 constexpr std::string_view channels_option = ",channels=";
+
+// The head of a message about a setting.
+std::string named(int lpt)
+{
+    return "CHANPROG_LPT" + std::to_string(lpt) + ": ";
+}
 
 PortSetting sim_setting(int lpt, std::string_view rest)
 {
@@ -21,7 +30,7 @@ PortSetting sim_setting(int lpt, std::string_view rest)
             s.channels = std::stoi(std::string(n));
         } else {
             s.kind = PortSetting::Kind::bad;
-            s.error = "CHANPROG_LPT" + std::to_string(lpt) + ": Channels Must Be 10, 50 Or 200, Not " +
+            s.error = named(lpt) + "Channels Must Be 10, 50 Or 200, Not " +
                       std::string(n.substr(0, 12));
             return s;
         }
@@ -29,6 +38,15 @@ PortSetting sim_setting(int lpt, std::string_view rest)
     }
     s.path = std::string(rest);
     return s;
+}
+
+// USB printer cables show up as /dev/usb/lpN: a printer's byte stream, with
+// no data and status registers to drive the writer's lines through.
+bool is_usb_printer(const std::string& path)
+{
+    std::error_code ignored;
+    const std::string real = std::filesystem::weakly_canonical(path, ignored).string();
+    return path.starts_with("/dev/usb/lp") || real.starts_with("/dev/usb/lp");
 }
 
 }  // namespace
@@ -50,8 +68,13 @@ PortSetting port_setting(int lpt, const char* value, const std::string& dev_fold
         return s;
     if (v.starts_with(sim_prefix))
         return sim_setting(lpt, v.substr(sim_prefix.size()));
-    s.kind = PortSetting::Kind::device;
     s.path = std::string(v);
+    if (is_usb_printer(s.path)) {
+        s.kind = PortSetting::Kind::bad;
+        s.error = path_message(named(lpt), s.path, " Is A USB Printer Cable, Not A Port");
+        return s;
+    }
+    s.kind = PortSetting::Kind::device;
     return s;
 }
 

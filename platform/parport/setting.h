@@ -21,6 +21,7 @@ struct PortSetting {
 // parportN-1 in dev_folder when that exists, else no port.
 //   ""  or "none"             no port
 //   "sim:[PATH][,channels=N]" simulated writer, N = 10, 50 or 200
+//   /dev/usb/lpN              refused: a USB printer cable, not a port
 //   anything else             a ppdev device path
 PortSetting port_setting(int lpt, const char* value, const std::string& dev_folder = "/dev");
 

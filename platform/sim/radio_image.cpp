@@ -2,14 +2,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/host/xdg.h"
 #include "platform/parport/parport.h"
 
 namespace pc::sim {
@@ -174,19 +173,11 @@ void close_image(ImageFile& image)
 
 std::string default_image_path()
 {
-    namespace fs = std::filesystem;
-    fs::path folder;
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (data && data[0] == '/')
-        folder = fs::path(data) / "chanprog";
-    else if (home && home[0])
-        folder = fs::path(home) / ".local/share/chanprog";
-    else
+    const std::string folder = user_folder("XDG_DATA_HOME", ".local/share");
+    if (folder.empty())
         return "radio-eeprom.bin";
-    std::error_code ignored;  // a folder that cannot be made is reported when the image is made
-    fs::create_directories(folder, ignored);
-    return (folder / "radio-eeprom.bin").string();
+    make_user_folder(folder);  // a folder that cannot be made is reported when the image is made
+    return folder + "/radio-eeprom.bin";
 }
 
 }  // namespace pc::sim

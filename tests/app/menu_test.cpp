@@ -14,6 +14,10 @@
 #include "tests/app/shell_fixture.h"
 #include "tests/radio/channel_rows.h"
 #include "tests/support/fake_writer.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/typing.h"
+#include "tests/support/sample_help.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
@@ -166,8 +170,9 @@ TEST(MenuBar, HighlightsTheEntryWithItsStatusTextAndKeepsItWhileItsMenuIsOpen)
 TEST(MenuBar, KeysWithoutMeaningChangeNothing)
 {
     fake::TempDir dir;
-    fake::Script& s = shell_test::start(dir, {0x0231 /* 1 */, letter('z'), key_f2, key_f1, 0x0000, key_up, key_esc});
+    fake::Script& s = shell_test::start(dir, {0x0231 /* 1 */, letter('z'), key_f2, 0x0000, key_up, key_esc});
     EXPECT_EQ(dialog_menu_bar(0), -1);
+    ASSERT_EQ(s.snapshots.size(), s.keys.size());  // the bar read every key
     for (std::size_t i = 1; i < s.snapshots.size(); ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
 }
@@ -233,9 +238,9 @@ TEST(DropDowns, KeysWithoutMeaningChangeNothing)
 {
     fake::TempDir dir;
     fake::Script& s = shell_test::start(
-        dir, {key_down, 0x0231 /* 1 */, 0x0239 /* 9 */, key_f4, key_f9, key_f10, key_f1, key_home, key_pgdn, 0x0000,
-              key_esc});
+        dir, {key_down, 0x0231 /* 1 */, 0x0239 /* 9 */, key_f4, key_f9, key_f10, key_home, key_pgdn, 0x0000, key_esc});
     EXPECT_EQ(dialog_menu_bar(1), -1);
+    ASSERT_EQ(s.snapshots.size(), s.keys.size());  // the drop-down read every key
     for (std::size_t i = 2; i < s.snapshots.size(); ++i)
         EXPECT_EQ(s.snapshots[i].cells, s.snapshots[1].cells) << i;
 }
@@ -262,8 +267,8 @@ TEST(MenuSystem, ExitReturnsZeroAndOtherChoicesOne)
         {0, {letter('f'), letter('x')}, 0},
         {0, {key_esc}, 1},
         {2, {key_esc}, 1},
-        {4, {letter('i')}, 1},  // the help entries do nothing yet
-        {1, {key_f3}, 1},       // nor Open... without the file prompt
+        {4, {letter('i'), key_esc}, 1},  // help, here only its message: no help file
+        {1, {key_f3, key_esc}, 1},  // Open..., its prompt cancelled
     };
     for (const Case& c : cases) {
         fake::TempDir dir;
@@ -273,6 +278,77 @@ TEST(MenuSystem, ExitReturnsZeroAndOtherChoicesOne)
         EXPECT_EQ(menu_system(c.item), c.result);
         EXPECT_EQ(tui_test::cells(), before);
         EXPECT_EQ(s.next, c.keys.size());
+    }
+}
+
+// The chapters the menus link to, each entry's text on a line of its own.
+void use_menu_help(const fake::TempDir& dir)
+{
+    fake::use_sample_help(dir, {{"MENU", {"The bar."}},
+                                {"FILE_MENU", {"New", "Open...", "Save", "Save as...", "Exit"}},
+                                {"RADIO_MENU", {"Read", "Write", "Power"}},
+                                {"OPTION_MENU", {"Printer Port...", "LCD Display...", "Protect..."}},
+                                {"HELP_MENU", {"Help on Help", "Table of Contents", "Index"}},
+                                {"*", {"Front."}},
+                                {"INDEX", {"All topics."}}});
+    dir.write("VELA.HLP", "\f* Using Help\r\nHow to read help.\r\n");
+}
+
+TEST(MenuHelp, TheBarAndEachEntryOpenTheirChapterAndComeBack)
+{
+    struct Case {
+        int item;
+        std::vector<std::uint16_t> keys;  // up to F1
+        const char* title;
+        const char* mark;  // the entry's text, marked in its chapter
+    };
+    const Case cases[] = {
+        {0, {key_right, key_f1}, "Chapter MENU", ""},
+        {1, {key_f1}, "Chapter FILE_MENU", "New"},
+        {1, {key_down, key_down, key_f1}, "Chapter FILE_MENU", "Save"},
+        {1, {key_down, key_down, key_down, key_f1}, "Chapter FILE_MENU", "Save as..."},
+        {1, {key_up, key_f1}, "Chapter FILE_MENU", "Exit"},
+        {2, {key_down, key_f1}, "Chapter RADIO_MENU", "Write"},
+        {3, {key_up, key_f1}, "Chapter OPTION_MENU", "Protect..."},
+        {4, {key_down, key_f1}, "Chapter HELP_MENU", "Table of Contents"},
+    };
+    for (const Case& c : cases) {
+        fake::TempDir dir;
+        fake::Script& s = shell_test::start(dir);
+        use_menu_help(dir);
+        s.keys = c.keys;
+        s.keys.insert(s.keys.end(), {key_esc, key_esc});
+        EXPECT_EQ(dialog_menu_bar(c.item), -1) << c.title;
+        const std::size_t help = c.keys.size();
+        ASSERT_EQ(s.snapshots.size(), help + 2) << c.title;
+        EXPECT_EQ(fake::viewer_title(s.snapshots[help]), c.title);
+        EXPECT_EQ(fake::search_mark(s.snapshots[help]), c.mark) << c.title;
+        EXPECT_EQ(s.snapshots[help + 1].cells, s.snapshots[help - 1].cells) << c.title;
+    }
+}
+
+TEST(MenuHelp, TheHelpMenuOpensHelpOnHelpTheContentsAndTheIndex)
+{
+    struct Case {
+        std::uint16_t key;
+        const char* file;
+        const char* title;
+    };
+    const Case cases[] = {
+        {letter('h'), "VELA.HLP", "Using Help"},
+        {letter('t'), "SAMPLE.HLP", "Chapter *"},
+        {letter('i'), "SAMPLE.HLP", "Chapter INDEX"},
+    };
+    for (const Case& c : cases) {
+        fake::TempDir dir;
+        fake::Script& s = shell_test::start(dir, {c.key, key_esc});
+        use_menu_help(dir);
+        const auto before = tui_test::cells();
+        EXPECT_EQ(menu_system(4), 1);
+        ASSERT_EQ(s.snapshots.size(), 2u);
+        EXPECT_EQ(fake::viewer_title(s.snapshots[1]), c.title);
+        EXPECT_NE(s.snapshots[1].row(0).find(c.file), std::string::npos) << c.title;
+        EXPECT_EQ(tui_test::cells(), before) << c.title;
     }
 }
 
@@ -399,6 +475,39 @@ TEST(MainWindowMenus, SaveWritesTheTableUnderItsName)
     EXPECT_NE(dir.read("UNTITLED").find("145.0125"), std::string::npos);
 }
 
+TEST(MainWindowMenus, OpenAsksForAnUnsavedTableBeforeThePromptOpens)
+{
+    fake::TempDir dir;
+    fake::InFolder here(dir.path());
+    fake::Script& s =
+        start_main_window(dir, {key_alt_f, letter('o'), letter('n'), key_alt_f, letter('o'), letter('y'), key_esc,
+                                key_alt_x});
+    const std::string kept = channel_list[5];
+    run_app(nullptr);
+    EXPECT_EQ(s.next, s.keys.size());
+    ASSERT_EQ(s.snapshots.size(), 8u);
+    EXPECT_TRUE(asks(s.snapshots[2]));
+    EXPECT_EQ(s.snapshots[3].cells, s.snapshots[0].cells);  // no: no prompt
+    EXPECT_TRUE(asks(s.snapshots[5]));
+    EXPECT_NE(s.snapshots[6].row(2).find("OPEN FILE"), std::string::npos);
+    EXPECT_EQ(std::string(channel_list[5]), kept);  // cancelled: kept, and counted as saved
+}
+
+TEST(MainWindowMenus, SaveAsWritesTheTableUnderTheNewNameAndRetitles)
+{
+    fake::TempDir dir;
+    fake::InFolder here(dir.path());
+    fake::Keys keys;
+    keys.press({key_alt_f, letter('a')}).type("copy.tab").press({key_enter, key_alt_x});
+    fake::Script& s = start_main_window(dir, {});
+    s.keys = keys.codes;
+    run_app(nullptr);
+    EXPECT_EQ(s.next, s.keys.size());  // saved, so Alt-X asks nothing
+    EXPECT_NE(s.snapshots[2].row(2).find("SAVE FILE AS"), std::string::npos);
+    EXPECT_NE(dir.read("COPY.TAB").find("145.0125"), std::string::npos);
+    EXPECT_NE(s.snapshots.back().row(1).find("COPY.TAB"), std::string::npos);
+}
+
 // As a user would: a table loaded from the command line goes into the radio
 // and comes back the same, options included; Power tells the capacity.
 TEST(RadioMenu, WriteNewReadGivesBackTheSameTable)
@@ -452,18 +561,16 @@ TEST(MenuBar, KeyStormAlwaysPutsTheScreenBack)
 {
     fake::TempDir dir;
     fake::Script& s = shell_test::start(dir);
-    s.keys = tui_test::storm_keys(7, 4000);
-    s.keys.push_back(key_esc);
     const auto before = tui_test::cells();
     const std::set<int> results = {-1, 0, 10, 11, 12, 13, 14, 20, 21, 22, 30, 31, 32, 40, 41, 42};
-    int runs = 0;
-    while (s.next < s.keys.size()) {
-        const int result = dialog_menu_bar(runs % 5);
-        ASSERT_TRUE(results.count(result)) << result;
-        const auto after = tui_test::cells();
-        ASSERT_TRUE(std::equal(before.begin(), before.begin() + 24 * 160, after.begin())) << "after run " << runs;
-        ++runs;
-    }
+    int result = 0;
+    const int runs = tui_test::key_storm(
+        s, tui_test::storm_keys(7, 4000, {key_esc}), [&](int run) { result = dialog_menu_bar(run % 5); },
+        [&](int) {
+            ASSERT_TRUE(results.count(result)) << result;
+            const auto after = tui_test::cells();
+            ASSERT_TRUE(std::equal(before.begin(), before.begin() + 24 * 160, after.begin()));
+        });
     EXPECT_GT(runs, 100);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <iterator>
@@ -11,6 +12,8 @@
 #include "channel/channel.h"
 #include "platform/dos/file.h"
 #include "tests/app/shell_fixture.h"
+#include "tests/support/sample_help.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
@@ -267,18 +270,29 @@ TEST(OptionPanels, FocusCyclesAmongTheFields)
     }
 }
 
-TEST(OptionPanels, HelpKeepsThePanelOpen)
+TEST(OptionPanels, HelpOpensThePanelsChapterAndKeepsThePanelOpen)
 {
-    fake::TempDir dir;
-    fake::Script& s = shell_test::start(dir, {key_shift_tab, key_enter, key_space, key_f1, key_esc});
-    printer_port_panel();
-    ASSERT_EQ(s.snapshots.size(), 5u);
-    for (int i = 2; i < 4; ++i) {
-        EXPECT_EQ(s.snapshots[i].cells, s.snapshots[1].cells) << i;
-        EXPECT_EQ(s.snapshots[i].cursor_column, button_column(2)) << i;
+    for (const Panel* p : panels) {
+        SCOPED_TRACE(p->title);
+        std::string chapter = p->title;  // "PRINTER PORT" is explained in PRINTER_PORT
+        std::replace(chapter.begin(), chapter.end(), ' ', '_');
+        fake::TempDir dir;
+        // Help pressed with Enter and with Space, then F1, each closed with Esc.
+        fake::Script& s = shell_test::start(
+            dir, {key_shift_tab, key_enter, key_esc, key_space, key_esc, key_f1, key_esc, key_esc});
+        fake::use_sample_help(dir, {{chapter, {"About the panel."}}});
+        const int setting = *p->setting;
+        p->run();
+        ASSERT_EQ(s.snapshots.size(), 8u);
+        for (std::size_t i : {2u, 4u, 6u})
+            EXPECT_EQ(fake::viewer_title(s.snapshots[i]), "Chapter " + chapter) << i;
+        for (std::size_t i : {3u, 5u, 7u}) {
+            EXPECT_EQ(s.snapshots[i].cells, s.snapshots[1].cells) << i;
+            EXPECT_EQ(s.snapshots[i].cursor_column, button_column(2)) << i;
+        }
+        EXPECT_EQ(*p->setting, setting);
+        EXPECT_FALSE(std::filesystem::exists(dir.path() + "/ARV.CFG"));
     }
-    EXPECT_EQ(s.snapshots[4].cells, s.snapshots[1].cells);
-    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/ARV.CFG"));
 }
 
 TEST(OptionPanels, KeyStormLeavesTheScreenAndTheDialogsAsTheyWere)
@@ -287,22 +301,23 @@ TEST(OptionPanels, KeyStormLeavesTheScreenAndTheDialogsAsTheyWere)
         SCOPED_TRACE(p->title);
         fake::TempDir dir;
         fake::Script& s = shell_test::start(dir);
-        s.keys = tui_test::storm_keys(11, 3000);
-        s.keys.push_back(key_esc);
-        int runs = 0;
-        while (s.next < s.keys.size()) {
-            const auto before = tui_test::cells();
-            p->run();
-            ASSERT_GE(*p->setting, 1);
-            ASSERT_LE(*p->setting, int(p->labels.size()));
-            auto after = tui_test::cells();
-            for (std::size_t i = 0; i < p->shown[0].size(); ++i)
-                after[2 * (status_row(*p) * 80 + p->status_column + i)] =
-                    before[2 * (status_row(*p) * 80 + p->status_column + i)];
-            ASSERT_EQ(after, before) << "after run " << runs;
-            ASSERT_EQ(dialog_level, 0);
-            ++runs;
-        }
+        std::vector<std::uint8_t> before;
+        const int runs = tui_test::key_storm(
+            s, tui_test::storm_keys(11, 3000, {key_esc}),
+            [&](int) {
+                before = tui_test::cells();
+                p->run();
+            },
+            [&](int) {
+                ASSERT_GE(*p->setting, 1);
+                ASSERT_LE(*p->setting, int(p->labels.size()));
+                auto after = tui_test::cells();
+                for (std::size_t i = 0; i < p->shown[0].size(); ++i)
+                    after[2 * (status_row(*p) * 80 + p->status_column + i)] =
+                        before[2 * (status_row(*p) * 80 + p->status_column + i)];
+                ASSERT_EQ(after, before);
+                ASSERT_EQ(dialog_level, 0);
+            });
         EXPECT_GT(runs, 50);
     }
 }

@@ -14,8 +14,11 @@
 #include "channel/channel.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/fake_pc.h"
+#include "tests/support/in_folder.h"
+#include "tests/support/sample_help.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/typing.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/dialog.h"
@@ -222,18 +225,44 @@ TEST(MainWindow, EnterEditsTheSelectedChannel)
     EXPECT_TRUE(asks_the_question(s.snapshots.back()));
 }
 
-TEST(MainWindow, CommandKeysOfCommandsStillToComeDoNothing)
+TEST(MainWindow, F1OpensTheFrontChapterAndEscGivesTheWindowBack)
 {
-    fake::Script& s = start({key_f1, key_f3, key_alt_x, key_y});
+    // F1 opens help at its front chapter, and Esc gives the main window back.
+    fake::Script& s = start({key_f1, key_esc, key_alt_x, key_y});
+    fake::TempDir dir;
+    fake::use_sample_help(dir, {{"*", {"Front."}}});
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
     run_app(nullptr);
     ASSERT_EQ(s.snapshots.size(), 4u);
-    for (std::size_t i = 1; i < 3; ++i)
-        EXPECT_EQ(s.snapshots[i].cells, s.snapshots[0].cells) << i;
+    EXPECT_EQ(fake::viewer_title(s.snapshots[1]), "Chapter *");
+    EXPECT_EQ(s.snapshots[2].cells, s.snapshots[0].cells);
     EXPECT_TRUE(asks_the_question(s.snapshots[3]));
     EXPECT_EQ(channel_list[0], row_0);
+}
+
+// No, then yes: only after yes does the file prompt open; cancelled, it
+// leaves the table as it was, now counted as saved.
+TEST(MainWindow, F3AsksAboutAnUnsavedTableBeforeTheFilePrompt)
+{
+    fake::TempDir dir;
+    fake::InFolder here(dir.path());
+    fake::Script& s = start({key_f3, key_n, key_f3, key_y, key_esc, key_alt_x});
+    use_channel(0);
+    is_saved = 0;
+    const std::string row_0 = channel_list[0];
+    run_app(nullptr);
+    ASSERT_EQ(s.snapshots.size(), 6u);
+    EXPECT_TRUE(asks_the_question(s.snapshots[1]));
+    EXPECT_EQ(s.snapshots[2].cells, s.snapshots[0].cells);
+    EXPECT_TRUE(asks_the_question(s.snapshots[3]));
+    const fake::Snapshot& prompt = s.snapshots[4];
+    EXPECT_NE(prompt.row(2).find("OPEN FILE"), std::string::npos) << prompt.row(2);
+    EXPECT_EQ(prompt.row(3).substr(14, 8), "UNTITLED");
+    EXPECT_EQ(s.snapshots[5].cells, s.snapshots[0].cells);
+    EXPECT_EQ(channel_list[0], row_0);
+    EXPECT_EQ(is_saved, 1);
 }
 
 TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)
@@ -272,9 +301,7 @@ TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)
 // guard, or is typed ahead before the last Alt-X leaves the blank table.
 TEST(MainWindow, KeyStormNeverBreaksTheWindow)
 {
-    std::vector<std::uint16_t> keys = tui_test::storm_keys(460570, 10000);
-    keys.insert(keys.end(), {key_esc, key_esc, key_alt_x, key_y, key_alt_x});
-    fake::Script& s = start(keys);
+    fake::Script& s = start({});
     // Save writes UNTITLED in the current folder, the printer-port panel ARV.CFG in the program's.
     fake::TempDir dir;
     const std::filesystem::path previous = std::filesystem::current_path();
@@ -287,23 +314,26 @@ TEST(MainWindow, KeyStormNeverBreaksTheWindow)
     is_saved = 0;
     const auto before = tui_test::cells();
 
-    while (s.next < s.keys.size())
-        run_app(nullptr);
+    tui_test::key_storm(
+        s, tui_test::storm_keys(460570, 10000, {key_esc, key_esc, key_alt_x, key_y, key_alt_x}),
+        [](int) { run_app(nullptr); },
+        [&](int) {
+            // Only the values in the STATUS box may have changed.
+            auto after = tui_test::cells();
+            for (auto [y, x, n] : {std::tuple{6, 70, 4}, {7, 69, 9}, {8, 65, 3}})
+                for (int i = 0; i < n; ++i)
+                    after[2 * (y * 80 + x + i)] = before[2 * (y * 80 + x + i)];
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(dialog_level, 0);
+            EXPECT_EQ(critical_key_count, 0);
+            EXPECT_GE(channel_select, 1);
+            EXPECT_LE(channel_select, channel_count);
+            EXPECT_LE(channel_start, channel_select);
+            EXPECT_LT(channel_select, channel_start + 9);
+            for (int n = 0; n < channel_count; ++n)
+                EXPECT_EQ(std::strlen(channel_list[n]), std::size_t(channel_row_length)) << n;
+        });
     std::filesystem::current_path(previous);
-    // Only the values in the STATUS box may have changed.
-    auto after = tui_test::cells();
-    for (auto [y, x, n] : {std::tuple{6, 70, 4}, {7, 69, 9}, {8, 65, 3}})
-        for (int i = 0; i < n; ++i)
-            after[2 * (y * 80 + x + i)] = before[2 * (y * 80 + x + i)];
-    EXPECT_EQ(after, before);
-    EXPECT_EQ(dialog_level, 0);
-    EXPECT_EQ(critical_key_count, 0);
-    EXPECT_GE(channel_select, 1);
-    EXPECT_LE(channel_select, channel_count);
-    EXPECT_LE(channel_start, channel_select);
-    EXPECT_LT(channel_select, channel_start + 9);
-    for (int n = 0; n < channel_count; ++n)
-        EXPECT_EQ(std::strlen(channel_list[n]), std::size_t(channel_row_length)) << n;
     // The storm reached the questions, the channel editor, the menus and the option panels too.
     const auto reached = [&s](int y, const char* text) {
         return std::any_of(s.snapshots.begin(), s.snapshots.end(),

@@ -10,6 +10,7 @@
 #include "app/main_screen.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "channel/channel.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/draw.h"
@@ -19,6 +20,7 @@ namespace shell_test {
 inline fake::Script& start(const fake::TempDir& dir, std::initializer_list<std::uint16_t> keys = {})
 {
     fake::Script& s = tui_test::start(keys);
+    new_channel_list();
     printer_port = lcd_display = write_protect = 1;
     std::snprintf(program_dir, sizeof program_dir, "%s", dir.dos("").c_str());
     clear_screen(0xB0, 0x71);
@@ -40,7 +42,7 @@ inline void run_program(const fake::TempDir& dir, const std::string& file = "")
     for (std::string& w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
-    run_chanprog(int(words.size()), argv.data(), dir.dos("CHANPROG").c_str());
+    run_chanprog(int(words.size()), argv.data(), dir.dos("").c_str());
 }
 
 // Typed letters, as the BIOS gives them.

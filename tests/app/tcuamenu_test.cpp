@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/tcuamenu.h"
+#include "tests/support/sample_help.h"
+#include "tests/support/temp_dir.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/draw.h"
@@ -132,7 +134,7 @@ TEST(DialogSelector, ResultsByKey)
         {{key_alt_g}, 300},
         {{key_f9}, 300},  // the second key
         {{key_down, key_f4}, 100},
-        {{key_f1, key_down, key_enter}, 200},
+        {{key_f1, key_esc, key_down, key_enter}, 200},  // help, here its message that no file is there
         {{0x0231 /* 1 */, 0x0000, key_f10, key_space, key_home, key_alt_x, key_enter}, 100},
     };
     for (const Case& c : cases) {
@@ -143,6 +145,23 @@ TEST(DialogSelector, ResultsByKey)
         EXPECT_EQ(s.next, c.keys.size());
         remove_window(w);
     }
+}
+
+TEST(DialogSelector, HelpOpensTheMenusChapterAtTheEntryAndTheMenuStaysOpen)
+{
+    fake::TempDir dir;
+    fake::Script& s = start({key_f1, key_esc, key_up, key_f1, key_esc, key_enter});
+    fake::use_sample_help(dir, {{"SAMPLE", {"About the menu.", "Gamma does the third thing.", "Alpha first."}}});
+    Window w = open_sample();
+    EXPECT_EQ(dialog_selector(sample, sample_count, sample_width, "SAMPLE"), 300);
+    remove_window(w);
+    ASSERT_EQ(s.snapshots.size(), 6u);
+    EXPECT_EQ(fake::viewer_title(s.snapshots[1]), "Chapter SAMPLE");
+    EXPECT_EQ(fake::search_mark(s.snapshots[1]), "Alpha");  // "|A|lpha" without its bars
+    EXPECT_EQ(s.snapshots[2].cells, s.snapshots[0].cells);
+    EXPECT_EQ(fake::search_mark(s.snapshots[4]), "Gamma");
+    EXPECT_EQ(s.snapshots[5].cells, s.snapshots[3].cells);
+    EXPECT_EQ(s.snapshots[5].cursor_row, 6);
 }
 
 TEST(DialogSelector, HighlightStatusAndCursorFollowTheCurrentEntry)
@@ -172,7 +191,7 @@ TEST(DialogSelector, HighlightStatusAndCursorFollowTheCurrentEntry)
 
 TEST(DialogSelector, KeysWithoutMeaningChangeNothing)
 {
-    fake::Script& s = start({0x0231 /* 1 */, key_f5, key_f10, key_home, key_pgdn, key_del, 0x0000, key_f1, key_esc});
+    fake::Script& s = start({0x0231 /* 1 */, key_f5, key_f10, key_home, key_pgdn, key_del, 0x0000, key_esc});
     Window w = open_sample();
     EXPECT_EQ(dialog_selector(sample, sample_count, sample_width, "SAMPLE"), -1);
     remove_window(w);

@@ -47,7 +47,7 @@ TEST(LapTime, SubtractionBorrowsFromSecondsAndMinutes)
 TEST(LapTime, ManyRunsGiveTheRatioOfOneIn64Bits)
 {
     // 4096 runs in 30 ticks: far beyond 32 bits before the division.
-    EXPECT_EQ(speed_ratio(30, 4096), 691000LL * 4096 / 30);
+    EXPECT_EQ(speed_ratio(30, 4096), 94344533);
     EXPECT_EQ(ratio_line(speed_ratio(30, 4096)), "\nRatio to the first PC9801 :943445.33\n");
     EXPECT_EQ(speed_ratio(100, 2), 13820);
 }

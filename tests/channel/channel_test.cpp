@@ -135,10 +135,21 @@ TEST(ChannelRow, ModeColumnRecognition)
 
 TEST(ChannelRow, EveryToneSurvivesMergeAndSplit)
 {
-    for (std::int16_t t = 1; t <= tone_count; ++t) {
+    // The 38 CTCSS tones, numbered from 1.
+    const char* const tones[] = {
+        " 67.0", " 71.9", " 74.4", " 77.0", " 79.7", " 82.5", " 85.4", " 88.5", " 91.5", " 94.8",
+        " 97.4", "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8",
+        "136.5", "141.3", "146.2", "151.4", "156.7", "162.2", "167.9", "173.8", "179.9", "186.2",
+        "192.8", "203.5", "210.7", "218.1", "225.7", "233.6", "241.8", "250.3",
+    };
+    ASSERT_EQ(tone_count, 38);
+    for (std::int16_t t = 1; t <= 38; ++t) {
+        EXPECT_STREQ(tone_list[t - 1], tones[t - 1]) << t;
         const std::string row = channel_test::row(199, "999.9950", 3, "+15.0000", 1, 3, t);
-        EXPECT_EQ(row.substr(41, 5), tone_list[t - 1]);
-        EXPECT_EQ(Split(row).tone_select, t);
+        EXPECT_EQ(row.substr(41, 5), tones[t - 1]) << t;
+        std::string typed = row;  // the text itself, whatever merge wrote
+        typed.replace(41, 5, tones[t - 1]);
+        EXPECT_EQ(Split(typed).tone_select, t) << t;
     }
 }
 

@@ -11,7 +11,10 @@
 #include "channel/editor.h"
 #include "channel/frequency.h"
 #include "tests/support/fake_pc.h"
+#include "tests/support/sample_help.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/typing.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
@@ -42,10 +45,12 @@ constexpr Cell tone_cell(int row) { return {18 + row, 43}; }  // row 0 to 3 of t
 struct Editor {
     fake::Script& script;
     std::string hints = "main window hints";
+    fake::TempDir dir;
 
     explicit Editor(const fake::Keys& keys, const std::string& row = "") : script(fake::boot())
     {
         script.keys = keys.codes;
+        fake::use_sample_help(dir, {{"CHANNEL_EDIT", {"How to edit a channel."}}});
         init_tcua(0, 0);
         exploding_boxes = 0;
         beep_errors = 0;
@@ -175,7 +180,7 @@ TEST(ChannelEditor, FieldsAreCheckedAsTheyAreLeft)
         std::string stored;   // empty: cancelled
     };
     const Case cases[] = {
-        {"F1 takes no check", row_012, fake::Keys().type("145.0025").press({key_f1, key_esc}), nullptr, ""},
+        {"F1 takes no check", row_012, fake::Keys().type("145.0025").press({key_f1, key_esc, key_esc}), nullptr, ""},
         {"Alt-F takes no check", row_012, fake::Keys().type("145.0025").press({key_alt_f, key_esc}), nullptr, ""},
         {"Enter checks first", "", fake::Keys().type("145.0025").press({key_enter, key_space, key_esc}),
          range_message.c_str(), ""},
@@ -263,8 +268,8 @@ TEST(ChannelEditor, FocusOrder)
         {"Right from OK to Cancel", keys({key_shift_tab, key_down, key_right}), cancel_cell},
         {"Up from OK wraps to Help", keys({key_shift_tab, key_down, key_grey_up}), help_cell},
         {"Left from Cancel to OK", keys({key_shift_tab, key_shift_tab, key_left}), ok_cell},
-        {"F1 runs the same field again", keys({key_tab, key_f1}), offset_cell},
-        {"Help pressed runs it again", keys({key_shift_tab, key_space}), help_cell},
+        {"F1 runs the same field again", keys({key_tab, key_f1, key_esc}), offset_cell},
+        {"Help pressed runs it again", keys({key_shift_tab, key_space, key_esc}), help_cell},
         {"other keys run it again", keys({key_shift_tab, key_f5}), help_cell},
     };
     for (const Case& c : cases) {
@@ -273,6 +278,32 @@ TEST(ChannelEditor, FocusOrder)
         Editor e(k);
         EXPECT_EQ(e.edit(), 0) << c.name;
         EXPECT_EQ(e.cursor(e.script.snapshots.size() - 1), c.last) << c.name;
+    }
+}
+
+TEST(ChannelEditor, HelpOpensItsChapterFromEveryFieldAndComesBackToIt)
+{
+    // Each field, reached from the first one, then F1 and Esc.
+    const std::vector<std::pair<fake::Keys, Cell>> fields = {
+        {keys({}), frequency_cell},
+        {keys({key_tab}), offset_cell},
+        {keys({key_tab, key_tab}), ctcss_cell(1)},
+        {keys({key_tab, key_tab, key_tab}), tone_cell(0)},
+        {keys({key_shift_tab, key_shift_tab, key_shift_tab}), ok_cell},
+        {keys({key_shift_tab, key_shift_tab}), cancel_cell},
+        {keys({key_shift_tab}), help_cell},
+    };
+    for (const auto& [reach, cell] : fields) {
+        fake::Keys k = reach;
+        k.press({key_f1, key_esc, key_esc});
+        Editor e(k);
+        EXPECT_EQ(e.edit(), 0);
+        const std::size_t help = reach.codes.size() + 1;
+        ASSERT_EQ(e.script.snapshots.size(), help + 2);
+        EXPECT_EQ(fake::viewer_title(e.script.snapshots[help]), "Chapter CHANNEL_EDIT");
+        EXPECT_EQ(e.script.snapshots[help + 1].cells, e.script.snapshots[help - 1].cells);
+        EXPECT_EQ(e.cursor(help + 1), cell);
+        EXPECT_EQ(e.cursor(help + 1), e.cursor(help - 1));
     }
 }
 
@@ -306,11 +337,9 @@ TEST(ChannelEditor, KeyStormStoresOnlyValidChannels)
     std::shuffle(storm.begin(), storm.end(), std::mt19937(125));
     storm.insert(storm.end(), {key_esc, key_esc});
     Editor e(fake::Keys(), row_012);
-    e.script.keys = storm;
     const auto before = tui_test::cells();
     int stored = 0;
-    while (e.script.next < e.script.keys.size()) {
-        stored += e.edit();
+    tui_test::key_storm(e.script, storm, [&](int) { stored += e.edit(); }, [](int) {
         const std::string row = channel_list[12];
         ASSERT_EQ(row.size(), std::size_t(channel_row_length));
         ASSERT_TRUE(convert_frequency(row.substr(10, 8).c_str())) << row;
@@ -319,7 +348,7 @@ TEST(ChannelEditor, KeyStormStoresOnlyValidChannels)
         ASSERT_TRUE(is_valid_frequency(mhz, khz)) << row;
         ASSERT_TRUE(validate_both(mhz, khz, osign, omhz, okhz)) << row;
         ASSERT_EQ(row.find('?'), std::string::npos) << row;
-    }
+    });
     EXPECT_GT(stored, 0);
     EXPECT_EQ(tui_test::cells(), before);
     EXPECT_EQ(dialog_level, 0);

@@ -87,6 +87,7 @@ TEST(ValidateBoth, TransmitFrequencyMustBeValid)
         {999, 9950, '+', 0, 50, 0},    // 1000.0000
         {145, 0, '-', 15, 0, 1},       // 130.0000
         {145, 125, '+', 15, 9975, 1},  // 161.0100, with a carry
+        {145, 4000, '+', 0, 6000, 1},  // 146.0000: a fraction of exactly 10000 carries
         {145, 125, '-', 0, 6000, 1},   // 144.4125, with a borrow
         {145, 125, ' ', 1, 0, 1},      // a space sign shifts upward
         {145, 125, ' ', 0, 50, 0},

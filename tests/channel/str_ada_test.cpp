@@ -9,6 +9,7 @@
 #include "channel/str_ada.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/typing.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
@@ -199,12 +200,8 @@ TEST(NumericField, KeyStormKeepsTheFullWidthAndTheScreenOutsideTheField)
     std::shuffle(storm.begin(), storm.end(), std::mt19937(460));
     storm.push_back(key_tab);
     Field f(fake::Keys().press({}), "145.5000");
-    f.script.keys = storm;
     const auto before = tui_test::cells();
-    while (f.script.next < f.script.keys.size()) {
-        f.run();
-        ASSERT_EQ(std::strlen(f.text), 8u);
-    }
+    tui_test::key_storm(f.script, storm, [&](int) { f.run(); }, [&](int) { ASSERT_EQ(std::strlen(f.text), 8u); });
     const auto after = tui_test::cells();
     for (int i = 0; i < 2000; ++i) {
         const int y = i / 80, x = i % 80;

@@ -9,16 +9,32 @@ namespace {
 
 using e2e::shown;
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 // chanprog in a program folder of its own, so that its ARV.CFG is the test's.
 class PrinterPortOption : public e2e::Terminal {
 protected:
-    std::string install()
+    // Copies the programs into folder (under the test's), returns chanprog's path.
+    std::string install(const std::string& folder = "")
     {
-        namespace fs = std::filesystem;
+        const fs::path bin = fs::path(dir_.path()) / folder;
+        fs::create_directories(bin);
         for (const char* program : {CHANPROG_PATH, PACETEST_PATH})
-            fs::copy_file(program, fs::path(dir_.path()) / fs::path(program).filename());
-        return dir_.path() + "/chanprog";
+            fs::copy_file(program, bin / fs::path(program).filename());
+        return (bin / "chanprog").string();
+    }
+    // Options, Printer Port, Alt-2, OK; the STATUS box shows it; then Alt-X.
+    static void choose_lpt2_and_leave(e2e::Tmux& t)
+    {
+        t.keys({"M-o"});
+        ASSERT_TRUE(t.wait_for("Specify the printer port that the UDL-4 is connected to.")) << t.history();
+        t.keys({"Enter"});
+        ASSERT_TRUE(t.wait_for("Select the UDL-4 printer port:")) << t.history();
+        t.keys({"M-2", "Enter"});
+        ASSERT_TRUE(t.wait_for("Printer Port: LPT2")) << t.history();
+        t.keys({"M-x"});
+        ASSERT_TRUE(t.wait_exit()) << t.history();
+        EXPECT_EQ(t.exit_status(), 0);
     }
 };
 
@@ -28,18 +44,41 @@ TEST_F(PrinterPortOption, ChosenPortIsShownStoredAndReadAtTheNextStart)
     {
         e2e::Tmux& t = start({chanprog});
         ASSERT_TRUE(t.wait_for("Printer Port: LPT1")) << t.history();
-        t.keys({"M-o"});
-        ASSERT_TRUE(t.wait_for("Specify the printer port that the UDL-4 is connected to.")) << t.history();
-        t.keys({"Enter"});
-        ASSERT_TRUE(t.wait_for("Select the UDL-4 printer port:")) << t.history();
-        t.keys({"M-2", "Enter"});
-        ASSERT_TRUE(t.wait_for("Printer Port: LPT2")) << t.history();  // the STATUS box
-        t.keys({"M-x"});
-        ASSERT_TRUE(t.wait_exit()) << t.history();
+        choose_lpt2_and_leave(t);
     }
     EXPECT_EQ(dir_.read("ARV.CFG"), "Default Printer Port: LPT2\r\n");
 
     e2e::Tmux& t = start({chanprog});
+    EXPECT_TRUE(t.wait_for("Printer Port: LPT2")) << t.history();
+    t.keys({"M-x"});
+    EXPECT_TRUE(t.wait_exit()) << t.history();
+}
+
+// Installed under a prefix: programs in bin/, shared files in share/chanprog/,
+// the user's ARV.CFG under XDG_CONFIG_HOME, clock.dat in the current folder.
+TEST_F(PrinterPortOption, InstalledStartsFromTheSharedFileAndKeepsTheUsersOwn)
+{
+    const std::string chanprog = install("prefix/bin");
+    fs::create_directories(fs::path(dir_.path()) / "prefix/share/chanprog");
+    fs::create_directories(fs::path(dir_.path()) / "work");
+    dir_.write("prefix/share/chanprog/ARV.CFG", "Default Printer Port: LPT3\r\n");
+    const auto run = [&] {
+        tmux_ = std::make_unique<e2e::Tmux>(std::vector<std::string>{chanprog}, dir_.path() + "/work",
+                                            std::vector<std::string>{"XDG_CONFIG_HOME=" + dir_.path() + "/config"});
+        return tmux_.get();
+    };
+    {
+        e2e::Tmux& t = *run();
+        ASSERT_TRUE(t.wait_for("Printer Port: LPT3")) << t.history();
+        choose_lpt2_and_leave(t);
+    }
+    EXPECT_EQ(dir_.read("config/chanprog/ARV.CFG"), "Default Printer Port: LPT2\r\n");
+    EXPECT_EQ(dir_.read("prefix/share/chanprog/ARV.CFG"), "Default Printer Port: LPT3\r\n");
+    EXPECT_FALSE(fs::exists(dir_.path() + "/prefix/bin/ARV.CFG"));
+    EXPECT_NE(dir_.read("work/clock.dat").find("Ratio to the first PC9801"), std::string::npos)
+        << "pacetest ran from bin/, its report in the current folder";
+
+    e2e::Tmux& t = *run();
     EXPECT_TRUE(t.wait_for("Printer Port: LPT2")) << t.history();
     t.keys({"M-x"});
     EXPECT_TRUE(t.wait_exit()) << t.history();

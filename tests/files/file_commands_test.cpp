@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "files/table_file.h"
 #include "tui/draw.h"
 #include "tests/files/file_fixture.h"
+#include "tests/support/in_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,15 +20,7 @@ using namespace files_test;
 
 const std::string overwrite = "File Exists.  Overwrite?";
 
-// Runs the test in the folder, as the user's current directory.
-class InFolder {
-public:
-    explicit InFolder(const std::string& path) : previous_(fs::current_path()) { fs::current_path(path); }
-    ~InFolder() { fs::current_path(previous_); }
-
-private:
-    fs::path previous_;
-};
+using fake::InFolder;
 
 class SaveFile : public FileTest {
 protected:
@@ -41,10 +35,13 @@ protected:
 TEST_F(SaveFile, AnUntitledTableGoesToTheCurrentFolderWithoutAsking)
 {
     InFolder here(dir.path());
+    ::umask(022);  // a new file is made as the user's umask says
     save_file();
     EXPECT_EQ(panels(), 0u);
     EXPECT_EQ(is_saved, 1);
     EXPECT_NE(dir.read("UNTITLED").find(row_012 + "\r\n"), std::string::npos);
+    EXPECT_EQ(fs::status(dir.path() + "/UNTITLED").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST_F(SaveFile, AnExistingFileIsOverwrittenOnlyAfterYes)

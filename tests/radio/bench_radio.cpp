@@ -2,9 +2,11 @@
 // duration of one half-step pause at the calibrated delay_time, and a full
 // 200-channel write and read with their totals, the bus time per byte, the
 // shortest half-step the EEPROM saw and the timing violations it counted.
-// Prints figures; asserts nothing. Run it where clock.dat may be written,
+// Prints figures, each with its target and whether it meets it; asserts
+// nothing. Run it where clock.dat may be written,
 // with pacetest on PATH (scripts/bench_radio.sh).
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -79,6 +81,11 @@ double half_step_ns()
     return double(t - t0) / double(calls);
 }
 
+const char* verdict(bool met)
+{
+    return met ? "meets" : "misses";
+}
+
 struct Run {
     double half_step_ns;  // measured just before
     double seconds;
@@ -92,9 +99,11 @@ void report(const char* what, const Run& r)
     const double half_step_ns = r.half_step_ns;
     const double asked = r.waits_ms / 1e3 + r.half_steps * half_step_ns / 1e9;
     const double bus = r.seconds - r.waits_ms / 1e3;
-    std::printf("%s: %.3f s; fixed waits %.3f s + %llu half-steps = %.3f s asked; %+.2f %% (target within 5 %%)\n",
-                what, r.seconds, r.waits_ms / 1e3, static_cast<unsigned long long>(r.half_steps), asked,
-                100.0 * (r.seconds - asked) / asked);
+    const double over = 100.0 * (r.seconds - asked) / asked;
+    std::printf("%s: %.3f s; fixed waits %.3f s + %llu half-steps = %.3f s asked; %+.2f %% (target within 5 %%: "
+                "%s)\n",
+                what, r.seconds, r.waits_ms / 1e3, static_cast<unsigned long long>(r.half_steps), asked, over,
+                verdict(std::fabs(over) <= 5.0));
     std::printf("  bus time %.1f us a byte over %llu bytes (%.1f us asked); half-step %.2f us before, %.2f us "
                 "on the bus\n",
                 bus / r.bytes * 1e6, static_cast<unsigned long long>(r.bytes),
@@ -116,7 +125,8 @@ int main()
     // calibration, so the pause is measured after a second of it.
     half_step_ns();
     const double alone = half_step_ns();
-    std::printf("delay1(delay_time): %.2f us (target 5 to 50 us)\n", alone / 1e3);
+    std::printf("delay1(delay_time): %.2f us (target 5 to 50 us: %s)\n", alone / 1e3,
+                verdict(alone >= 5e3 && alone <= 50e3));
 
     const fake::TempDir dir;
     const std::string& folder = dir.path();
@@ -159,8 +169,9 @@ int main()
     const pc::sim::BusTiming& t = writer->timing();
     std::printf("shortest half-step seen on the bus (SCL high): %.2f us\n",
                 t.shortest[std::size_t(pc::sim::Limit::scl_high)] / 1e3);
-    std::printf("timing violations: %llu (target 0)\n%s",
-                static_cast<unsigned long long>(pc::sim::total_violations(t)), pc::sim::timing_report(t).c_str());
+    const std::uint64_t violations = pc::sim::total_violations(t);
+    std::printf("timing violations: %llu (target 0: %s)\n%s", static_cast<unsigned long long>(violations),
+                verdict(violations == 0), pc::sim::timing_report(t).c_str());
     pc::install_printer_port(1, 0, nullptr);
     return same ? 0 : 1;
 }

@@ -20,6 +20,8 @@ public:
     {
         if (!wait)
             return;  // polling sees only keys already typed
+        if (s_.before_key)
+            s_.before_key(s_.next);
         s_.snapshots.push_back(snapshot_now());
         if (s_.next >= s_.keys.size())
             throw OutOfKeys("the program waits for key " + std::to_string(s_.next + 1) +

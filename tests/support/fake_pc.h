@@ -2,6 +2,7 @@
 // snapshot of the screen at every key wait.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,9 @@ struct Script {
     std::uint64_t now_ns = 0;         // virtual time
     std::vector<unsigned> sleeps;     // every wait in milliseconds
     bool console_cleared = false;
+    // Called at a key wait with the number of the key about to be given
+    // (0 for the first), so that a test can change the world meanwhile.
+    std::function<void(std::size_t)> before_key;
 };
 
 // Boots the machine with the test backends; the returned script lives until

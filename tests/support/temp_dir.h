@@ -21,4 +21,8 @@ private:
     std::string path_;
 };
 
+// A name in upper case, as the program stores the names it is given.
+std::string upper(std::string text);
+std::string lower(std::string text);
+
 }  // namespace fake

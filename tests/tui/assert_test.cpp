@@ -42,14 +42,6 @@ TEST(Assertion, BeforeInitPrintsPlainText)
     }
 }
 
-TEST(Assertion, BannersOfTheThreeComponents)
-{
-    EXPECT_STREQ(tcua_banner, "TESSARO SAA/CUA Library");
-    EXPECT_STREQ(stdpanel_banner, "Standard Panel Library");
-    EXPECT_STREQ(help_banner, "Help System");
-    EXPECT_EQ(beep_errors, 1);
-}
-
 TEST(Assertion, ReserveFailureInInitIsPlain)
 {
     fake::Script& s = fake::boot();

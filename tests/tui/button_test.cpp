@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
@@ -196,21 +197,20 @@ TEST(Button, AllocationFailureNamesTheModule)
 TEST(Button, KeyStormNeverLeavesTheButtonOrTheScreenBroken)
 {
     fake::Script& s = start();
-    s.keys = tui_test::storm_keys(4711, 4000);
-    s.keys.push_back(key_space);  // ends the last run
     const auto before = tui_test::fill_pattern();
     Dialog d = open_dialog();
     Button b = create_button(d, 3, 5, "OK|<ENTER>|");
     const auto raised = tui_test::cells();
-    int runs = 0;
-    while (s.next < s.keys.size()) {
-        const unsigned key = dialog_button(b);
-        EXPECT_TRUE(key == key_space || key == key_left || key == key_right || key == key_up ||
-                    key == key_down || is_member(key, dialog_keys, 3))
-            << std::hex << key;
-        EXPECT_EQ(tui_test::cells(), raised);
-        ++runs;
-    }
+    unsigned key = 0;
+    const int runs = tui_test::key_storm(
+        s, tui_test::storm_keys(4711, 4000, {key_space}),  // Space ends the last run
+        [&](int) { key = dialog_button(b); },
+        [&](int) {
+            EXPECT_TRUE(key == key_space || key == key_left || key == key_right || key == key_up ||
+                        key == key_down || is_member(key, dialog_keys, 3))
+                << std::hex << key;
+            EXPECT_EQ(tui_test::cells(), raised);
+        });
     EXPECT_GT(runs, 100);
     remove_button(b);
     remove_dialog(d);

@@ -6,6 +6,8 @@
 
 #include "tests/support/fake_pc.h"
 #include "tests/support/typing.h"
+#include "tests/tui/help_recorder.h"
+#include "tests/tui/owned_history.h"
 #include "tui/dialog.h"
 #include "tui/history.h"
 #include "tui/init.h"
@@ -15,17 +17,7 @@
 
 namespace {
 
-// The caller owns a history and its texts.
-struct OwnedHistory : History {
-    OwnedHistory() : History{0, 0, nullptr} {}
-    ~OwnedHistory()
-    {
-        for (int i = 0; i < count; ++i)
-            std::free(list[i]);
-        std::free(list);
-    }
-    std::vector<std::string> entries() const { return {list, list + count}; }
-};
+using tui_test::OwnedHistory;
 
 TEST(History, NewestFirstAndNoRepeatOfTheNewest)
 {
@@ -157,6 +149,28 @@ TEST(HistoryPanel, CopiesTheChosenEntryOnlyOnEnter)
         EXPECT_EQ(history_panel(field, 15, &h), c.result) << c.name;
         EXPECT_STREQ(field, c.field) << c.name;
     }
+}
+
+TEST(HistoryPanel, HelpOpensTheFrontChapterAndTheFocusStays)
+{
+    // F1 in the list, then Space on Help (screen column 46).
+    fake::Script& s = start(fake::Keys().press({key_f1, key_shift_tab, key_space, key_esc}));
+    tui_test::record_help_calls();
+    OwnedHistory h;
+    fill(h, {"B.CHN", "A.CHN"});
+    char field[13] = "OLD";
+    EXPECT_EQ(history_panel(field, 12, &h), 0);
+    ASSERT_EQ(s.snapshots.size(), 4u);
+    ASSERT_EQ(tui_test::help_calls.size(), 2u);
+    for (const tui_test::HelpCall& call : tui_test::help_calls) {
+        EXPECT_EQ(call.link, "");
+        EXPECT_EQ(call.screen.row(12).substr(46, 9), " Help<F1>");  // pushed
+    }
+    EXPECT_EQ(s.snapshots[1].cells, s.snapshots[0].cells);
+    EXPECT_EQ(s.snapshots[1].cursor_row, 9);
+    EXPECT_EQ(s.snapshots[3].row(12).substr(46, 9), "Help<F1>\xDC");
+    EXPECT_EQ(s.snapshots[3].cursor_column, 46);
+    EXPECT_STREQ(field, "OLD");
 }
 
 TEST(HistoryPanel, EmptyHistoryFromAStringField)

@@ -111,13 +111,16 @@ TEST(Init, PalettesHoldTheFieldsInOrder)
 
 TEST(Init, FrameStyles)
 {
-    const unsigned char dialog_frame[8] = {0xDA, 0xC4, 0xB7, 0xB3, 0xBA, 0xD4, 0xCD, 0xBC};
-    const unsigned char double_frame[8] = {0xC9, 0xCD, 0xBB, 0xBA, 0xBA, 0xC8, 0xCD, 0xBC};
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(box_data[0][i], 0);
-        EXPECT_EQ(box_data[2][i], double_frame[i]);
-        EXPECT_EQ(box_data[3][i], dialog_frame[i]);
-    }
+    // Corners and sides: top-left, top, top-right, left, right, bottom-left, bottom, bottom-right.
+    const unsigned char styles[4][8] = {
+        {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // none
+        {0xDA, 0xC4, 0xBF, 0xB3, 0xB3, 0xC0, 0xC4, 0xD9},  // single line
+        {0xC9, 0xCD, 0xBB, 0xBA, 0xBA, 0xC8, 0xCD, 0xBC},  // double line
+        {0xDA, 0xC4, 0xB7, 0xB3, 0xBA, 0xD4, 0xCD, 0xBC},  // dialog frame
+    };
+    for (int style = 0; style < 4; ++style)
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(box_data[style][i], styles[style][i]) << style << " " << i;
 }
 
 TEST(Video, ServicesGoThroughTheBiosDataArea)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/support/halted.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
@@ -197,11 +198,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(List, PagesOfAShortListStayAtTheTop)
 {
-    start({key_pgdn, key_end, key_esc});
-    const Entries e = numbered(4);
-    const ListResult r = run_list(e, 9, 14);
-    EXPECT_EQ(r.start, 1);
-    EXPECT_EQ(r.selected, 4);
+    struct Case {
+        const char* name;
+        std::vector<std::uint16_t> keys;
+        int selected;
+    };
+    const Case cases[] = {
+        {"PgDn", {key_pgdn}, 4},
+        {"PgDnTwice", {key_grey_pgdn, key_pgdn}, 4},
+        {"PgDnPgUp", {key_pgdn, key_pgup}, 1},
+        {"PgDnEnd", {key_pgdn, key_end}, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake::Script& s = start({});
+        s.keys = c.keys;
+        s.keys.push_back(key_esc);
+        const Entries e = numbered(4);
+        const ListResult r = run_list(e, 9, 14);
+        EXPECT_EQ(r.start, 1);
+        EXPECT_EQ(r.selected, c.selected);
+        const fake::Snapshot& last = s.snapshots.back();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(last.row(top_row + i).substr(text_col, 9), e.texts[i]) << i;
+        EXPECT_EQ(last.cursor_row, top_row + c.selected - 1);
+    }
 }
 
 TEST(List, TypeAheadFindsTheLongestTypedPrefix)
@@ -367,26 +388,22 @@ Entries storm_entries()
 
 TEST(List, KeyStormKeepsTheSelectionInViewAndTheScreenIntact)
 {
-    fake::Script& s = fake::boot();
-    s.keys = tui_test::storm_keys(4460, 5000);
-    s.keys.push_back(key_esc);  // ends the last focus
-    init_tcua(0, 0);
-    exploding_boxes = 0;
+    fake::Script& s = start({});
     const auto before = tui_test::fill_pattern();
 
     const Entries e = storm_entries();
     Dialog d = create_dialog(dialog_y, dialog_x, 12, 22, "", keys_of_dialog, 3);
     int top = 1, selected = 1;
     List l = create_list(d, list_y, list_x, 7, 14, e.list(), e.count(), &top, &selected, nullptr);
-    int focus_periods = 0;
-    while (s.next < s.keys.size()) {
-        dialog_list(l);
-        ++focus_periods;
-        ASSERT_GE(selected, 1);
-        ASSERT_LE(selected, e.count());
-        ASSERT_LE(top, selected);
-        ASSERT_LT(selected, top + 7);
-    }
+    const int focus_periods = tui_test::key_storm(
+        s, tui_test::storm_keys(4460, 5000, {key_esc}),  // Esc ends the last focus
+        [&](int) { dialog_list(l); },
+        [&](int) {
+            ASSERT_GE(selected, 1);
+            ASSERT_LE(selected, e.count());
+            ASSERT_LE(top, selected);
+            ASSERT_LT(selected, top + 7);
+        });
     remove_list(l);
     remove_dialog(d);
     EXPECT_GT(focus_periods, 100);  // Esc, Tab and Enter came often

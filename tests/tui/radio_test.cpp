@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
@@ -167,29 +168,28 @@ TEST(Radioset, AllocationFailureNamesTheModule)
 TEST(Radioset, KeyStormKeepsOneSelectionAndTheScreenOutsideTheSet)
 {
     fake::Script& s = start();
-    s.keys = tui_test::storm_keys(1234, 4000);
-    s.keys.push_back(key_esc);  // ends the last run
     const auto before = tui_test::fill_pattern();
     Dialog d = open_dialog();
     int selected = 1;
     Radioset set = open_set(d, &selected);
     auto drawn = tui_test::cells();
-    int runs = 0;
-    while (s.next < s.keys.size()) {
-        const unsigned key = dialog_radioset(set);
-        EXPECT_TRUE(is_member(key, dialog_keys, int(std::size(dialog_keys)))) << std::hex << key;
-        ASSERT_GE(selected, 1);
-        ASSERT_LE(selected, 3);
-        auto now = tui_test::cells();
-        for (int i = 0; i < 3; ++i)  // the marks may move, nothing else
-            for (int j : {0, 1}) {
-                const int cell = 2 * ((top + i) * 80 + left + 1) + j;
-                now[cell] = drawn[cell];
-            }
-        EXPECT_EQ(now, drawn);
-        EXPECT_EQ(fake::ch(top + selected - 1, left + 1), 0x07);
-        ++runs;
-    }
+    unsigned key = 0;
+    const int runs = tui_test::key_storm(
+        s, tui_test::storm_keys(1234, 4000, {key_esc}),  // Esc ends the last run
+        [&](int) { key = dialog_radioset(set); },
+        [&](int) {
+            EXPECT_TRUE(is_member(key, dialog_keys, int(std::size(dialog_keys)))) << std::hex << key;
+            ASSERT_GE(selected, 1);
+            ASSERT_LE(selected, 3);
+            auto now = tui_test::cells();
+            for (int i = 0; i < 3; ++i)  // the marks may move, nothing else
+                for (int j : {0, 1}) {
+                    const int cell = 2 * ((top + i) * 80 + left + 1) + j;
+                    now[cell] = drawn[cell];
+                }
+            EXPECT_EQ(now, drawn);
+            EXPECT_EQ(fake::ch(top + selected - 1, left + 1), 0x07);
+        });
     EXPECT_GT(runs, 100);
     remove_radioset(set);
     remove_dialog(d);

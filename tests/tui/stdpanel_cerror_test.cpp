@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/dos/critical.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
@@ -194,18 +195,18 @@ TEST(CriticalErrorPanel, NoAllowedActionEndsTheProgramAfterAKey)
 
 TEST(CriticalErrorPanel, KeyStormAnswersEveryCallAndRestoresTheScreen)
 {
-    fake::Script& s = start_panel(tui_test::storm_keys(2024, 5000));
-    s.keys.push_back(key_esc);  // ends the last panel
+    fake::Script& s = start_panel({});
     beep_errors = 0;
     const auto before = tui_test::fill_pattern();
-    int calls = 0;
-    while (s.next < s.keys.size()) {
-        const int answer = dos::critical_error(calls % 13, all);
-        EXPECT_TRUE(answer == dos::answer_ignore || answer == dos::answer_retry || answer == dos::answer_fail);
-        ASSERT_EQ(tui_test::cells(), before) << "after call " << calls;
-        ASSERT_EQ(dialog_level, 0);
-        ++calls;
-    }
+    int answer = 0;
+    const int calls = tui_test::key_storm(
+        s, tui_test::storm_keys(2024, 5000, {key_esc}),  // Esc ends the last panel
+        [&](int call) { answer = dos::critical_error(call % 13, all); },
+        [&](int) {
+            EXPECT_TRUE(answer == dos::answer_ignore || answer == dos::answer_retry || answer == dos::answer_fail);
+            ASSERT_EQ(tui_test::cells(), before);
+            ASSERT_EQ(dialog_level, 0);
+        });
     EXPECT_GT(calls, 100);
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/tui/help_recorder.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
@@ -102,13 +104,23 @@ TEST(ConfirmationPanel, FocusFollowsTheArrowsAcrossTheThreeButtons)
     }
 }
 
-TEST(ConfirmationPanel, HelpKeepsTheFocusAndTheScreen)
+TEST(ConfirmationPanel, HelpOpensTheQuestionInConfirmAndKeepsTheFocus)
 {
-    fake::Script& s = start({key_tab, key_f1, key_esc});
-    confirmation_panel(8, "Blank Channel?");
-    ASSERT_EQ(s.snapshots.size(), 3u);
+    // F1 on No, then Space on Help; the Help button is at screen column 42.
+    fake::Script& s = start({key_tab, key_f1, key_tab, key_space, key_esc});
+    tui_test::record_help_calls();
+    EXPECT_EQ(confirmation_panel(8, "Blank Channel?"), 0);
+    ASSERT_EQ(s.snapshots.size(), 5u);
+    ASSERT_EQ(tui_test::help_calls.size(), 2u);
+    for (const tui_test::HelpCall& call : tui_test::help_calls) {
+        EXPECT_EQ(call.link, "CONFIRM%Blank Channel?");
+        EXPECT_EQ(call.screen.row(11).substr(42, 9), " Help<F1>");  // pushed: one cell to the right
+        EXPECT_EQ(call.screen.attr(11, 43), color_data.menu_highlight_color);
+    }
     EXPECT_EQ(s.snapshots[2].cells, s.snapshots[1].cells);
     EXPECT_EQ(s.snapshots[2].cursor_column, 36);
+    EXPECT_EQ(s.snapshots[4].row(11).substr(42, 9), "Help<F1>\xDC");
+    EXPECT_EQ(s.snapshots[4].cursor_column, 42);
 }
 
 TEST(ConfirmationPanel, NestsInADialogAndGivesItsKeysBack)
@@ -135,17 +147,16 @@ TEST(ConfirmationPanel, CopyFailureNamesTheModule)
 TEST(ConfirmationPanel, KeyStormAlwaysRestoresTheScreen)
 {
     fake::Script& s = start();
-    s.keys = tui_test::storm_keys(99, 5000);
-    s.keys.push_back(key_esc);  // ends the last panel
     const auto before = tui_test::fill_pattern();
-    int panels = 0;
-    while (s.next < s.keys.size()) {
-        const int answer = confirmation_panel(8, "Channel Table Not Saved.  Are You Sure?");
-        EXPECT_TRUE(answer == 0 || answer == 1);
-        ASSERT_EQ(tui_test::cells(), before) << "after panel " << panels;
-        ASSERT_EQ(dialog_level, 0);
-        ++panels;
-    }
+    int answer = 0;
+    const int panels = tui_test::key_storm(
+        s, tui_test::storm_keys(99, 5000, {key_esc}),  // Esc ends the last panel
+        [&](int) { answer = confirmation_panel(8, "Channel Table Not Saved.  Are You Sure?"); },
+        [&](int) {
+            EXPECT_TRUE(answer == 0 || answer == 1);
+            ASSERT_EQ(tui_test::cells(), before);
+            ASSERT_EQ(dialog_level, 0);
+        });
     EXPECT_GT(panels, 100);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
@@ -104,14 +105,15 @@ TEST(ErrorPanel, CopyFailureNamesTheModule)
 TEST(ErrorPanel, KeyStormOpensAndClosesOnePanelPerKey)
 {
     fake::Script& s = start();
-    s.keys = tui_test::storm_keys(7, 2000);
     beep_errors = 0;
     const auto before = tui_test::fill_pattern();
-    for (std::size_t i = 0; i < s.keys.size(); ++i) {
-        error_panel("Write Error");
-        ASSERT_EQ(s.next, i + 1);
-        ASSERT_EQ(tui_test::cells(), before);
-    }
+    const int panels = tui_test::key_storm(
+        s, tui_test::storm_keys(7, 2000), [](int) { error_panel("Write Error"); },
+        [&](int run) {
+            ASSERT_EQ(s.next, std::size_t(run) + 1);
+            ASSERT_EQ(tui_test::cells(), before);
+        });
+    EXPECT_EQ(panels, 2000);
 }
 
 }  // namespace

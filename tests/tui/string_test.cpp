@@ -8,6 +8,7 @@
 
 #include "tests/support/fake_pc.h"
 #include "tests/support/typing.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/assert.h"
@@ -275,10 +276,7 @@ TEST(StringField, HelpLineWhenTheLibraryOwnsRowTwentyFour)
 // At the end Esc closes the history panel if it is open, and Esc the field.
 TEST(StringField, KeyStormKeepsTheTextInItsBufferAndTheScreenOutsideTheField)
 {
-    std::vector<std::uint16_t> keys = tui_test::storm_keys(4604, 6000);
-    keys.insert(keys.end(), {key_esc, key_esc});
     fake::Script& s = fake::boot();
-    s.keys = keys;
     init_tcua(0, 0);
     exploding_boxes = 0;
     History history{0, 0, nullptr};
@@ -290,11 +288,12 @@ TEST(StringField, KeyStormKeepsTheTextInItsBufferAndTheScreenOutsideTheField)
     std::strcpy(buffer, "START");
     Dialog d = create_dialog(5, 10, 5, 60, "", field_keys, int(std::size(field_keys)));
     String str = create_string(d, 2, 2, 10, buffer, 20, &history, history_panel);
-    while (s.next < s.keys.size()) {
-        dialog_string(str);
-        ASSERT_LE(std::strlen(buffer), 20u);
-        ASSERT_EQ(buffer[21], '#');  // never written past field_size + 1
-    }
+    tui_test::key_storm(
+        s, tui_test::storm_keys(4604, 6000, {key_esc, key_esc}), [&](int) { dialog_string(str); },
+        [&](int) {
+            ASSERT_LE(std::strlen(buffer), 20u);
+            ASSERT_EQ(buffer[21], '#');  // never written past field_size + 1
+        });
     remove_string(str);
     remove_dialog(d);
     EXPECT_EQ(tui_test::cells(), before);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/support/halted.h"
+#include "tests/tui/key_storm.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/dialog.h"
@@ -102,17 +103,18 @@ TEST(Xlist, FrameOffTheScreenRaisesTheAssertion)
 TEST(Xlist, KeyStormKeepsTheSelectionAndTheScreen)
 {
     fake::Script& s = fake::boot();
-    s.keys = tui_test::storm_keys(570, 3000);
-    s.keys.push_back(key_esc);  // ends the last focus
     init_tcua(0, 0);
     exploding_boxes = 0;
     const auto before = tui_test::fill_pattern();
     {
         XlistScreen x(7);
-        while (s.next < s.keys.size())
-            dialog_xlist(x.xlist);
-        EXPECT_GE(x.selected, 1);
-        EXPECT_LE(x.selected, 7);
+        tui_test::key_storm(
+            s, tui_test::storm_keys(570, 3000, {key_esc}),  // Esc ends the last focus
+            [&](int) { dialog_xlist(x.xlist); },
+            [&](int) {
+                EXPECT_GE(x.selected, 1);
+                EXPECT_LE(x.selected, 7);
+            });
     }
     EXPECT_EQ(tui_test::cells(), before);
 }

@@ -1,12 +1,15 @@
 #include "tui/stdpanel/confirm.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 
+#include "tui/assert.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
+#include "tui/help_hook.h"
 #include "tui/keys.h"
 #include "tui/stdpanel/focus.h"
 #include "tui/stdpanel/panel_text.h"
@@ -25,6 +28,18 @@ struct choice {
 };
 constexpr choice choices[] = {{" |Y|es ", 1, key_alt_y}, {" |N|o ", 8, key_alt_n}, {"Help|<F1>|", 14, key_f1}};
 constexpr int choice_count = int(std::size(choices));
+
+// The question is searched for in the chapter that explains it.
+void show_help(Button help_button, const char* question)
+{
+    const std::size_t size = sizeof "CONFIRM%" + std::strlen(question);
+    auto* topic = static_cast<char*>(tcua_alloc(size, stdpanel_banner, "CONFIRM", __LINE__));
+    std::snprintf(topic, size, "CONFIRM%%%s", question);
+    push_button(help_button);
+    open_help(topic);
+    pull_button(help_button);
+    std::free(topic);
+}
 
 }  // namespace
 
@@ -50,8 +65,8 @@ int confirmation_panel(int row, const char* question)
             key = choices[focus].press_key;
         if (key == key_esc || key == key_alt_y || key == key_alt_n)
             break;
-        // F1 is to open help_system with "CONFIRM%" and the question, the Help
-        // button pushed meanwhile; until the help viewer is there it does nothing.
+        if (key == key_f1)
+            show_help(buttons[choice_count - 1], question);
         focus = wrap_focus(focus, focus_step(key), choice_count);
     }
 

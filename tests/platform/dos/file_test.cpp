@@ -130,6 +130,34 @@ TEST(DosFile, BytesInMemoryReadAsTheSameFile)
         }
 }
 
+TEST(DosFile, TellCountsDiskBytesAndSeekGoesBackThere)
+{
+    fake::TempDir dir;
+    // The second line starts past the 4096-byte host read, after CR LF pairs.
+    const std::string first(4100, 'a');
+    const std::string content = first + "\r\nsecond\r\nthird\r\n";
+    dir.write("T.TXT", content);
+    for (const bool in_memory : {false, true}) {
+        dos::File* in = in_memory ? dos::fmemopen(content.data(), content.size(), "rt")
+                                  : dos::fopen(dir.dos("T.TXT").c_str(), "rt");
+        EXPECT_EQ(dos::ftell(in), 0);
+        char line[8192];
+        ASSERT_TRUE(dos::fgets(line, sizeof line, in));
+        const long second = dos::ftell(in);
+        EXPECT_EQ(second, 4102) << in_memory;
+        ASSERT_TRUE(dos::fgets(line, sizeof line, in));
+        EXPECT_EQ(dos::ftell(in), 4110) << in_memory;
+        EXPECT_EQ(read_all(in), "third\n") << in_memory;
+        EXPECT_EQ(dos::fseek(in, second), 0);  // from the end of the file, too
+        EXPECT_EQ(read_all(in), "second\nthird\n") << in_memory;
+        EXPECT_EQ(dos::fseek(in, -1), -1);
+        if (in_memory) {
+            EXPECT_EQ(dos::fseek(in, long(content.size()) + 1), -1);
+        }
+        dos::fclose(in);
+    }
+}
+
 TEST(DosFile, FoldersAndReadOnlyFilesAreNotOpenedForWriting)
 {
     fake::TempDir dir;

@@ -30,6 +30,10 @@ TEST(ParportSetting, Values)
         {"/dev/parport0", Kind::device, "/dev/parport0", 200},
         {"/dev/parport7", Kind::device, "/dev/parport7", 200},
         {"Sim:x", Kind::device, "Sim:x", 200},
+        {"/dev/usb/lp0", Kind::bad, "/dev/usb/lp0", 200},
+        {"/dev/usb/lp12", Kind::bad, "/dev/usb/lp12", 200},
+        {"/dev/./usb/lp1", Kind::bad, "/dev/./usb/lp1", 200},
+        {"/dev/usb/hiddev0", Kind::device, "/dev/usb/hiddev0", 200},
     };
     for (const Case& c : cases) {
         pc::PortSetting s = pc::port_setting(2, c.value);
@@ -45,6 +49,11 @@ TEST(ParportSetting, BadChannelCountNamesTheVariable)
     EXPECT_EQ(pc::port_setting(3, "sim:r.bin,channels=30").error,
               "CHANPROG_LPT3: Channels Must Be 10, 50 Or 200, Not 30");
     EXPECT_LE(pc::port_setting(1, "sim:r.bin,channels=123456789012345678").error.size(), pc::message_width);
+}
+
+TEST(ParportSetting, UsbPrinterCableIsRefusedWithItsReason)
+{
+    EXPECT_EQ(pc::port_setting(1, "/dev/usb/lp0").error, "CHANPROG_LPT1: /dev/usb/lp0 Is A USB Printer Cable, Not A Port");
 }
 
 TEST(ParportSetting, UnsetTakesTheMatchingDeviceWhenPresent)

@@ -62,12 +62,13 @@ TEST(TimerChips, ProgrammingTheDivisorSetsTheRate)
         std::uint8_t control;
         std::vector<std::uint8_t> bytes;
         std::uint32_t divisor;
+        std::uint64_t period_ns;  // divisor counts of 1.193182 MHz
     };
     const Case cases[] = {
-        {0x36, {0x9C, 0x2E}, 11932},  // low then high
-        {0x16, {0x64}, 100},          // low byte only
-        {0x26, {0x01}, 256},          // high byte only
-        {0x36, {0x00, 0x00}, 65536},
+        {0x36, {0x9C, 0x2E}, 11932, 10000150},  // low then high
+        {0x16, {0x64}, 100, 83809},             // low byte only
+        {0x26, {0x01}, 256, 214552},            // high byte only
+        {0x36, {0x00, 0x00}, 65536, 54925401},
     };
     for (const Case& c : cases) {
         start(pc::Family::ibm_pc);
@@ -75,7 +76,7 @@ TEST(TimerChips, ProgrammingTheDivisorSetsTheRate)
         for (std::uint8_t b : c.bytes)
             pc::outportb(0x40, b);
         EXPECT_EQ(pc::pit_state().divisor, c.divisor);
-        EXPECT_EQ(pc::pit_state().period_ns, std::uint64_t(c.divisor) * 1000000000u / 1193182u);
+        EXPECT_EQ(pc::pit_state().period_ns, c.period_ns);
     }
     start(pc::Family::ibm_pc);
     pc::outportb(0x43, 0x76);  // counter 1: not fitted, counter 0 keeps its setting

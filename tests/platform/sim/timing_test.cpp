@@ -23,6 +23,7 @@ struct Levels {
 // to `begins` at 50 us and to `ends` one interval later.
 struct Scenario {
     Limit limit;
+    std::uint64_t limit_ns;  // the 24C16's, standard mode
     Levels connect;
     std::optional<Levels> earlier;
     Levels begins, ends;
@@ -30,20 +31,21 @@ struct Scenario {
 };
 
 const Scenario scenarios[] = {
-    {Limit::scl_high, {false, true}, {}, {true, true}, {false, true}, false},
-    {Limit::scl_low, {true, true}, {}, {false, true}, {true, true}, false},
-    {Limit::start_setup, {false, true}, {}, {true, true}, {true, false}, false},
-    {Limit::start_hold, {false, true}, Levels{true, true}, {true, false}, {false, false}, false},
-    {Limit::stop_setup, {false, false}, {}, {true, false}, {true, true}, false},
-    {Limit::bus_free, {true, false}, {}, {true, true}, {true, false}, false},
-    {Limit::data_setup, {false, true}, {}, {false, false}, {true, false}, false},
-    {Limit::write_cycle, {true, true}, {}, {true, true}, {true, false}, true},
+    {Limit::scl_high, 4000, {false, true}, {}, {true, true}, {false, true}, false},             // tHIGH
+    {Limit::scl_low, 4700, {true, true}, {}, {false, true}, {true, true}, false},              // tLOW
+    {Limit::start_setup, 4700, {false, true}, {}, {true, true}, {true, false}, false},         // tSU:STA
+    {Limit::start_hold, 4000, {false, true}, Levels{true, true}, {true, false}, {false, false}, false},  // tHD:STA
+    {Limit::stop_setup, 4700, {false, false}, {}, {true, false}, {true, true}, false},         // tSU:STO
+    {Limit::bus_free, 4700, {true, false}, {}, {true, true}, {true, false}, false},            // tBUF
+    {Limit::data_setup, 250, {false, true}, {}, {false, false}, {true, false}, false},         // tSU:DAT
+    {Limit::write_cycle, 10'000'000, {true, true}, {}, {true, true}, {true, false}, true},     // tWR
 };
 
 TEST(SimTiming, EachLimitIsMetAtItsValueAndBrokenJustBelow)
 {
     for (const Scenario& s : scenarios) {
-        std::uint64_t limit = pc::sim::limit_ns(s.limit);
+        const std::uint64_t limit = s.limit_ns;
+        EXPECT_EQ(pc::sim::limit_ns(s.limit), limit) << pc::sim::limit_name(s.limit);
         for (std::uint64_t interval : {limit - 1, limit, limit + 1000}) {
             BusTiming t;
             pc::sim::timing_connect(t, s.connect.scl, s.connect.sda);

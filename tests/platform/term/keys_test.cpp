@@ -122,8 +122,12 @@ TEST(TermKeys, FunctionKeysInEveryCommonForm)
         {"F11", "\x1b[23~", {0x8500}},
         {"F12", "\x1b[24~", {0x8600}},
         {"Shift-F1", "\x1b[1;2P", {0x5400}},
+        {"Shift-F11", "\x1b[23;2~", {0x8700}},
+        {"Shift-F12", "\x1b[24;2~", {0x8800}},
         {"Ctrl-F10", "\x1b[21;5~", {0x6700}},
+        {"Ctrl-Shift-F1", "\x1b[1;6P", {0x5E00}},
         {"Alt-F1", "\x1b[1;3P", {0x6800}},
+        {"Meta-F1", "\x1b[1;9P", {0x6800}},
         {"Alt-F10", "\x1b[21;3~", {0x7100}},
         {"Shift-F1 old xterm", "\x1bO2P", {0x5400}},
     });

@@ -1,0 +1,11 @@
+// Module MISC: Help for the panels of this library. The help viewer sits
+// above the library, so the application hands it over at start-up.
+#pragma once
+
+using Help_function = void (*)(const char* link);
+
+// The viewer the panels open on F1; null until the application sets it.
+extern Help_function help_function;
+
+// Opens help at link; nothing while no viewer has been handed over.
+void open_help(const char* link);
