@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -374,10 +375,18 @@ TEST(DosFileReplacement, AbandonedAtASignalLeavesTheOldFile)
     dir.write("H.TXT", "old");
     ASSERT_EQ(link((dir.path() + "/H.TXT").c_str(), (dir.path() + "/H2.TXT").c_str()), 0);
     for (const char* name : {"T.TXT", "H.TXT"}) {
-        dos::File* out = dos::fopen_replacement(dir.dos(name).c_str(), "w");
-        ASSERT_NE(out, nullptr);
-        dos::fputs(std::string(10000, 'x').c_str(), out);  // partly written out
-        dos::abandon_unfinished_output();
+        // The signal ends a process of its own, half-way through the save.
+        const pid_t child = fork();
+        if (child == 0) {
+            dos::File* out = dos::fopen_replacement(dir.dos(name).c_str(), "w");
+            if (out)
+                dos::fputs(std::string(10000, 'x').c_str(), out);  // partly written out
+            dos::abandon_unfinished_output();
+            std::_Exit(out ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(status, 0) << name;
         EXPECT_EQ(dir.read(name), "old") << name;
         EXPECT_EQ(folder_entries(dir).size(), 3u) << name;
     }
