@@ -4,6 +4,7 @@
 #include "platform/dos/own_files.h"
 #include "platform/term/boot.h"
 #include "platform/parport/parport.h"
+#include "radio/report.h"
 
 int main(int argc, char** argv)
 {
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     pc::boot_host();
     pc::install_printer_ports();
     run_calibration();
+    screen_keeps_backups = 1;
     run_chanprog(argc, argv, dos::program_directory().c_str());
     return 0;
 }

@@ -15,5 +15,25 @@ std::uint16_t calc_addr(int number);
 // acknowledge, with the bytes before it already in buf.
 int block_read(std::uint8_t* buf, std::uint16_t addr, int len);
 // 1 when every byte was written and read back equal; 0 at the first missing
-// acknowledge or difference.
+// acknowledge or difference. One byte a write cycle with a 10 ms wait, or,
+// with page_writes, one 16-byte page a write cycle with acknowledge polling.
 int block_write(const std::uint8_t* buf, std::uint16_t addr, int len);
+
+// 1: block_write stores up to 16 bytes within one page a write cycle and
+// polls for the cycle's end, each page read back whole (chanprog-cli
+// --fast). 0, the full-screen program's way: a byte a cycle.
+extern int page_writes;
+
+// The preliminary addressing of block_read: START, the write device byte of
+// addr, the acknowledge clock, STOP. 1 when the EEPROM acknowledged.
+int device_answers(std::uint16_t addr);
+// A sequential read: len bytes from addr on in one transfer, the address
+// running on across the 256-byte blocks. 0 at a missing acknowledge.
+int sequential_read(std::uint8_t* buf, std::uint16_t addr, int len);
+// Up to 16 bytes inside the 16-byte page of addr in one write cycle, which
+// starts at the STOP. 0 at a missing acknowledge.
+int page_write(const std::uint8_t* buf, std::uint16_t addr, int len);
+// Acknowledge polling: START and the write device byte of addr until the
+// EEPROM takes it, its write cycle over, with 1 ms between tries. 0 when it
+// has not within 20 ms, twice the longest cycle a 24C16 may take.
+int wait_write_cycle(std::uint16_t addr);

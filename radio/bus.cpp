@@ -80,4 +80,11 @@ std::uint8_t get_byte()
     return result;
 }
 
+void ack()
+{
+    sda_low();
+    clock();  // the EEPROM puts out its next bit at the falling edge
+    sda_release();
+}
+
 }  // namespace bus

@@ -24,5 +24,8 @@ void send_byte(std::uint8_t byte);
 // Most significant bit first, each bit sampled while SCL is still low.
 // Expects SDA released, as every acknowledge leaves it.
 std::uint8_t get_byte();
+// The master's acknowledge after a received byte, asking for the next one:
+// SDA low for the ninth clock, then released for the EEPROM's next bit.
+void ack();
 
 }  // namespace bus

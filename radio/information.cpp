@@ -9,6 +9,13 @@
 #include "tui/init.h"
 #include "tui/keys.h"
 
+void power_up()
+{
+    bus::init();
+    pc::delay(5000);  // the power-up command lets the radio settle longer
+    xwr_on();
+}
+
 void information()
 {
     static const unsigned keys[] = {key_esc};
@@ -16,9 +23,7 @@ void information()
     my_setcursor(0x2000);
     put_dialog(panel, 1, 3, "Initialization and Power Up ...");
     if (open_port()) {
-        bus::init();
-        pc::delay(5000);  // the power-up command lets the radio settle longer
-        xwr_on();
+        power_up();
         if (parse_info_block()) {
             printf_dialog(panel, 1, 3, "  This radio has %d channels.  ", max_channel);
             Button ok = create_button(panel, 3, 13, "OK|<ENTER>|");

@@ -1,9 +1,7 @@
 #include "radio/progress.h"
 
-#include "radio/info_block.h"
 #include "tui/draw.h"
 #include "tui/init.h"
-#include "tui/keys.h"
 
 namespace {
 
@@ -24,29 +22,13 @@ Dialog open_progress(const char* title)
     return panel;
 }
 
-void show_progress(Dialog panel, int i)
+void show_progress(Dialog panel, int i, int count)
 {
-    float percent = float(i + 1) / float(max_channel);
+    float percent = float(i + 1) / float(count);
     if (percent > 1.0f)
         percent = 1.0f;
     // The products in double are exact, so a fraction stored a little low
     // (7 of 10 is 0.69999999f) is cut, not rounded up first.
     put_area(bar_row, bar_column, 1, int(bar_cells * double(percent)), 1, 0xB0, 0);
     printf_dialog(panel, 3, 31, "%3d%%", int(double(percent) * 100));
-}
-
-ChannelLoop for_each_channel(Dialog panel, const char* status, int (*channel)(int number))
-{
-    for (int i = 0; i < max_channel; ++i) {
-        printf_dialog(panel, 1, 3, status, i);
-        if (!channel(i))
-            return ChannelLoop::failed;
-        show_progress(panel, i);
-        // Between channels only, never during a transfer.
-        if (my_poll_keyboard()) {
-            GETKEY();
-            return ChannelLoop::abandoned;
-        }
-    }
-    return ChannelLoop::complete;
 }

@@ -8,19 +8,20 @@
 #include "radio/info_block.h"
 #include "radio/link.h"
 #include "radio/port_lines.h"
-#include "radio/progress.h"
+#include "radio/report.h"
+#include "radio/unit_loop.h"
 
 void read_all()
 {
     if (!are_you_sure_dialog())
         return;
-    Dialog panel = open_progress("READ");
+    radio_report->begin("READ");
     if (open_port()) {
         bus::init();
         xwr_on();
         if (parse_info_block()) {
             new_channel_list();
-            const ChannelLoop end = for_each_channel(panel, "     Reading Channel %3.3d ...     ", read_channel);
+            const ChannelLoop end = for_each_channel("     Reading Channel %3.3d ...     ", read_channel);
             // A channel that failed blanks the whole table; the settings
             // still come from the block.
             if (end == ChannelLoop::failed)
@@ -34,5 +35,5 @@ void read_all()
         xwr_off();
         close_port();
     }
-    remove_dialog(panel);
+    radio_report->end();
 }

@@ -4,11 +4,4 @@
 # and read against the simulated writer (about 40 seconds). Prints figures,
 # each with its target and "meets" or "misses"; a miss still ends with
 # status 0.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/build.sh build >/dev/null
-root=$PWD
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"  # clock.dat goes here
-PATH="$root/build/bin:$PATH" "$root/build/tests/bench_radio"
+exec bash "$(dirname "$0")/bench_in_scratch.sh" bench_radio

@@ -473,15 +473,23 @@ std::size_t fread(void* buffer, std::size_t size, std::size_t count, File* file)
     return n / size;
 }
 
+std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, File* file)
+{
+    const char* bytes = static_cast<const char*>(buffer);
+    std::size_t n = 0;
+    for (; n < size * count; ++n) {
+        if (file->text && bytes[n] == '\n' && !put_byte(file, '\r'))
+            break;
+        if (!put_byte(file, bytes[n]))
+            break;
+    }
+    return size ? n / size : 0;
+}
+
 int fputs(const char* text, File* file)
 {
-    for (const char* p = text; *p; ++p) {
-        if (file->text && *p == '\n' && !put_byte(file, '\r'))
-            return EOF;
-        if (!put_byte(file, *p))
-            return EOF;
-    }
-    return 0;
+    const std::size_t length = std::strlen(text);
+    return fwrite(text, 1, length, file) == length ? 0 : EOF;
 }
 
 int fprintf(File* file, const char* format, ...)

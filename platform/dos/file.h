@@ -41,6 +41,9 @@ char* fgets(char* buffer, int size, File* file);
 // Up to size * count bytes, in text mode after that conversion; the number
 // of whole items read.
 std::size_t fread(void* buffer, std::size_t size, std::size_t count, File* file);
+// size * count bytes, in text mode each "\n" as CR LF; the number of whole
+// items written.
+std::size_t fwrite(const void* buffer, std::size_t size, std::size_t count, File* file);
 int fputs(const char* text, File* file);
 int fprintf(File* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Reading: the position in the file of the next byte to be read, counted on

@@ -93,35 +93,46 @@ PrinterPort* installed_printer_port(int lpt)
     return valid(lpt) ? ports()[lpt - 1].get() : nullptr;
 }
 
-void install_printer_ports()
+namespace {
+
+// What setting (a CHANPROG_LPTn value; null for unset) names, behind LPTn.
+// The simulated writer it made, or null.
+sim::Writer* install_printer_setting(int lpt, const char* setting)
+{
+    PortSetting s = port_setting(lpt, setting);
+    switch (s.kind) {
+        case PortSetting::Kind::none:
+            install_printer_port(lpt, 0, nullptr);
+            break;
+        case PortSetting::Kind::device:
+            install_printer_port(lpt, ppdev_base_address(s.path), std::make_unique<PpdevPort>(s.path));
+            break;
+        case PortSetting::Kind::bad:
+            install_printer_port(lpt, 0, std::make_unique<BadSettingPort>(s.error));
+            break;
+        case PortSetting::Kind::sim: {
+            sim::WriterOptions options;
+            options.image_path = s.path.empty() ? sim::default_image_path() : s.path;
+            options.blank_channels = s.channels;
+            options.check_timing = true;
+            return static_cast<sim::Writer*>(install_printer_port(lpt, 0, std::make_unique<sim::Writer>(options)));
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void install_printer_ports(int given_lpt, const char* setting)
 {
     std::vector<sim::Writer*> writers;
     std::vector<std::string> scopes;
-    for (int lpt = 1; lpt <= printer_port_count; ++lpt) {
-        PortSetting s = port_setting(lpt, std::getenv(variable(lpt).c_str()));
-        switch (s.kind) {
-            case PortSetting::Kind::none:
-                install_printer_port(lpt, 0, nullptr);
-                break;
-            case PortSetting::Kind::device:
-                install_printer_port(lpt, ppdev_base_address(s.path), std::make_unique<PpdevPort>(s.path));
-                break;
-            case PortSetting::Kind::bad:
-                install_printer_port(lpt, 0, std::make_unique<BadSettingPort>(s.error));
-                break;
-            case PortSetting::Kind::sim: {
-                sim::WriterOptions options;
-                options.image_path = s.path.empty() ? sim::default_image_path() : s.path;
-                options.blank_channels = s.channels;
-                options.check_timing = true;
-                auto writer = std::make_unique<sim::Writer>(options);
-                writers.push_back(writer.get());
-                scopes.push_back("lpt" + std::to_string(lpt));
-                install_printer_port(lpt, 0, std::move(writer));
-                break;
-            }
+    for (int lpt = 1; lpt <= printer_port_count; ++lpt)
+        if (sim::Writer* writer =
+                install_printer_setting(lpt, lpt == given_lpt ? setting : std::getenv(variable(lpt).c_str()))) {
+            writers.push_back(writer);
+            scopes.push_back("lpt" + std::to_string(lpt));
         }
-    }
     const char* trace_path = std::getenv("CHANPROG_SIM_TRACE");
     if (!trace_path || !trace_path[0] || writers.empty())
         return;

@@ -35,8 +35,9 @@ protected:
 std::uint16_t standard_printer_base(int lpt);
 
 // Sets up LPT1..3 from CHANPROG_LPT1..3 (and the trace from CHANPROG_SIM_TRACE)
-// and writes their base addresses, or 0, into the BIOS data area. Call after pc::boot.
-void install_printer_ports();
+// and writes their base addresses, or 0, into the BIOS data area. Call after
+// pc::boot. With a setting, LPT number `lpt` takes it instead of its variable.
+void install_printer_ports(int lpt = 0, const char* setting = nullptr);
 
 // Puts `port` behind LPTn (null: nothing fitted), replacing what was there,
 // at `base` or, when another port already has that address, at a free

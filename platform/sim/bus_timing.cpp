@@ -35,7 +35,7 @@ void timing_connect(BusTiming& t, bool scl, bool sda)
 {
     t.scl = scl;
     t.sda = sda;
-    t.scl_rose = t.scl_fell = t.sda_changed = t.start = t.stop = BusTiming::never;
+    t.scl_rose = t.scl_fell = t.sda_changed = t.start = t.stop = t.access = BusTiming::never;
 }
 
 void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns)
@@ -58,8 +58,7 @@ void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns)
         if (t.scl && !sda) {
             measure(t, Limit::start_setup, rose, now_ns);
             measure(t, Limit::bus_free, t.stop, now_ns);
-            measure(t, Limit::write_cycle, t.write_stop, now_ns);
-            t.start = now_ns;
+            t.start = t.access = now_ns;
         } else if (t.scl && sda) {
             measure(t, Limit::stop_setup, rose, now_ns);
             t.stop = now_ns;
@@ -73,6 +72,20 @@ void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns)
 void timing_write_cycle(BusTiming& t, std::uint64_t now_ns)
 {
     t.write_stop = now_ns;
+}
+
+void timing_device_byte(BusTiming& t, bool refused_by_write_cycle)
+{
+    if (t.write_stop == BusTiming::never)
+        return;
+    if (refused_by_write_cycle) {
+        t.polls = true;
+        return;
+    }
+    // A master that polls learns from the acknowledge that the cycle is over.
+    if (!t.polls && t.access != BusTiming::never)
+        measure(t, Limit::write_cycle, t.write_stop, t.access);
+    t.write_stop = BusTiming::never;
 }
 
 std::uint64_t total_violations(const BusTiming& t)

@@ -17,7 +17,11 @@ enum class Limit {
     stop_setup,   // SCL rise to the STOP's SDA rise, 4.7 us
     bus_free,     // STOP to the next START, 4.7 us
     data_setup,   // SDA change to SCL rise, 250 ns
-    write_cycle,  // START within 10 ms of the STOP that began a write cycle
+    // An acknowledged START within 10 ms (the longest write cycle) of the STOP
+    // that began a write cycle, from a master never seen polling: one that
+    // does not poll must wait that long. (A poll that the host holds up until
+    // the cycle is over looks like an early access of its own.)
+    write_cycle,
 };
 constexpr std::size_t limit_count = 8;
 
@@ -35,6 +39,8 @@ struct BusTiming {
     std::uint64_t scl_rose = never, scl_fell = never, sda_changed = never;
     std::uint64_t start = never, stop = never;
     std::uint64_t write_stop = never;  // kept across connections: the cycle runs on
+    std::uint64_t access = never;      // the START of the transfer under way
+    bool polls = false;                // a device byte was refused in a write cycle: the master polls
 
     static constexpr std::array<std::uint64_t, limit_count> filled(std::uint64_t v)
     {
@@ -50,6 +56,9 @@ void timing_connect(BusTiming& t, bool scl, bool sda);
 void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns);
 // The STOP just seen began a write cycle.
 void timing_write_cycle(BusTiming& t, std::uint64_t now_ns);
+// The device byte after the last START: refused because the write cycle
+// still runs (an acknowledge poll) or taken.
+void timing_device_byte(BusTiming& t, bool refused_by_write_cycle);
 std::uint64_t total_violations(const BusTiming& t);
 // One line per limit: its name, the violations and the shortest interval seen.
 std::string timing_report(const BusTiming& t);

@@ -9,6 +9,13 @@ void drop_page(Eeprom24c16& e)
     e.page_filled.fill(false);
 }
 
+std::uint64_t next_write_cycle(Eeprom24c16& e)
+{
+    e.cycle_draw = e.cycle_draw * 1664525u + 1013904223u;
+    const std::uint64_t spread = e.write_cycle_max_ns - e.write_cycle_min_ns;
+    return e.write_cycle_min_ns + (spread ? (e.cycle_draw >> 8) % (spread + 1) : 0);
+}
+
 }  // namespace
 
 void eeprom_start(Eeprom24c16& e)
@@ -17,9 +24,14 @@ void eeprom_start(Eeprom24c16& e)
     e.writing = false;
 }
 
+bool eeprom_busy(const Eeprom24c16& e, std::uint64_t now_ns)
+{
+    return now_ns < e.busy_until_ns;
+}
+
 bool eeprom_select(Eeprom24c16& e, std::uint8_t device_byte, std::uint64_t now_ns)
 {
-    if ((device_byte & 0xF0) != 0xA0 || now_ns < e.busy_until_ns)
+    if ((device_byte & 0xF0) != 0xA0 || eeprom_busy(e, now_ns))
         return false;
     e.writing = (device_byte & 1) == 0;
     e.block = (device_byte >> 1) & 7;
@@ -64,7 +76,7 @@ std::optional<std::uint16_t> eeprom_stop(Eeprom24c16& e, std::uint64_t now_ns)
     drop_page(e);
     if (!any)
         return std::nullopt;
-    e.busy_until_ns = now_ns + e.write_cycle_ns;
+    e.busy_until_ns = now_ns + next_write_cycle(e);
     return e.page_address;
 }
 

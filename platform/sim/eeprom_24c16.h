@@ -23,12 +23,18 @@ struct Eeprom24c16 {
     std::array<std::uint8_t, eeprom_page> page{};
     std::array<bool, eeprom_page> page_filled{};
     std::uint16_t page_address = 0;
-    std::uint64_t write_cycle_ns = 10'000'000;
+    // Each write cycle takes from the shortest to the longest time the data
+    // sheets give, drawn from a fixed sequence so that runs repeat.
+    std::uint64_t write_cycle_min_ns = 3'000'000;
+    std::uint64_t write_cycle_max_ns = 5'000'000;
+    std::uint32_t cycle_draw = 1;     // state of that sequence
     std::uint64_t busy_until_ns = 0;  // end of the running write cycle
 };
 
 // A START or repeated START: a write not ended by STOP is dropped.
 void eeprom_start(Eeprom24c16& e);
+// True while the write cycle runs: the EEPROM then acknowledges nothing.
+bool eeprom_busy(const Eeprom24c16& e, std::uint64_t now_ns);
 // The device byte after START; true when the EEPROM acknowledges it.
 // It answers 1010xxxx, the three x bits selecting one of eight 256-byte blocks,
 // except while its write cycle runs.

@@ -20,7 +20,8 @@ constexpr std::uint8_t status_idle = 0x7F;
 Writer::Writer(WriterOptions options) : options_(std::move(options))
 {
     image_.path = options_.image_path;
-    eeprom_.write_cycle_ns = options_.write_cycle_ns;
+    eeprom_.write_cycle_min_ns = options_.write_cycle_min_ns;
+    eeprom_.write_cycle_max_ns = options_.write_cycle_max_ns;
 }
 
 Writer::~Writer()
@@ -41,6 +42,19 @@ bool Writer::scl_level() const
 bool Writer::sda_level() const
 {
     return (data_ & sda_drive) == 0 && !(on_bus_ && front_.pull_sda);
+}
+
+bool Writer::sensed_sda()
+{
+    switch (faults.sense) {
+        case Faults::Sense::bus: break;
+        case Faults::Sense::stuck_low: return false;
+        case Faults::Sense::stuck_high: return true;
+        case Faults::Sense::floating:
+            float_draw_ = float_draw_ * 1103515245u + 12345u;
+            return (float_draw_ >> 16) & 1;
+    }
+    return sda_level();
 }
 
 std::string Writer::claim()
@@ -100,7 +114,7 @@ std::uint8_t Writer::read_register(int offset)
 {
     switch (offset) {
         case 0: return data_;
-        case 1: return std::uint8_t(status_idle | (sda_level() ? sda_sense : 0));
+        case 1: return std::uint8_t(status_idle | (sensed_sda() ? sda_sense : 0));
         default: return 0xFF;
     }
 }
@@ -188,7 +202,10 @@ bool Writer::bus_select(std::uint8_t device_byte)
 {
     if (faults.refuse_received.count(++received_))
         return false;
-    return eeprom_select(eeprom_, device_byte, now());
+    std::uint64_t t = now();
+    if (options_.check_timing && (device_byte & 0xF0) == 0xA0)
+        timing_device_byte(timing_, eeprom_busy(eeprom_, t));
+    return eeprom_select(eeprom_, device_byte, t);
 }
 
 bool Writer::bus_receive(std::uint8_t byte)

@@ -27,7 +27,9 @@ struct WriterOptions {
     int blank_channels = 200;  // the capacity of a radio made for a missing image
     bool radio = true;         // false: the writer has no radio plugged in
     bool check_timing = false;  // the real clock only
-    std::uint64_t write_cycle_ns = 10'000'000;
+    // How long each write cycle takes, as the 24C16 data sheets give it.
+    std::uint64_t write_cycle_min_ns = 3'000'000;
+    std::uint64_t write_cycle_max_ns = 5'000'000;
 };
 
 // Faults for tests. Bytes are numbered from 1 since the writer was made, each
@@ -38,6 +40,10 @@ struct Faults {
     // The radio comes off once bits_clocked() reaches this (8 data bits and
     // the acknowledge make a byte) and stays off.
     std::optional<std::uint64_t> disconnect_at_bits;
+    // What the SDA sense (status bit 7) reads: the bus, or a broken writer's
+    // fixed level, or the floating input of a port with no writer on it.
+    enum class Sense { bus, stuck_low, stuck_high, floating };
+    Sense sense = Sense::bus;
 };
 
 class Writer : public PrinterPort, private BusTarget {
@@ -75,6 +81,8 @@ private:
     std::uint64_t now() const;
     bool scl_level() const;
     bool sda_level() const;
+    // SDA as status bit 7 reports it, the sense fault applied.
+    bool sensed_sda();
     // After every change: the EEPROM's view, the timing check and the trace.
     void lines_changed(std::uint8_t old_data, bool old_scl, bool old_sda);
     void set_on_bus(bool on);
@@ -92,6 +100,7 @@ private:
     bool on_bus_ = false;
     bool powered_ = false;
     std::uint64_t received_ = 0, sent_ = 0;
+    std::uint32_t float_draw_ = 1;  // the floating sense's sequence
     std::string image_error_;  // a failed image write: the radio is off until the next claim reports it
     std::shared_ptr<VcdTrace> trace_;
     int scope_ = 0;

@@ -15,4 +15,33 @@ struct Ran {
 // whole environment when given.
 Ran spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env = {});
 
+// A program started in folder dir (empty: this one) with the environment
+// env (empty: this one's) and standard input from /dev/null, watched while
+// it runs. Killed if still running at the end.
+class Running {
+public:
+    Running(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& dir);
+    ~Running();
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+    // True once text has appeared on its standard error, within seconds.
+    bool wait_for_err(const std::string& text, int seconds);
+    void signal(int number);
+    // Its exit status after it ended, -1 when a signal ended it; within
+    // seconds (-1: however long it takes); -2 while it runs.
+    int wait(int seconds);
+    const std::string& err() const { return err_; }
+    const std::string& out() const { return out_; }
+
+private:
+    void read_some(int timeout_ms);
+
+    int pid_ = -1;
+    int out_fd_ = -1, err_fd_ = -1;
+    bool out_open_ = true, err_open_ = true;
+    std::string out_, err_;
+    int status_ = -2;
+};
+
 }  // namespace e2e

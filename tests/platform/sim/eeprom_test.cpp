@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sim/eeprom_24c16.h"
 
 namespace {
@@ -60,8 +62,50 @@ TEST(SimEeprom, ByteWriteIsStoredAtStopAndStartsTheWriteCycle)
     EXPECT_EQ(*page, 0x130);
     EXPECT_EQ(e.memory[0x138], 0x5A);
     EXPECT_FALSE(pc::sim::eeprom_select(e, 0xA2, 5 * ms));
-    EXPECT_FALSE(pc::sim::eeprom_select(e, 0xA3, 15 * ms - 1)) << "busy until the cycle ends";
-    EXPECT_TRUE(pc::sim::eeprom_select(e, 0xA3, 15 * ms));
+    EXPECT_FALSE(pc::sim::eeprom_select(e, 0xA3, 8 * ms - 1)) << "busy for at least 3 ms";
+    EXPECT_TRUE(pc::sim::eeprom_select(e, 0xA3, 10 * ms)) << "done within 5 ms";
+}
+
+TEST(SimEeprom, WriteCyclesLastThreeToFiveMillisecondsAndVary)
+{
+    Eeprom24c16 e;
+    std::uint64_t shortest = ~0ull, longest = 0, now = 0;
+    for (int i = 0; i < 200; ++i) {
+        address(e, 0x030, now);
+        ASSERT_TRUE(pc::sim::eeprom_receive(e, std::uint8_t(i)));
+        ASSERT_TRUE(pc::sim::eeprom_stop(e, now));
+        const std::uint64_t cycle = e.busy_until_ns - now;
+        shortest = std::min(shortest, cycle);
+        longest = std::max(longest, cycle);
+        EXPECT_TRUE(pc::sim::eeprom_busy(e, now + cycle - 1));
+        EXPECT_FALSE(pc::sim::eeprom_busy(e, now + cycle));
+        now += cycle;
+    }
+    EXPECT_GE(shortest, 3 * ms);
+    EXPECT_LE(longest, 5 * ms);
+    EXPECT_GT(longest - shortest, 1 * ms) << "not one fixed length";
+}
+
+TEST(SimEeprom, PageWriteStoresSixteenBytesInOneCycleAndRollsOverInsideThePage)
+{
+    Eeprom24c16 e;
+    address(e, 0x130);
+    for (int i = 0; i < 16; ++i)
+        ASSERT_TRUE(pc::sim::eeprom_receive(e, std::uint8_t(0x10 + i)));
+    ASSERT_EQ(pc::sim::eeprom_stop(e, 0), std::optional<std::uint16_t>(0x130));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(e.memory[0x130 + i], 0x10 + i) << i;
+
+    // Eighteen bytes from the page's start: the last two overwrite the first two.
+    address(e, 0x140, 10 * ms);
+    for (int i = 0; i < 18; ++i)
+        ASSERT_TRUE(pc::sim::eeprom_receive(e, std::uint8_t(0x80 + i)));
+    ASSERT_TRUE(pc::sim::eeprom_stop(e, 10 * ms));
+    EXPECT_EQ(e.memory[0x140], 0x90);
+    EXPECT_EQ(e.memory[0x141], 0x91);
+    EXPECT_EQ(e.memory[0x142], 0x82);
+    EXPECT_EQ(e.memory[0x14F], 0x8F);
+    EXPECT_EQ(e.memory[0x150], 0x00) << "the next page untouched";
 }
 
 TEST(SimEeprom, SeveralBytesWrapInsideTheirPage)

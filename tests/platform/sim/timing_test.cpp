@@ -56,6 +56,8 @@ TEST(SimTiming, EachLimitIsMetAtItsValueAndBrokenJustBelow)
             if (s.write_cycle)
                 pc::sim::timing_write_cycle(t, begin);
             pc::sim::timing_lines(t, s.ends.scl, s.ends.sda, begin + interval);
+            if (s.write_cycle)
+                pc::sim::timing_device_byte(t, false);  // the START's device byte is taken
             std::size_t i = std::size_t(s.limit);
             EXPECT_EQ(t.shortest[i], interval) << pc::sim::limit_name(s.limit);
             EXPECT_EQ(t.violations[i], interval < limit ? 1u : 0u) << pc::sim::limit_name(s.limit);
@@ -129,15 +131,65 @@ TEST_F(TimedWriter, ShortHalfStepsBreakTheOneHalfStepLimits)
     EXPECT_EQ(violations(Limit::write_cycle), 0u);
 }
 
-TEST_F(TimedWriter, ReadBackWithoutTheWaitIsAnAccessInTheWriteCycle)
+TEST_F(TimedWriter, ReadBackWithoutTheWaitIsRefusedAndCountsAsAPoll)
 {
     half_step(5000);
     bus.connect();
     ASSERT_TRUE(bus.write(0x040, 0x11));
     std::uint8_t b = 0;
-    EXPECT_FALSE(bus.read(0x040, b));
+    EXPECT_FALSE(bus.read(0x040, b)) << "the write cycle acknowledges nothing";
+    script.now_ns += 10'000'000;
+    ASSERT_TRUE(bus.read(0x040, b));
+    EXPECT_EQ(b, 0x11);
+    EXPECT_EQ(pc::sim::total_violations(writer->timing()), 0u) << pc::sim::timing_report(writer->timing());
+}
+
+TEST_F(TimedWriter, AnAccessAfterTheCycleButWithinTenMillisecondsWithoutPollingIsAViolation)
+{
+    half_step(5000);
+    bus.connect();
+    ASSERT_TRUE(bus.write(0x040, 0x11));
+    script.now_ns += 6'000'000;  // past any cycle of this EEPROM, short of the longest a 24C16 may take
+    std::uint8_t b = 0;
+    ASSERT_TRUE(bus.read(0x040, b));
     EXPECT_EQ(violations(Limit::write_cycle), 1u);
     EXPECT_EQ(pc::sim::total_violations(writer->timing()), 1u);
+}
+
+TEST_F(TimedWriter, OnceTheMasterPollsALatePollIsNoViolation)
+{
+    half_step(5000);
+    bus.connect();
+    ASSERT_TRUE(bus.write(0x040, 0x11));
+    std::uint8_t b = 0;
+    EXPECT_FALSE(bus.read(0x040, b)) << "a poll, refused";
+    script.now_ns += 5'000'000;
+    ASSERT_TRUE(bus.write(0x041, 0x22));
+    script.now_ns += 6'000'000;  // the host held the next poll up
+    ASSERT_TRUE(bus.read(0x041, b));
+    EXPECT_EQ(pc::sim::total_violations(writer->timing()), 0u) << pc::sim::timing_report(writer->timing());
+}
+
+TEST_F(TimedWriter, AcknowledgePollingUntilTheCycleEndsKeepsEveryLimit)
+{
+    half_step(5000);
+    bus.connect();
+    ASSERT_TRUE(bus.write(0x040, 0x11));
+    int polls = 0;
+    for (;; ++polls) {
+        bus.start();
+        bus.send_byte(0xA0);
+        if (bus.isack())
+            break;
+        script.now_ns += 500'000;
+    }
+    bus.stop();
+    EXPECT_GE(polls, 6) << "3 ms at least";
+    EXPECT_LE(polls, 10) << "5 ms at most";
+    std::uint8_t b = 0;
+    ASSERT_TRUE(bus.read(0x040, b));
+    EXPECT_EQ(b, 0x11);
+    EXPECT_EQ(pc::sim::total_violations(writer->timing()), 0u) << pc::sim::timing_report(writer->timing());
 }
 
 TEST(SimTiming, ReportNamesEveryLimit)

@@ -109,11 +109,37 @@ TEST_F(SimWriter, NoAnswerDuringTheWriteCycle)
     ASSERT_TRUE(bus.write(0x030, 0x42));
     std::uint8_t b = 0;
     EXPECT_FALSE(bus.read(0x030, b)) << "read-back without the wait";
-    pc::delay(9);
-    EXPECT_FALSE(bus.read(0x030, b));
-    pc::delay(1);
-    ASSERT_TRUE(bus.read(0x030, b));
+    pc::delay(2);
+    EXPECT_FALSE(bus.read(0x030, b)) << "the cycle takes at least 3 ms";
+    pc::delay(3);
+    ASSERT_TRUE(bus.read(0x030, b)) << "and at most 5 ms";
     EXPECT_EQ(b, 0x42);
+}
+
+TEST_F(SimWriter, SenseFaultsOverrideTheBusLevel)
+{
+    using Sense = pc::sim::Faults::Sense;
+    claim();
+    // SDA released (high), then pulled low, eight reads each.
+    auto reads = [&] {
+        std::string seen;
+        for (bool pulled : {false, true}) {
+            bus.set(simtest::sda, pulled);
+            for (int i = 0; i < 8; ++i)
+                seen += bus.sda_high() ? 'H' : 'L';
+        }
+        bus.set(simtest::sda, false);
+        return seen;
+    };
+    EXPECT_EQ(reads(), "HHHHHHHHLLLLLLLL");
+    radio.writer().faults.sense = Sense::stuck_low;
+    EXPECT_EQ(reads(), "LLLLLLLLLLLLLLLL");
+    radio.writer().faults.sense = Sense::stuck_high;
+    EXPECT_EQ(reads(), "HHHHHHHHHHHHHHHH");
+    radio.writer().faults.sense = Sense::floating;
+    const std::string floating = reads();
+    EXPECT_NE(floating.substr(0, 8).find('L'), std::string::npos) << floating;
+    EXPECT_NE(floating.substr(8).find('H'), std::string::npos) << floating;
 }
 
 TEST_F(SimWriter, ClaimLoadsTheImageAsItIsNow)

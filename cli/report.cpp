@@ -1,0 +1,164 @@
+#include "cli/report.h"
+
+#include <cstdint>
+
+#include "channel/channel.h"
+#include "cli/text.h"
+#include "platform/host/stop_signal.h"
+#include "platform/pc/machine.h"
+#include "radio/backup.h"
+#include "radio/info_block.h"
+#include "radio/report.h"
+#include "tui/stdpanel/error.h"
+
+namespace cli {
+
+Io io;
+Outcome outcome;
+
+namespace {
+
+constexpr int bar_cells = 30;
+
+std::string context;
+bool backups = true;
+std::string command;          // the title in lower case: "write"
+std::uint64_t started_ns = 0;
+bool line_open = false;       // a progress line waits for its end on the terminal
+int last_tenth = 0;
+
+void end_line()
+{
+    if (line_open)
+        std::fputc('\n', io.err);
+    line_open = false;
+}
+
+std::string elapsed()
+{
+    const std::uint64_t seconds = (pc::machine().clock->now_ns() - started_ns) / 1'000'000'000u;
+    char text[32];
+    std::snprintf(text, sizeof text, "%llu:%02llu", static_cast<unsigned long long>(seconds / 60),
+                  static_cast<unsigned long long>(seconds % 60));
+    return text;
+}
+
+void begin(const char* title)
+{
+    command.clear();
+    for (const char* c = title; *c; ++c)
+        command += char(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
+    started_ns = pc::machine().clock->now_ns();
+    last_tenth = 0;
+    say(command + ": Initialization and Power Up ...");
+}
+
+void status(const char* text)
+{
+    say(command + ": " + trimmed(text));
+}
+
+void unit(const char*, int) {}
+
+void done(int i, int count)
+{
+    outcome.done = i + 1;
+    outcome.count = count;
+    const int percent = outcome.done * 100 / count;
+    if (io.err_is_terminal) {
+        const int filled = outcome.done * bar_cells / count;
+        std::fprintf(io.err, "\r%s [%s%s] %d/%d %s %3d%% %s", command.c_str(), std::string(filled, '#').c_str(),
+                     std::string(bar_cells - filled, '.').c_str(), outcome.done, count, outcome.units.c_str(), percent,
+                     elapsed().c_str());
+        line_open = true;
+    } else if (outcome.done * 10 / count > last_tenth) {
+        last_tenth = outcome.done * 10 / count;
+        std::fprintf(io.err, "%s: %d/%d %s, %d%%, %s elapsed\n", command.c_str(), outcome.done, count,
+                     outcome.units.c_str(), percent, elapsed().c_str());
+    }
+    std::fflush(io.err);
+}
+
+int stop_asked()
+{
+    if (pc::stop_signalled())
+        outcome.stopped = true;
+    return outcome.stopped;
+}
+
+void capacity_warning()
+{
+    int beyond = max_channel;
+    while (beyond < channel_count && is_blank_channel(channel_list[beyond]))
+        ++beyond;
+    char detail[96];
+    std::snprintf(detail, sizeof detail, "the table holds channel %03d, and this radio has %d channels", beyond,
+                  int(max_channel));
+    say("You are attempting to program a channel that exceeds the maximum channel capacity of your radio.");
+    say(std::string(detail) + "; nothing was written");
+    outcome.failed = true;
+}
+
+int before_write()
+{
+    if (stop_asked())
+        return 0;
+    if (!backups) {
+        say("no backup kept (--no-backup)");
+        return 1;
+    }
+    std::uint8_t image[eeprom_bytes];
+    if (!read_eeprom(image)) {
+        error_panel("The Unit is Not Responding");
+        return 0;
+    }
+    std::string error;
+    outcome.backup = save_backup(image, error);
+    if (outcome.backup.empty()) {
+        error_panel(error.c_str());
+        say("nothing was written; --no-backup writes without a backup");
+        return 0;
+    }
+    say("backup of the radio as it was: " + outcome.backup);
+    return !stop_asked();
+}
+
+void end()
+{
+    end_line();
+}
+
+void message(const char* text)
+{
+    outcome.message = text;
+    outcome.failed = true;
+    say(context.empty() ? outcome.message : context + ": " + outcome.message);
+}
+
+const RadioReport text_report = {begin, status, unit, done, stop_asked, capacity_warning, before_write, end};
+
+}  // namespace
+
+void use_text_report(const char* units, bool keep_backups)
+{
+    backups = keep_backups;
+    context.clear();
+    outcome = Outcome{};
+    outcome.units = units;
+    radio_report = &text_report;
+    error_text_sink = message;
+}
+
+void message_context(const std::string& about)
+{
+    context = about;
+}
+
+void say(const std::string& text)
+{
+    end_line();
+    std::fprintf(io.err, "chanprog-cli: %s\n", text.c_str());
+    std::fflush(io.err);
+}
+
+}  // namespace cli

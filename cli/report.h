@@ -1,0 +1,40 @@
+// chanprog-cli's form of what the radio commands report: a progress line or
+// lines on the standard error, messages as text, the stop signals as the
+// request to stop, and a backup before every write.
+#pragma once
+#include <cstdio>
+#include <string>
+
+namespace cli {
+
+struct Io {
+    std::FILE* out = stdout;       // results
+    std::FILE* err = stderr;       // progress and messages
+    bool err_is_terminal = false;  // progress redraws one line there
+};
+extern Io io;
+
+// What the last radio command came to, as its reports told it.
+struct Outcome {
+    bool failed = false;   // a message ended it
+    bool stopped = false;  // a stop signal ended it after a unit
+    int done = 0;          // units completed
+    int count = 0;         // units it set out to do
+    std::string units;     // what they are: "channels", "pages"
+    std::string backup;    // the backup it kept, "" for none
+    std::string message;   // the last message, "" for none
+};
+extern Outcome outcome;
+
+// Puts the text report in place of the screen's, messages included. units
+// names what the progress counts ("channels", "pages"); keep_backups makes
+// every write keep a backup first.
+void use_text_report(const char* units, bool keep_backups);
+
+// "chanprog-cli: text" on the standard error, on a line of its own.
+void say(const std::string& text);
+// What the messages are about from now on: a file name, or the command.
+// They show as "chanprog-cli: about: message".
+void message_context(const std::string& about);
+
+}  // namespace cli

@@ -1,0 +1,52 @@
+#include "cli/commands.h"
+
+#include "channel/channel.h"
+#include "cli/finish.h"
+#include "cli/report.h"
+#include "files/file.h"
+#include "files/table_file.h"
+#include "radio/block.h"
+#include "radio/info_block.h"
+#include "radio/radio_commands.h"
+
+namespace cli {
+
+int run_read(const Args& args)
+{
+    use_text_report("channels", false);
+    message_context("read");
+    read_all();
+    if (!completed()) {
+        if (outcome.stopped)
+            say("stopped after " + std::to_string(outcome.done) + " of " + std::to_string(outcome.count) + " " +
+                outcome.units + "; " + args.output + " was not written");
+        return exit_failed;
+    }
+    message_context(args.output);
+    if (dos::File* fp = open_table_output(args.output.c_str()))
+        write_table(fp);
+    if (outcome.failed)
+        return exit_failed;
+    say("read " + std::to_string(outcome.done) + " channels into " + args.output);
+    return exit_ok;
+}
+
+int run_write(const Args& args)
+{
+    use_text_report("channels", !args.no_backup);
+    const std::string& table = args.operands[0];
+    message_context(table);
+    if (!load_table(table.c_str(), filespec))
+        return exit_failed;
+    int in_use = 0;
+    for (const char* row : channel_list)
+        in_use += !is_blank_channel(row);
+    message_context("write");
+    page_writes = args.fast;
+    write_all();
+    page_writes = 0;
+    return finish_write("wrote " + std::to_string(outcome.done) + " channels (" + std::to_string(in_use) +
+                        " in use) and the two settings of " + table + "; the radio restarted with them");
+}
+
+}  // namespace cli

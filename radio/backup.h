@@ -1,0 +1,27 @@
+// Copies of the radio's whole EEPROM, as raw 2048-byte images, address 0 first.
+#pragma once
+#include <cstdint>
+#include <string>
+
+constexpr int eeprom_bytes = 2048;
+
+// Reads all of it in 16-byte runs, each tried twice. 1 on success, 0 at a
+// run that failed twice; no message.
+int read_eeprom(std::uint8_t* image);
+
+// Writes image to the file named (a DOS name), which is replaced only by a
+// complete one.
+enum class ImageWrite { written, not_opened, not_written };
+ImageWrite write_image_file(const char* name, const std::uint8_t* image);
+// Reads up to room bytes of the file named into image: the count read, or
+// -1 when it cannot be opened.
+int read_image_file(const char* name, std::uint8_t* image, int room);
+
+// $XDG_DATA_HOME/chanprog/backups, else ~/.local/share/chanprog/backups;
+// empty when neither can be named.
+std::string backup_folder();
+
+// Keeps image in the backup folder, made when missing, as
+// YYYYMMDD-HHMMSS.bin after the local time (-2, -3 ... when taken), complete
+// or not at all. Its path, or empty with the reason in error.
+std::string save_backup(const std::uint8_t* image, std::string& error);

@@ -1,0 +1,98 @@
+#include "radio/report.h"
+
+#include <cstdint>
+#include <string>
+
+#include "radio/backup.h"
+#include "radio/progress.h"
+#include "tui/draw.h"
+#include "tui/keys.h"
+#include "tui/window.h"
+
+int screen_keeps_backups = 0;
+
+namespace {
+
+Dialog panel = nullptr;
+
+struct Line {
+    int row, column;
+    const char* text;
+};
+
+constexpr Line warning[] = {
+    {4, 12, "You are attempting to program a channel that exceeds the"},
+    {5, 12, "maximum channel capacity of your radio."},
+    {7, 12, "Please contact the nearest Kavrel dealer for a memory"},
+    {8, 12, "channel expansion, or only program channels upto the"},
+    {9, 12, "channel capacity listing in the RADIO INFORMATION box."},
+    {11, 12, "For the dealer nearest you, please contact Kavrel"},
+    {12, 12, "Electronics at:"},
+    {14, 27, "Kavrel Electronics Ltd."},
+    {15, 27, "Dealer Service Department"},
+    {16, 27, "17 Tellow Quay, Marnhaven"},
+    {17, 27, "Telephone (555) 555-0147"},
+    {19, 26, "<Press ANY key to continue>"},
+};
+
+void begin(const char* title)
+{
+    panel = open_progress(title);
+}
+
+void status(const char* text)
+{
+    put_dialog(panel, 1, 3, text);
+}
+
+void unit(const char* status, int i)
+{
+    printf_dialog(panel, 1, 3, status, i);
+}
+
+void done(int i, int count)
+{
+    show_progress(panel, i, count);
+}
+
+int stop_asked()
+{
+    if (!my_poll_keyboard())
+        return 0;
+    GETKEY();
+    return 1;
+}
+
+void capacity_warning()
+{
+    const unsigned char colour = color_data.error_color;
+    Window win = create_window(3, 10, 18, 60, colour, colour, colour, "ERROR", 1, 2, 1, 0, 1);
+    for (const Line& line : warning)
+        put_text(line.row, line.column, line.text, colour, colour);
+    my_getch();
+    remove_window(win);
+}
+
+// A backup that cannot be read or kept does not stop the write: the screen
+// has nowhere to say so without changing what the user knows it shows.
+int before_write()
+{
+    if (screen_keeps_backups && !backup_folder().empty()) {
+        std::uint8_t image[eeprom_bytes];
+        std::string ignored;
+        if (read_eeprom(image))
+            save_backup(image, ignored);
+    }
+    return 1;
+}
+
+void end()
+{
+    remove_dialog(panel);
+    panel = nullptr;
+}
+
+}  // namespace
+
+const RadioReport screen_report = {begin, status, unit, done, stop_asked, capacity_warning, before_write, end};
+const RadioReport* radio_report = &screen_report;

@@ -1,0 +1,16 @@
+// The loop of the read, write and restore commands: one unit (a channel, or
+// a run of bytes) after the other, reported through radio_report.
+#pragma once
+
+enum class ChannelLoop {
+    complete,   // every unit
+    failed,     // a unit failed, after its message
+    abandoned,  // the user asked to stop
+};
+
+// Runs unit(i) for i from 0 while i < count, showing status (a format of i)
+// before and the progress after each. Stops at the first failure, or after
+// a unit when the user asks to stop.
+ChannelLoop for_each_unit(int count, const char* status, int (*unit)(int i));
+// The same over the radio's max_channel channels.
+ChannelLoop for_each_channel(const char* status, int (*channel)(int number));

@@ -1,0 +1,85 @@
+#include "tests/cli/cli_fixture.h"
+
+namespace {
+
+using cli_test::Cli;
+
+TEST_F(Cli, UsageErrorsEndWithStatusTwoAndSayWhatIsWrong)
+{
+    fake::RadioWriter radio{1};
+    const std::vector<std::uint8_t> before = radio.image();
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"chanprog-cli"}, "no command given"},
+        {{"chanprog-cli", "frob"}, "unknown command 'frob'"},
+        {{"chanprog-cli", "write"}, "write needs a file name"},
+        {{"chanprog-cli", "verify", "a.txt", "b.txt"}, "verify takes one file name, not 'b.txt'"},
+        {{"chanprog-cli", "info", "a.txt"}, "info takes no file name, not 'a.txt'"},
+        {{"chanprog-cli", "read"}, "read needs -o FILE"},
+        {{"chanprog-cli", "read", "-o"}, "-o needs a file name"},
+        {{"chanprog-cli", "read", "--fast", "-o", "t.txt"}, "read takes no option '--fast'"},
+        {{"chanprog-cli", "info", "--no-backup"}, "info takes no option '--no-backup'"},
+        {{"chanprog-cli", "--fast", "write", "t.txt"}, "unknown option '--fast'"},
+        {{"chanprog-cli", "--delay", "fast", "info"}, "--delay must be a whole number from 0 to 4294967295"},
+        {{"chanprog-cli", "--delay=4294967296", "info"}, "--delay must be a whole number"},
+        {{"chanprog-cli", "info", "--delay"}, "--delay needs a value"},
+        {{"chanprog-cli", "--port", "LPT4", "info"}, "--port must be LPT1, LPT2, LPT3, sim:PATH or a device path"},
+        {{"chanprog-cli", "--port", "none", "info"}, "--port must be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        const cli_test::Ran r = run_exactly(c.args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(std::string("chanprog-cli: ") + c.says), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--help'."), std::string::npos) << r.err;
+    }
+    EXPECT_EQ(radio.bus_events(), "") << "the radio is never touched";
+    EXPECT_EQ(radio.image(), before);
+    EXPECT_EQ(script.sleeps, std::vector<unsigned>{});
+}
+
+TEST_F(Cli, HelpListsEveryCommandAndEachHasItsOwn)
+{
+    const cli_test::Ran all = run_exactly({"chanprog-cli", "--help"});
+    EXPECT_EQ(all.status, 0);
+    for (const char* command : {"info", "read", "write", "verify", "backup", "restore", "selftest"}) {
+        SCOPED_TRACE(command);
+        EXPECT_NE(all.out.find(std::string("\n  ") + command + " "), std::string::npos) << all.out;
+        const cli_test::Ran one = run_exactly({"chanprog-cli", command, "--help"});
+        EXPECT_EQ(one.status, 0);
+        EXPECT_EQ(one.out.rfind(std::string("Usage: chanprog-cli [--port PORT] [--delay N] ") + command, 0), 0u)
+            << one.out;
+        EXPECT_EQ(one.err, "");
+    }
+    EXPECT_NE(run_exactly({"chanprog-cli", "write", "--help"}).out.find("--no-backup"), std::string::npos);
+}
+
+TEST_F(Cli, OptionsGoBeforeOrAfterTheCommandAndTakeTheirValueEitherWay)
+{
+    fake::RadioWriter radio{1};
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"chanprog-cli", "--delay", "7", "info"},
+             {"chanprog-cli", "info", "--delay=7"},
+             {"chanprog-cli", "--port=LPT1", "info", "--delay", "7"},
+         }) {
+        delay_time = 0;
+        const cli_test::Ran r = run_exactly(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(delay_time, 7u);
+    }
+}
+
+TEST_F(Cli, APortThatIsNotFittedIsNamed)
+{
+    fake::RadioWriter radio{1};
+    const cli_test::Ran r = run({"--port", "lpt2", "info"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("chanprog-cli: info: LPT2 Is Not Installed\n"), std::string::npos) << r.err;
+    EXPECT_EQ(radio.bus_events(), "");
+}
+
+}  // namespace
