@@ -1,11 +1,9 @@
 #include "app/clock.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 
-#include "platform/dos/file.h"
 #include "platform/pc/machine.h"
 #include "platform/dos/process.h"
 #include "platform/dos/runtime.h"
@@ -19,11 +17,6 @@ namespace {
 {
     pc::console_write(message);
     pc::halt(1);
-}
-
-[[noreturn]] void not_open()
-{
-    fail("\nFile(clock.dat) not open !");
 }
 
 // A ratio the bus can use: a number above 0 whose delay fits 32 bits. Anything
@@ -45,31 +38,31 @@ std::optional<std::uint32_t> delay_for(const char* text)
 
 }  // namespace
 
-void clock_call()
+std::optional<std::uint32_t> delay_from_report(std::size_t n)
 {
-    dos::File* file = dos::fopen("clock.dat", "rt");
-    if (!file)
-        not_open();
-    const std::size_t n = dos::fread(buffer1, 1, sizeof buffer1, file);
-    dos::fclose(file);
-    if (n == 0)
-        fail("\nFile(clock.dat) read error !");
-
     std::size_t i = 0;
     for (int colons = 0; colons < 3; ++i) {
         if (i == n)
-            fail("\nFile(clock.dat) read error !");
+            return std::nullopt;
         colons += buffer1[i] == ':';
     }
     std::size_t length = 0;
     while (i + length < n && buffer1[i + length] != '\n')
         ++length;
     if (i + length == n)
-        fail("\nFile(clock.dat) read error !");
+        return std::nullopt;
     std::memcpy(buffer2, buffer1 + i, length);
     buffer2[length] = 0;
+    return delay_for(reinterpret_cast<const char*>(buffer2));
+}
 
-    const std::optional<std::uint32_t> delay = delay_for(reinterpret_cast<const char*>(buffer2));
+void clock_call(dos::File* report)
+{
+    if (!report)
+        fail("\nFile(clock.dat) not open !");
+    const std::size_t n = dos::fread(buffer1, 1, sizeof buffer1, report);
+    dos::fclose(report);
+    const std::optional<std::uint32_t> delay = delay_from_report(n);
     if (!delay)
         fail("\nFile(clock.dat) read error !");
     delay_time = *delay;
@@ -77,8 +70,6 @@ void clock_call()
 
 void run_calibration()
 {
-    // A clock.dat that cannot be rewritten would only hold an old report.
-    if (pc::run_redirected("pacetest", "clock.dat") == pc::RunResult::no_output)
-        not_open();
-    clock_call();
+    // Whatever went wrong, a clock.dat this start did not write is not read.
+    clock_call(pc::run_redirected("pacetest", "clock.dat", pacetest_limit_ms).output);
 }

@@ -5,6 +5,7 @@
 #include "help/viewer.h"
 #include "tui/key_hints.h"
 #include "tui/button.h"
+#include "tui/help_hook.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
 
@@ -46,21 +47,9 @@ int run_option_panel(const option_panel& p)
     while (!is_done) {
         switch (dialog_item) {
         case radio_field: key_pressed = dialog_radioset(rset); break;
-        case ok_field:
-            key_pressed = dialog_button(ok);
-            if (key_pressed == key_space)
-                key_pressed = key_enter;
-            break;
-        case cancel_field:
-            key_pressed = dialog_button(cancel);
-            if (key_pressed == key_space)
-                key_pressed = key_esc;
-            break;
-        default:
-            key_pressed = dialog_button(help);
-            if (key_pressed == key_space)
-                key_pressed = key_f1;
-            break;
+        case ok_field: key_pressed = dialog_button(ok, key_enter); break;
+        case cancel_field: key_pressed = dialog_button(cancel, key_esc); break;
+        default: key_pressed = dialog_button(help, key_f1); break;
         }
 
         if (key_pressed == key_enter || key_pressed == key_esc)
@@ -78,9 +67,7 @@ int run_option_panel(const option_panel& p)
             selected = choice;
             dialog_item = radio_field;
         } else if (key_pressed == key_f1) {
-            push_button(help);
-            help_system(p.help_chapter);
-            pull_button(help);
+            open_help_pushed(help, p.help_chapter, help_system);
         }
     }
 

@@ -3,9 +3,10 @@
 // with 16-bit offsets for the record pointers; the plain build of the speed
 // comparison uses ordinary objects and pointers.
 //
-// S provides: Int (a 16-bit integer object), PtrOf<R> (the record pointer
-// field, null when it equals PtrOf<R>{}), rec<R>(PtrOf<R>) -> R& and
-// ptr(R&) -> PtrOf<R>.
+// S provides: Int (an integer object), PtrOf<R> (the record pointer field,
+// null when it equals PtrOf<R>{}), rec<R>(PtrOf<R>) -> R&, ptr(R&) ->
+// PtrOf<R>, and the string copy and comparison: copy_string(to, from) and
+// compare_strings(a, b), whose sign is strcmp's.
 #pragma once
 #include <cstdint>
 
@@ -72,7 +73,9 @@ public:
     using Ptr = typename S::template PtrOf<Rec>;
     using Glob = Globals<Int, S::template PtrOf>;
 
-    Program(S& s, Glob& g) : s_(s), g_(g) {}
+    // The storage is a small value: kept in the program, not behind a
+    // reference that every character store might change.
+    Program(S s, Glob& g) : s_(s), g_(g) {}
 
     void run(Locals<Int>& l, int loops)
     {
@@ -83,8 +86,8 @@ public:
         glb.discr = ident_1;
         glb.enum_comp = ident_3;
         glb.int_comp = 40;
-        copy_string(glb.string_comp, g_.some_string);
-        copy_string(l.string1_loc, g_.first_string);
+        S::copy_string(glb.string_comp, g_.some_string);
+        S::copy_string(l.string1_loc, g_.first_string);
         g_.array2_glob[8][7] = 10;  // was missing in the published program
 
         for (int i = 0; i < loops; ++i) {
@@ -92,7 +95,7 @@ public:
             proc4();
             l.int_loc1 = 2;
             l.int_loc2 = 3;
-            copy_string(l.string2_loc, g_.second_string);
+            S::copy_string(l.string2_loc, g_.second_string);
             l.enum_loc = ident_2;
             g_.bool_glob = !func2(l.string1_loc, l.string2_loc);
             while (l.int_loc1 < l.int_loc2) {
@@ -114,25 +117,10 @@ public:
     }
 
 private:
-    S& s_;
+    S s_;
     Glob& g_;
 
     Rec& rec(Ptr p) { return s_.template rec<Rec>(p); }
-
-    static void copy_string(char* to, const char* from)
-    {
-        while ((*to++ = *from++) != 0) {
-        }
-    }
-
-    static int compare_strings(const char* a, const char* b)
-    {
-        while (*a != 0 && *a == *b) {
-            ++a;
-            ++b;
-        }
-        return int(static_cast<unsigned char>(*a)) - int(static_cast<unsigned char>(*b));
-    }
 
     static void assign_record(Rec& to, const Rec& from) { to = from; }
 
@@ -259,7 +247,7 @@ private:
             int_loc = 7;
         if (char_loc == 'X')
             return 1;
-        if (compare_strings(str_par_i1, str_par_i2) > 0) {
+        if (S::compare_strings(str_par_i1, str_par_i2) > 0) {
             int_loc += 7;
             return 1;
         }

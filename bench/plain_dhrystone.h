@@ -1,14 +1,15 @@
-// The same Dhrystone 1.1 loop on ordinary objects and pointers, without the
-// block: the reference the block's speed is compared with.
+// The same Dhrystone 1.1 loop built the ordinary way: int, real pointers and
+// the C library's strcpy and strcmp, outside any block. The reference the
+// block's speed is compared with.
 #pragma once
-#include <cstdint>
+#include <cstring>
 
 #include "bench/dhrystone.h"
 
 namespace bench {
 
 struct PlainSpace {
-    using Int = std::int16_t;
+    using Int = int;
     template <class R>
     using PtrOf = R*;
 
@@ -22,10 +23,12 @@ struct PlainSpace {
     {
         return &r;
     }
+    static void copy_string(char* to, const char* from) { std::strcpy(to, from); }
+    static int compare_strings(const char* a, const char* b) { return std::strcmp(a, b); }
 };
 
-using PlainGlobals = dhry::Globals<std::int16_t, PlainSpace::PtrOf>;
-using PlainLocals = dhry::Locals<std::int16_t>;
+using PlainGlobals = dhry::Globals<int, PlainSpace::PtrOf>;
+using PlainLocals = dhry::Locals<int>;
 
 // Globals with the three strings in place, as the program starts.
 PlainGlobals plain_globals();

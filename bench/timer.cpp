@@ -1,5 +1,7 @@
 #include "bench/timer.h"
 
+#include <algorithm>
+
 #include "platform/dos/machine.h"
 #include "platform/pc/interrupts.h"
 #include "platform/pc/memory.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr std::uint8_t timer_vector = 0x08;
 constexpr std::uint8_t counter0_mode3 = 0x36;  // counter 0, low then high byte, square wave
+constexpr std::uint8_t read_back_counter0 = 0xC2;  // 8254: latch counter 0's count and status
+constexpr std::uint8_t status_output = 0x80;
 constexpr std::uint8_t end_of_interrupt = 0x20;
 constexpr std::uint8_t timer_line = 0x01;       // mask bit of the timer interrupt
 
@@ -150,6 +154,25 @@ void timer_start()
         ibm_start();
     else
         int97_start();
+}
+
+std::optional<std::uint64_t> timer_counts()
+{
+    if (timer_mode != mode_ibm)
+        return std::nullopt;
+    pc::disable();
+    pc::outportb(ibm_control, read_back_counter0);
+    const std::uint8_t status = pc::inportb(ibm_counter);
+    const std::uint8_t low = pc::inportb(ibm_counter);
+    const std::uint32_t count = low | pc::inportb(ibm_counter) << 8;
+    const std::uint32_t ticks = tick_count;
+    pc::enable();
+    // Mode 3 counts each half of the period down by two; the output is high
+    // in the first half, and its rising edge is the tick.
+    const std::uint32_t left = count == 0 ? 65536u : count;
+    const std::uint32_t into_half = (divisor - std::min(left, std::uint32_t(divisor))) / 2;
+    const std::uint32_t into = (status & status_output) ? into_half : (divisor + 1) / 2 + into_half;
+    return std::uint64_t(ticks) * divisor + into;
 }
 
 void timer_stop()

@@ -4,6 +4,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "platform/pc/cpu.h"
 
@@ -32,5 +33,11 @@ void place_tick_routines();
 
 void timer_start();
 void timer_stop();
+
+// IBM PC mode, between timer_start and timer_stop: the time since the start
+// in counts of the 1.193182 MHz timer clock, from tick_count and counter 0's
+// count and output, read together. Nothing in the other modes, which time in
+// whole ticks only.
+std::optional<std::uint64_t> timer_counts();
 
 }  // namespace bench

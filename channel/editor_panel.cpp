@@ -9,6 +9,7 @@
 #include "help/viewer.h"
 #include "tui/key_hints.h"
 #include "tui/button.h"
+#include "tui/help_hook.h"
 #include "tui/keys.h"
 #include "tui/list.h"
 #include "tui/radio.h"
@@ -72,11 +73,7 @@ unsigned run_field(Panel& p, int field)
     case offset_field: return run_numeric(p, p.offset_string, key_alt_o, validate_offset);
     case ctcss_field: return dialog_radioset(p.ctcss_set);
     case tone_field: return dialog_list(p.tones);
-    default: {
-        const choice& c = choices[field - ok_field];
-        const unsigned key = dialog_button(p.buttons[field - ok_field]);
-        return key == key_space ? c.press_key : key;
-    }
+    default: return dialog_button(p.buttons[field - ok_field], choices[field - ok_field].press_key);
     }
 }
 
@@ -102,13 +99,9 @@ int dispatch(Panel& p, int field, unsigned key)
     case key_grey_right:
     case key_down:
     case key_grey_down: return field == help_field ? ok_field : field + 1;
-    case key_f1: {
-        Button help_button = p.buttons[help_field - ok_field];
-        push_button(help_button);
-        help_system("CHANNEL_EDIT");
-        pull_button(help_button);
+    case key_f1:
+        open_help_pushed(p.buttons[help_field - ok_field], "CHANNEL_EDIT", help_system);
         return field;
-    }
     default: return field;
     }
 }

@@ -6,7 +6,7 @@
 #include "channel/unsaved_guard.h"
 #include "files/table_file.h"
 #include "platform/dos/file.h"
-#include "platform/dos/path.h"
+#include "platform/dos/letter_case.h"
 #include "tui/key_hints.h"
 #include "tui/init.h"
 #include "tui/keys.h"

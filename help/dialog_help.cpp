@@ -2,17 +2,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "help/help_file.h"
 #include "help/help_text.h"
 #include "help/link_node.h"
 #include "help/puthelp.h"
 #include "help/viewer.h"
 #include "platform/bios/video.h"
+#include "platform/dos/fnsplit.h"
+#include "platform/dos/letter_case.h"
 #include "tui/dialog.h"
 #include "tui/draw.h"
 #include "tui/init.h"
 #include "tui/keys.h"
 #include "tui/stdpanel/error.h"
-#include "tui/text_case.h"
+#include "tui/stdpanel/filehelp.h"
 #include "tui/window.h"
 
 namespace {
@@ -64,13 +67,31 @@ void remember_moved(const Page& page, int rows, int& y, int& x)
     x = page.selected ? page.selected->x : 0;
 }
 
+// The file prompt over the files beside help_file that share its extension;
+// fills link with the chosen file's front chapter, unless it ends with Esc.
+bool choose_help_file(char* link, std::size_t size)
+{
+    dos::NameParts parts = dos::fnsplit(help_file);
+    parts.name.clear();
+    char name[file_name_size];
+    char spec[file_spec_size] = "*.*";
+    std::snprintf(name, sizeof name, "%s", dos::fnmerge(parts).c_str());
+    if (file_panel("SELECT HELP FILE", 2, name, spec, &hfile_history, 0, nullptr) == key_esc)
+        return false;
+    std::snprintf(link, size, "%s^*", name);
+    return true;
+}
+
 }  // namespace
+
+History hfile_history = {0, 0, nullptr};
 
 char* dialog_help(const char* file, long offset, int lines, int* top, int* link_y, int* link_x, int search_line,
                   const char* search, unsigned* key)
 {
     char search_text[81] = "";
     char search_link[82];
+    char file_link[file_name_size + 2];
     int remembered_y = *link_y, remembered_x = *link_x;
     Page page{*top, nullptr};
     bool first_drawing = true;
@@ -167,9 +188,14 @@ char* dialog_help(const char* file, long offset, int lines, int* top, int* link_
                     leave_with = search_link;
                 }
                 break;
+            case key_f7:
+                store_position(page, top, link_y, link_x);
+                if (choose_help_file(file_link, sizeof file_link))
+                    leave_with = file_link;
+                break;
             default:
                 if (my_isprint(*key))
-                    if (link_node* quick = quick_key_link_node(upper_case(toasc(*key))))
+                    if (link_node* quick = quick_key_link_node(dos::toupper(toasc(*key))))
                         page.selected = quick;
                 break;
             }

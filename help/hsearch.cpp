@@ -3,6 +3,7 @@
 
 #include "help/viewer.h"
 #include "tui/button.h"
+#include "tui/help_hook.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
 #include "tui/stdpanel/error.h"
@@ -72,18 +73,14 @@ unsigned hsearch_panel(char* text)
         if (place == field_place) {
             key = run_field(field);
         } else {
-            key = dialog_button(buttons[place - 2]);
-            if (key == key_space)
-                key = choices[place - 2].press_key;
+            key = dialog_button(buttons[place - 2], choices[place - 2].press_key);
         }
         if (key == key_esc || key == key_enter || key == key_keypad_enter)
             break;
         if (key == key_alt_s) {
             place = field_place;
         } else if (key == key_f1) {
-            push_button(help_button);
-            help_system("");
-            pull_button(help_button);
+            open_help_pushed(help_button, "", help_system);
         } else {
             place = next_place(place, key);
         }

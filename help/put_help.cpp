@@ -7,10 +7,10 @@
 #include "help/help_file.h"
 #include "help/link_node.h"
 #include "help/puthelp.h"
+#include "platform/dos/letter_case.h"
 #include "tui/assert.h"
 #include "tui/draw.h"
 #include "tui/init.h"
-#include "tui/text_case.h"
 
 namespace {
 
@@ -197,7 +197,7 @@ void put_help_link()
         const int key = get_help_char();
         unget_help_char(key);
         if (key >= 0x20 && key <= 0x7E)
-            quick_key = upper_case(char(key));
+            quick_key = dos::toupper(char(key));
     } else {
         unget_help_char(c);
     }

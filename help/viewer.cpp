@@ -9,13 +9,13 @@
 #include "help/link_node.h"
 #include "help/link_target.h"
 #include "platform/bios/video.h"
+#include "platform/dos/letter_case.h"
 #include "tui/dialog.h"
 #include "tui/draw.h"
 #include "tui/init.h"
 #include "tui/key_hints.h"
 #include "tui/keys.h"
 #include "tui/stdpanel/error.h"
-#include "tui/text_case.h"
 #include "tui/window.h"
 
 int help_levels = 0;
@@ -70,7 +70,7 @@ int run_level(int depth, const char* link, const char* default_file, const char*
 {
     char file[help_path_size], chapter[help_line_size], search[help_line_size];
     split_hypertext_link(link, file, chapter, search, default_file, default_chapter);
-    upper_case(file);
+    dos::strupr(file);
 
     char title[help_title_size] = "";
     long offset = 0;

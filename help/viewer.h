@@ -1,6 +1,7 @@
 // The help viewer: it takes the whole screen, shows the chapter a link
 // names, follows links level by level and gives the screen back on Esc.
 #pragma once
+#include "tui/history.h"
 
 // Levels open at once, over all viewers; a link, a function key or a search
 // that would open one more is refused with "not enough free memory".
@@ -22,6 +23,9 @@ int help(int depth, const char* link, const char* default_file, const char* defa
 // std::free), or null.
 char* dialog_help(const char* file, long offset, int lines, int* top, int* link_y, int* link_x, int search_line,
                   const char* search, unsigned* key);
+
+// The names chosen with F7 in the viewer's file prompt.
+extern History hfile_history;
 
 // The SEARCH dialog over text (81 bytes), which gets the text entered
 // unless it is left with Esc. Returns the key that closed it.

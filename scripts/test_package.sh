@@ -2,7 +2,7 @@
 # Builds the Debian package in the build folder (default: build), checks what
 # it holds, unpacks it into a temporary root and runs the unpacked chanprog
 # in tmux as a new user would: the start-up screen, F1 help from the shared
-# folder (when the package has the help file), Options Printer Port LPT2
+# folder and F7 listing the help files there, Options Printer Port LPT2
 # into the user's ARV.CFG, and LPT2 again at the next start. Then the same
 # for a `cmake --install` into a temporary prefix.
 set -euo pipefail
@@ -72,18 +72,18 @@ session() {
   wait_for "Printer Port: LPT1"
   echo "ok: the start-up screen"
 
-  if [ -e "$prefix/share/chanprog/ZEDIVIRE.HLP" ]; then
-    keys F1
-    wait_for 'Back-track<BackSpace>'
-    wait_for 'SHARE\CHANPROG\ZEDIVIRE.HLP'
-    tmux -S "$socket" capture-pane -p -t t | grep -qE 'cannot open help file|not found' &&
-      fail "the help viewer has an error to show"
-    keys Escape
-    wait_for "EEPROM Programmer Software"
-    echo "ok: F1 opens help from the shared folder"
-  else
-    echo "skipped: F1 help (no ZEDIVIRE.HLP in $prefix/share/chanprog)"
-  fi
+  keys F1
+  wait_for 'Back-track<BackSpace>'
+  wait_for 'SHARE\CHANPROG\ZEDIVIRE.HLP'
+  wait_for 'chanprog - EEPROM Programmer for Kavrel HX 460/570 Radios'
+  tmux -S "$socket" capture-pane -p -t t | grep -qE 'cannot open help file|not found' &&
+    fail "the help viewer has an error to show"
+  keys F7
+  wait_for 'SELECT HELP FILE'
+  wait_for 'VELA.HLP'
+  keys Escape Escape
+  wait_for "EEPROM Programmer Software"
+  echo "ok: F1 opens help from the shared folder, F7 lists the help files there"
 
   keys M-o
   wait_for "Specify the printer port that the UDL-4 is connected to."

@@ -62,6 +62,12 @@ unsigned dialog_button(Button button)
     return pressed(key) ? key_space : key;
 }
 
+unsigned dialog_button(Button button, unsigned press_key)
+{
+    const unsigned key = dialog_button(button);
+    return key == key_space ? press_key : key;
+}
+
 void remove_button(Button button)
 {
     std::free(button);

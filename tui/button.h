@@ -15,6 +15,8 @@ Button create_button(Dialog dialog, int y, int x, const char* text);
 // Returns 3920h (Space) when the button was pressed with Space or Enter,
 // else the arrow or critical key that ended its input.
 unsigned dialog_button(Button button);
+// dialog_button, but a press gives press_key, the key the button stands for.
+unsigned dialog_button(Button button, unsigned press_key);
 void remove_button(Button button);
 
 void put_button(int y, int x, const char* text);  // raised, at a screen position

@@ -54,17 +54,12 @@ int history_panel(char* field, int field_size, History* history)
         if (place == list_place) {
             key = dialog_list(list);
         } else {
-            key = dialog_button(buttons[place - 1]);
-            if (key == key_space)
-                key = choices[place - 1].press_key;
+            key = dialog_button(buttons[place - 1], choices[place - 1].press_key);
         }
         if (key == key_enter || key == key_keypad_enter || key == key_esc)
             break;
-        if (key == key_f1) {
-            push_button(buttons[std::size(choices) - 1]);
-            open_help("");
-            pull_button(buttons[std::size(choices) - 1]);
-        }
+        if (key == key_f1)
+            open_help_pushed(buttons[std::size(choices) - 1], "");
         place = next_place(place, key);
     }
 

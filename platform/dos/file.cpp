@@ -377,6 +377,11 @@ File* fmemopen(const void* bytes, std::size_t size, const char* mode)
     return file;
 }
 
+File* fdopen(int fd, const char* mode)
+{
+    return new_file(fd, is_text_mode(mode), std::strchr(mode, 'w') != nullptr);
+}
+
 File* fopen_replacement(const char* name, const char* mode)
 {
     const std::string path = host_path(name);

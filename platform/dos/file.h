@@ -19,6 +19,10 @@ File* fopen(const char* name, const char* mode);
 // The bytes must stay until the stream is closed.
 File* fmemopen(const void* bytes, std::size_t size, const char* mode);
 
+// A host file that the platform has open already, in the mode as for
+// fopen; closing it closes fd.
+File* fdopen(int fd, const char* mode);
+
 // Opens name for writing so that the old file stays as it was unless all
 // the new data reach the disk. Usually a fresh file beside it, which the
 // close puts in name's place in one step. Where that would make it another

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <ctime>
 
@@ -13,6 +12,7 @@
 #include "platform/dos/critical.h"
 #include "platform/dos/drive.h"
 #include "platform/dos/file.h"
+#include "platform/dos/letter_case.h"
 #include "platform/dos/path.h"
 
 namespace dos {
@@ -23,7 +23,7 @@ constexpr unsigned restricting = attribute_hidden | attribute_system | attribute
 
 bool same_letter(char a, char b)
 {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return toupper(a) == toupper(b);
 }
 
 // One part, name or extension: "?" takes one character, or none once the

@@ -84,14 +84,6 @@ std::string host_path(const std::string& dos_name)
     return path.empty() ? "/" : path;
 }
 
-char* strupr(char* text)
-{
-    for (char* p = text; *p; ++p)
-        if (*p >= 'a' && *p <= 'z')
-            *p = char(*p - 'a' + 'A');
-    return text;
-}
-
 std::string dos_name(const std::string& host_path)
 {
     std::string name = "C:" + host_path;

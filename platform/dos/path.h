@@ -16,10 +16,6 @@ std::string host_path(const std::string& dos_name);
 // The drive a DOS name is on: its own letter, else the current drive.
 int name_drive(const std::string& dos_name);
 
-// The C runtime's strupr: the letters a to z in upper case, in place, as
-// DOS keeps names. Other bytes stay as they are.
-char* strupr(char* text);
-
 // The DOS name of a host path: "C:" followed by the path with "\" separators.
 std::string dos_name(const std::string& host_path);
 

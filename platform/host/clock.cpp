@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <sys/resource.h>
 #include <time.h>
 
 namespace pc {
@@ -19,6 +20,13 @@ void HostClock::sleep_ms(unsigned ms)
     // A signal (a terminal resize) cuts the sleep short: sleep the rest.
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {
     }
+}
+
+long HostClock::preemptions()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nivcsw;
 }
 
 }  // namespace pc

@@ -10,6 +10,7 @@ class HostClock : public Clock {
 public:
     void sleep_ms(unsigned ms) override;
     std::uint64_t now_ns() override { return host_monotonic_ns(); }
+    long preemptions() override;
 };
 
 }  // namespace pc

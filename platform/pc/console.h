@@ -27,6 +27,10 @@ public:
     virtual ~Clock() = default;
     virtual void sleep_ms(unsigned ms) = 0;
     virtual std::uint64_t now_ns() = 0;
+    // How many times so far the host has taken its processor from the
+    // program to run another: time that passed without the program. A clock
+    // of no host has none.
+    virtual long preemptions() { return 0; }
 };
 
 }  // namespace pc

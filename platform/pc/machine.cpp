@@ -16,7 +16,7 @@ Machine& machine()
 void boot(std::unique_ptr<Console> console, std::unique_ptr<Clock> clock, Adapter adapter)
 {
     Machine& m = machine();
-    m.memory.assign(memory_size, 0);
+    m.memory.fill(0);
     m.key_queue.clear();
     m.console = std::move(console);
     m.clock = std::move(clock);

@@ -1,20 +1,23 @@
 // The emulated PC: memory, the BIOS data area and the host backends.
 // One machine per process; tests boot a fresh one per test.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/pc/console.h"
+#include "platform/pc/memory.h"
 
 namespace pc {
 
 enum class Adapter { colour, mono };
 
 struct Machine {
-    std::vector<std::uint8_t> memory;
+    // Page-aligned, so that a paragraph, a cache line or a 64 KiB boundary
+    // of the PC is one of the host as well.
+    alignas(4096) std::array<std::uint8_t, memory_size> memory;
     std::deque<std::uint16_t> key_queue;  // enhanced BIOS codes
     std::unique_ptr<Console> console;
     std::unique_ptr<Clock> clock;

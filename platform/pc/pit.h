@@ -1,6 +1,15 @@
 // Counter 0 of an 8253/8254 programmable interval timer, the counter whose
 // output raises the timer interrupt. The programmed divisor sets the real
 // rate of that output; counters 1 and 2 are not fitted.
+//
+// The count can be read as on an 8254: latched by the counter-latch command
+// or, with the output's level, by the read-back command, then read low byte
+// first. It counts the square wave of mode 3, which the BIOS and pacetest
+// program: each half of a period from the divisor down by two, the output
+// high in the first half. The count follows the machine's clock, but never
+// runs ahead of the pulses delivered: a pulse the host is late with holds
+// the count at its last value, so that a count and the number of interrupts
+// taken, read together, always agree.
 #pragma once
 #include <cstdint>
 

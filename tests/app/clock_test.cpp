@@ -5,7 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "app/clock.h"
+#include "platform/dos/file.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/temp_dir.h"
 
@@ -22,6 +25,16 @@ protected:
     }
 
     static void write(const std::string& bytes) { std::ofstream("clock.dat", std::ios::binary) << bytes; }
+    static void read_clock_dat() { clock_call(dos::fopen("clock.dat", "rt")); }
+
+    // A pacetest of the test's own, found on PATH.
+    void fake_pacetest(const std::string& body)
+    {
+        fs::create_directory("bin");
+        std::ofstream("bin/pacetest") << "#!/bin/sh\n" << body << "\n";
+        fs::permissions("bin/pacetest", fs::perms::owner_all);
+        ASSERT_EQ(setenv("PATH", (fs::current_path() / "bin").string().append(":/usr/bin:/bin").c_str(), 1), 0);
+    }
 
     // clock_call's exit status and console text when it ends the program.
     template <class F>
@@ -60,16 +73,16 @@ TEST_F(Clock, DelayIsTheCeilingOfTheRatioScaledTo23_99)
         for (const Case& c : cases) {
             write(report(c.ratio, eol));
             delay_time = 0;
-            clock_call();
+            read_clock_dat();
             EXPECT_EQ(delay_time, c.delay) << c.ratio << (eol[0] == '\r' ? " CR LF" : " LF");
         }
     }
     EXPECT_STREQ(reinterpret_cast<const char*>(buffer2), "60998.62");
 }
 
-TEST_F(Clock, AMissingReportEndsTheProgram)
+TEST_F(Clock, AReportThatCannotBeOpenedEndsTheProgram)
 {
-    EXPECT_EQ(halted(clock_call), 1);
+    EXPECT_EQ(halted([] { clock_call(nullptr); }), 1);
     EXPECT_EQ(script->console_text, "\nFile(clock.dat) not open !");
 }
 
@@ -91,7 +104,7 @@ TEST_F(Clock, AReportWithoutAUsableRatioIsAReadError)
     for (const std::string& c : cases) {
         write(c);
         script->console_text.clear();
-        EXPECT_EQ(halted(clock_call), 1) << c;
+        EXPECT_EQ(halted(read_clock_dat), 1) << c;
         EXPECT_EQ(script->console_text, "\nFile(clock.dat) read error !") << c;
     }
 }
@@ -111,11 +124,56 @@ TEST_F(Clock, WithNoPacetestReachableClockDatStaysEmptyAndTheScreenUntouched)
     EXPECT_EQ(fake::row(0), std::string(80, ' '));
 }
 
-TEST_F(Clock, AClockDatThatCannotBeWrittenIsNotRead)
+TEST_F(Clock, AClockDatThatIsNotARegularFileIsRefusedAndLeftAlone)
 {
-    fs::create_directory("clock.dat");
-    EXPECT_EQ(halted(run_calibration), 1);
+    fake_pacetest("touch ran; echo 'a:b:c: 12.34'");
+    std::ofstream("elsewhere") << "not to be touched\n";
+    struct Case {
+        const char* what;
+        void (*make)();
+    };
+    const Case cases[] = {
+        {"folder", [] { fs::create_directory("clock.dat"); }},
+        {"link", [] { fs::create_symlink(fs::current_path() / "elsewhere", "clock.dat"); }},
+        {"dangling link", [] { fs::create_symlink(fs::current_path() / "nothing", "clock.dat"); }},
+        {"pipe", [] { ASSERT_EQ(mkfifo("clock.dat", 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        const fs::file_type type = fs::symlink_status("clock.dat").type();
+        script->console_text.clear();
+        EXPECT_EQ(halted(run_calibration), 1) << c.what;
+        EXPECT_EQ(script->console_text, "\nFile(clock.dat) not open !") << c.what;
+        EXPECT_EQ(fs::symlink_status("clock.dat").type(), type) << c.what;
+        fs::remove("clock.dat");
+    }
+    EXPECT_FALSE(fs::exists("ran"));
+    EXPECT_FALSE(fs::exists("nothing"));
+    std::ifstream in("elsewhere");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "not to be touched\n");
+}
+
+TEST_F(Clock, EachStartReadsTheReportItsOwnPacetestWrote)
+{
+    // Another start in this folder puts its report in place meanwhile.
+    fake_pacetest("echo 'a:b:c: 69.10'; echo 'a:b:c:  1.00' > other; mv other clock.dat");
+    run_calibration();
+    EXPECT_EQ(delay_time, 58u);
+    std::ifstream in("clock.dat");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "a:b:c: 69.10");
+}
+
+TEST_F(Clock, APacetestThatNeverEndsLeavesClockDatUnreadable)
+{
+    fake_pacetest("echo 'a:b:c: 12.34'; exec sleep 60");
+    write("old report a:b:c: 1.00\n");
+    EXPECT_EQ(halted(run_calibration), 1);  // after pacetest_limit_ms
     EXPECT_EQ(script->console_text, "\nFile(clock.dat) not open !");
+    std::ifstream in("clock.dat");
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "old report a:b:c: 1.00\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);  // clock.dat and bin
 }
 
 TEST_F(Clock, CalibratesFromTheBuiltPacetest)

@@ -59,10 +59,16 @@ std::vector<Entry> every_help_entry()
         {"viewer F3", {key_f1}, key_f3, "ZEDIVIRE.HLP", "INDEX", ""},
         {"viewer F3 in VELA.HLP", {key_f1, key_f1}, key_f3, "VELA.HLP", "INDEX", ""},
         {"search panel", {key_f1, key_f6}, key_f1, "ZEDIVIRE.HLP", "*", ""},
+        {"viewer F7", {key_f1, key_f7}, key_enter, "VELA.HLP", "*", ""},
+        {"viewer F7's file prompt", {key_f1, key_f7}, key_f1, "ZEDIVIRE.HLP", "FILE_PROMPT", ""},
         {"question on leaving", {key_enter, key_enter, key_alt_x}, key_f1, "ZEDIVIRE.HLP", "CONFIRM",
          "Channel Table Not Saved.  Are You Sure?"},
         {"question on Del", {key_del}, key_f1, "ZEDIVIRE.HLP", "CONFIRM", "Blank Channel?"},
         {"question on F2", {key_f2}, key_f1, "ZEDIVIRE.HLP", "CONFIRM", "File Exists.  Overwrite?"},
+        {"file prompt", {key_f3}, key_f1, "ZEDIVIRE.HLP", "FILE_PROMPT", ""},
+        {"file prompt's Help button", {key_f3, key_tab, key_tab, key_tab, key_tab, key_tab}, key_space,
+         "ZEDIVIRE.HLP", "FILE_PROMPT", ""},
+        {"history list", {key_f3, key_down}, key_f1, "ZEDIVIRE.HLP", "*", ""},
     };
     // Each field of the channel editor, reached with Tab.
     for (int field = 0; field < 7; ++field) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/bios/rom.h"
 #include "platform/dos/machine.h"
 #include "platform/dos/farmem.h"
+#include "platform/host/clock.h"
 #include "platform/pc/interrupts.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/pit.h"
@@ -40,10 +42,11 @@ Outcome pacetest(std::vector<const char*> args)
     return {status, contents(out), contents(err)};
 }
 
-// Real 100 Hz ticks from the host, as pacetest has them.
+// Real 100 Hz ticks and the host's clock, as pacetest has them.
 void start_machine()
 {
     fake::boot();
+    pc::machine().clock = std::make_unique<pc::HostClock>();
     pc::start_dos(pc::Family::ibm_pc, true);
 }
 

@@ -123,4 +123,38 @@ TEST(Timer, AStartWithTheTickRoutineInPlaceChangesNothing)
     EXPECT_EQ(pc::get_vector(0x08), pc::bios_timer_handler);
 }
 
+TEST(Timer, TheIbmTimeIsReadToTheCountOfTheTimerClock)
+{
+    struct Case {
+        std::uint64_t ns;  // after the start
+        int ticks;         // taken by then
+        std::uint64_t counts;
+    };
+    const Case cases[] = {
+        {0, 0, 0},
+        {1000000, 0, 1193},    // 1 ms of 1.193182 MHz, in the high half
+        {6000000, 0, 7159},    // in the low half
+        {25000000, 2, 29829},  // two ticks and 5965 counts
+        {25000000, 1, 23863},  // the second tick not yet taken: held at its end
+    };
+    for (const Case& c : cases) {
+        fake::Script& s = fake::boot();
+        pc::start_dos(pc::Family::ibm_pc, false);
+        place_tick_routines();
+        timer_mode = mode_ibm;
+        timer_start();
+        s.now_ns += c.ns;
+        for (int i = 0; i < c.ticks; ++i)
+            pc::pit_tick();
+        EXPECT_EQ(timer_counts(), c.counts) << c.ns << " ns, " << c.ticks << " ticks";
+        timer_stop();
+    }
+    for (const std::int16_t mode : {mode_pc98, mode_int97}) {
+        start_machine(mode == mode_pc98 ? pc::Family::pc9800 : pc::Family::ibm_pc, mode);
+        timer_start();
+        EXPECT_FALSE(timer_counts()) << mode;
+        timer_stop();
+    }
+}
+
 }  // namespace

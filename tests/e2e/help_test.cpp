@@ -28,6 +28,18 @@ TEST_F(HelpInTerminal, FrontChapterLinksSearchAndTheEditorsChapter)
     t.keys({"BSpace"});
     ASSERT_TRUE(t.wait_for(front_title)) << t.history();
 
+    // F7: the file prompt in the help files' folder; V selects VELA.HLP,
+    // Enter opens its front chapter, Backspace comes back.
+    t.keys({"F7"});
+    ASSERT_TRUE(t.wait_for("SELECT HELP FILE")) << t.history();
+    EXPECT_TRUE(t.wait_for("*.HLP")) << t.history();
+    t.bytes("v");
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Using Help")) << t.history();
+    EXPECT_TRUE(t.wait_for("VELA.HLP")) << t.history();
+    t.keys({"BSpace"});
+    ASSERT_TRUE(t.wait_for(front_title)) << t.history();
+
     // F6: the search finds CTCSS on the page and marks it.
     t.keys({"F6"});
     ASSERT_TRUE(t.wait_for("Search For:")) << t.history();

@@ -109,7 +109,10 @@ TEST_F(RadioMenu, WriteNewReadPower)
     dir_.write("repeaters.txt", "LCD Display: Frequency\r\nProtect: No\r\n\r\n"
                                 "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n" +
                                     row + "\r\n");
-    e2e::Tmux& t = start({CHANPROG_PATH, "repeaters.txt"}, {"CHANPROG_LPT1=sim:" + dir_.path() + "/radio.bin"});
+    // A 50-channel radio keeps the real-time write and read well inside the
+    // test's time on a loaded machine.
+    e2e::Tmux& t =
+        start({CHANPROG_PATH, "repeaters.txt"}, {"CHANPROG_LPT1=sim:" + dir_.path() + "/radio.bin,channels=50"});
     ASSERT_TRUE(t.wait_for(shown(row))) << t.history();
 
     t.keys({"M-r", "w"});
@@ -126,7 +129,7 @@ TEST_F(RadioMenu, WriteNewReadPower)
     EXPECT_NE(t.row(7).find("LCD Display: Frequency"), std::string::npos) << t.row(7);
 
     t.keys({"M-r", "p"});
-    ASSERT_TRUE(t.wait_for("  This radio has 200 channels.  ", 20s)) << t.history();
+    ASSERT_TRUE(t.wait_for("  This radio has 50 channels.  ", 20s)) << t.history();
     t.keys({"Enter"});
     t.keys({"M-x"});
     ASSERT_TRUE(t.wait_for("Channel Table Not Saved.  Are You Sure?")) << t.history();

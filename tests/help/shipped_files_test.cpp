@@ -14,9 +14,9 @@
 #include "help/link_node.h"
 #include "help/link_target.h"
 #include "help/puthelp.h"
+#include "platform/dos/letter_case.h"
 #include "platform/dos/path.h"
 #include "tests/help/help_fixture.h"
-#include "tui/text_case.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ bool leads_somewhere(const char* link, const std::string& file, const std::strin
 {
     char to_file[help_path_size], to_chapter[help_line_size], search[help_line_size];
     split_hypertext_link(link, to_file, to_chapter, search, file.c_str(), chapter.c_str());
-    upper_case(to_file);
+    dos::strupr(to_file);
     char title[help_title_size];
     long offset;
     int lines, search_line;

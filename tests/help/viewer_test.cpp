@@ -294,6 +294,41 @@ TEST(HelpViewer, SearchOpensTheChapterAtTheTextAsANewLevel)
     v.expect_closed();
 }
 
+TEST(HelpViewer, F7OpensTheFrontChapterOfTheFileChosenInThePrompt)
+{
+    // The page is left on line 21; "ot" selects OTHER.HLP in the prompt.
+    Viewer v(fake::Keys().press({key_pgdn, key_f7}).type("ot").press({key_enter, key_backspace, key_esc}));
+    const std::string main = v.use("MAIN.HLP", chapter("* Long", numbered_lines(60)));
+    v.dir.write("OTHER.HLP", chapter("INDEX Other Index", {"no"}) + chapter("* Other Front", {"Elsewhere."}));
+    v.dir.write("NOTES.TXT", "not a help file");
+    v.run();
+    const fake::Snapshot& prompt = v.at(2);
+    EXPECT_NE(prompt.row(2).find("SELECT HELP FILE"), std::string::npos) << prompt.row(2);
+    const std::string folder = fake::upper(main.substr(0, main.size() - std::string("MAIN.HLP").size()));
+    EXPECT_NE(prompt.row(3).find(folder + "MAIN.HLP"), std::string::npos) << prompt.row(3);  // the first file
+    EXPECT_NE(prompt.row(5).find("*.HLP"), std::string::npos) << prompt.row(5);
+    EXPECT_EQ(prompt.row(6).find("NOTES.TXT"), std::string::npos);
+    EXPECT_EQ(v.title(5), "Other Front");
+    EXPECT_NE(v.at(5).row(0).find(folder + "OTHER.HLP"), std::string::npos) << v.at(5).row(0);
+    EXPECT_EQ(v.text(6, 2), padded("line 21"));  // Backspace: the page where it was left
+    ASSERT_EQ(hfile_history.count, 1);
+    EXPECT_EQ(std::string(hfile_history.list[0]), folder + "OTHER.HLP");
+    v.expect_closed();
+}
+
+TEST(HelpViewer, F7ThenEscInThePromptLeavesThePageAsItWas)
+{
+    Viewer v(keys({key_tab, key_f7, key_esc, key_enter, key_esc}));
+    v.use("MAIN.HLP", linked_file);
+    v.run();
+    EXPECT_NE(v.at(2).row(2).find("SELECT HELP FILE"), std::string::npos) << v.at(2).row(2);
+    EXPECT_EQ(v.at(3).cells, v.at(1).cells);
+    EXPECT_EQ(cursor(v.at(3)), cursor(v.at(1)));  // Two is still selected
+    EXPECT_EQ(v.title(4), "Two");
+    EXPECT_EQ(hfile_history.count, 0);
+    v.expect_closed();
+}
+
 TEST(HelpViewer, SearchTextsMayNotHoldTheLinkCharacters)
 {
     fake::Keys k;

@@ -53,6 +53,7 @@ public:
         s_.now_ns += std::uint64_t(ms) * 1000000u;
     }
     std::uint64_t now_ns() override { return s_.now_ns; }
+    long preemptions() override { return s_.preemptions; }
 
 private:
     Script& s_;

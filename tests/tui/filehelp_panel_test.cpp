@@ -12,6 +12,7 @@
 #include "tests/support/in_folder.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/typing.h"
+#include "tests/tui/help_recorder.h"
 #include "tests/tui/owned_history.h"
 #include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
@@ -403,6 +404,28 @@ TEST_F(FilePanel, TheExtraButtonAndItsKeyCloseThePanel)
     EXPECT_STREQ(name, "x");
     EXPECT_EQ(run(fake::Keys().press({key_shift_tab, key_space}), 1, "y", "*.*", key_f5, "Extra|<F5>|"), key_f5);
     EXPECT_STREQ(name, "y");
+}
+
+TEST_F(FilePanel, HelpOpensTheFilePromptChapterAndTheFocusStays)
+{
+    // F1 in the name field, then Space on Help (screen row 12, column 58).
+    dir.write("a.tab", "");
+    fake::InFolder here(dir.path());
+    tui_test::record_help_calls();
+    const fake::Keys keys =
+        fake::Keys().press({key_f1, key_tab, key_tab, key_tab, key_tab, key_tab, key_space, key_esc});
+    EXPECT_EQ(run(keys), key_esc);
+    ASSERT_EQ(tui_test::help_calls.size(), 2u);
+    for (const tui_test::HelpCall& call : tui_test::help_calls) {
+        EXPECT_EQ(call.link, "FILE_PROMPT");
+        EXPECT_EQ(call.screen.row(12).substr(58, 9), " Help<F1>");  // pushed: one cell to the right
+    }
+    EXPECT_EQ(shot(1).cells, shot(0).cells);  // raised again, the name field still in focus
+    EXPECT_EQ(shot(1).cursor_row, name_row);
+    EXPECT_EQ(shot(7).row(12).substr(58, 9), "Help<F1>\xDC");
+    EXPECT_EQ(shot(7).cursor_row, 12);
+    EXPECT_EQ(shot(7).cursor_column, 58);
+    EXPECT_STREQ(name, "UNTITLED");
 }
 
 TEST_F(FilePanel, StartingInTheFileListTheNameFollowsIt)

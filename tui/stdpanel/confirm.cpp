@@ -35,9 +35,7 @@ void show_help(Button help_button, const char* question)
     const std::size_t size = sizeof "CONFIRM%" + std::strlen(question);
     auto* topic = static_cast<char*>(tcua_alloc(size, stdpanel_banner, "CONFIRM", __LINE__));
     std::snprintf(topic, size, "CONFIRM%%%s", question);
-    push_button(help_button);
-    open_help(topic);
-    pull_button(help_button);
+    open_help_pushed(help_button, topic);
     std::free(topic);
 }
 
@@ -60,9 +58,7 @@ int confirmation_panel(int row, const char* question)
     int focus = 0;
     unsigned key;
     for (;;) {
-        key = dialog_button(buttons[focus]);
-        if (key == key_space)
-            key = choices[focus].press_key;
+        key = dialog_button(buttons[focus], choices[focus].press_key);
         if (key == key_esc || key == key_alt_y || key == key_alt_n)
             break;
         if (key == key_f1)

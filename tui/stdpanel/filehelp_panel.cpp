@@ -5,11 +5,12 @@
 
 #include "platform/bios/video.h"
 #include "platform/dos/drive.h"
-#include "platform/dos/path.h"
+#include "platform/dos/letter_case.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/draw.h"
 #include "tui/flist.h"
+#include "tui/help_hook.h"
 #include "tui/keys.h"
 #include "tui/string.h"
 #include "tui/xlist.h"
@@ -195,9 +196,8 @@ unsigned run_field(const panel& p, fields& f, bool& name_changed, unsigned extra
     case file_field: return name_changed ? 0 : dialog_flist(f.files);
     case dir_field: return dialog_xlist(f.dirs);
     default: {
-        const unsigned key = dialog_button(f.buttons[std::size_t(p.field - ok_field)]);
         const unsigned pressed[] = {key_enter, key_esc, key_f1, extra_key};
-        return key == key_space ? pressed[p.field - ok_field] : key;
+        return dialog_button(f.buttons[std::size_t(p.field - ok_field)], pressed[p.field - ok_field]);
     }
     }
 }
@@ -232,9 +232,7 @@ outcome act_on_key(panel& p, unsigned key, int last, const fields& f, unsigned e
     } else if (key == key_up || key == key_grey_up || key == key_left || key == key_grey_left) {
         p.field = p.field <= ok_field ? last : p.field - 1;
     } else if (key == key_f1) {
-        // HELP: F1 and the Help button are to open the help chapter
-        // "FILE_PROMPT" with Help pushed meanwhile; until help is wired in,
-        // the same field runs again.
+        open_help_pushed(f.buttons[help_field - ok_field], "FILE_PROMPT");
     } else if (key == key_ctrl_backspace || key == 0) {
         o.leave = true;
     } else if (key == key_ctrl_c_too || is_ctrl_letter(key)) {

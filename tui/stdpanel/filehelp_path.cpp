@@ -1,10 +1,11 @@
-#include <string_view>
+#include <algorithm>
 #include <vector>
 
 #include "platform/dos/drive.h"
 #include "platform/dos/file.h"
 #include "platform/dos/find.h"
-#include "platform/dos/path.h"
+#include "platform/dos/fnsplit.h"
+#include "platform/dos/letter_case.h"
 #include "tui/stdpanel/error.h"
 #include "tui/stdpanel/filehelp.h"
 
@@ -13,44 +14,14 @@ namespace {
 constexpr unsigned all_attributes = dos::attribute_read_only | dos::attribute_hidden | dos::attribute_system |
                                     dos::attribute_directory | dos::attribute_archive;
 
-// A name taken apart in the DOS manner; an empty part was not given.
-struct name_parts {
-    std::string drive;      // "C:"
-    std::string directory;  // "\DATA\", "..\", always ending in "\" when given
-    std::string name;       // "CH"
-    std::string extension;  // ".TAB"
-};
-
-bool is_separator(char c)
+// A name taken apart in the DOS manner, its directory with "\" separators
+// and ending in "\" when one is given ("..\" for a trailing "..").
+dos::NameParts split_name(const char* name)
 {
-    return c == '\\' || c == '/';
-}
-
-name_parts split_name(std::string_view text)
-{
-    name_parts p;
-    if (text.size() >= 2 && text[1] == ':') {
-        p.drive = text.substr(0, 2);
-        text.remove_prefix(2);
-    }
-    std::size_t file = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (is_separator(text[i]))
-            file = i + 1;
-    std::string_view last = text.substr(file);
-    // A trailing "." or ".." names a directory, not a file.
-    if (last == "." || last == "..") {
-        file = text.size();
-        last = {};
-    }
-    for (char c : text.substr(0, file))
-        p.directory += is_separator(c) ? '\\' : c;
-    if (!p.directory.empty() && p.directory.back() != '\\')
-        p.directory += '\\';
-    const std::size_t point = last.rfind('.');
-    p.name = last.substr(0, point);
-    if (point != std::string_view::npos)
-        p.extension = last.substr(point);
+    dos::NameParts p = dos::fnsplit(name);
+    std::replace(p.dir.begin(), p.dir.end(), '/', '\\');
+    if (!p.dir.empty() && p.dir.back() != '\\')
+        p.dir += '\\';
     return p;
 }
 
@@ -99,7 +70,7 @@ int normalize_path(std::string& path)
 
 int modify_path(std::string& path, std::string& spec, const char* name)
 {
-    const name_parts p = split_name(name);
+    const dos::NameParts p = split_name(name);
     std::string w = path;
     if (!p.drive.empty()) {
         const char letter = char(p.drive[0] | 0x20);
@@ -110,16 +81,16 @@ int modify_path(std::string& path, std::string& spec, const char* name)
         if (w.back() != '\\')
             w += '\\';
     }
-    if (!p.directory.empty())
-        w = p.directory[0] == '\\' ? w.substr(0, 2) + p.directory : w + p.directory;
+    if (!p.dir.empty())
+        w = p.dir[0] == '\\' ? w.substr(0, 2) + p.dir : w + p.dir;
     if (!normalize_path(w)) {
         error_panel("Invalid Path Specification");
         return 0;
     }
 
     std::string pattern;
-    if (!p.name.empty() && !p.extension.empty()) {
-        pattern = p.name + p.extension;
+    if (!p.name.empty() && !p.ext.empty()) {
+        pattern = p.name + p.ext;
     } else if (!p.name.empty()) {
         if (!is_missing(w + p.name + "\\")) {
             w += p.name + "\\";
@@ -127,8 +98,8 @@ int modify_path(std::string& path, std::string& spec, const char* name)
         } else {
             pattern = p.name + (p.name.size() < 8 && !has_wildcards(p.name) ? "*" : "") + ".*";
         }
-    } else if (!p.extension.empty()) {
-        pattern = "*" + p.extension;
+    } else if (!p.ext.empty()) {
+        pattern = "*" + p.ext;
     } else {
         pattern = "*.*";
     }

@@ -140,4 +140,78 @@ TEST(TimerChips, VideoFunction0FhAnswersOnlyOnTheIbmPc)
     }
 }
 
+// Counter 0 programmed for 100 Hz (11932 counts of 1.193182 MHz) at virtual
+// time 0; the read-back command's status byte and count.
+struct Readback {
+    std::uint8_t status;
+    std::uint16_t count;
+};
+
+Readback read_back()
+{
+    pc::outportb(0x43, 0xC2);  // read back the count and status of counter 0
+    const std::uint8_t status = pc::inportb(0x40);
+    const std::uint8_t low = pc::inportb(0x40);
+    return {status, std::uint16_t(low | pc::inportb(0x40) << 8)};
+}
+
+fake::Script& start_100hz()
+{
+    fake::Script& s = fake::boot();
+    pc::start_dos(pc::Family::ibm_pc, false);
+    pc::outportb(0x43, 0x36);
+    pc::outportb(0x40, 0x9C);
+    pc::outportb(0x40, 0x2E);
+    return s;
+}
+
+TEST(TimerChips, TheCountIsReadBackWithTheOutputLevelOfTheSquareWave)
+{
+    struct Case {
+        std::uint64_t ns;
+        int pulses;  // delivered before the reading
+        std::uint8_t status;
+        std::uint16_t count;
+    };
+    const Case cases[] = {
+        {0, 0, 0xB6, 11932},         // just loaded: output high
+        {1000000, 0, 0xB6, 9546},    // 1193 clocks: down by two each
+        {6000000, 0, 0x36, 9546},    // 7159 clocks: 1193 into the low half
+        {15000000, 0, 0x36, 2},      // the pulse at 10 ms is owed: held at the end
+        {15000000, 1, 0xB6, 2},      // delivered: 5965 clocks into the next period
+        {25000000, 2, 0xB6, 2},
+    };
+    for (const Case& c : cases) {
+        fake::Script& s = start_100hz();
+        s.now_ns = c.ns;
+        for (int i = 0; i < c.pulses; ++i)
+            pc::pit_tick();
+        const Readback r = read_back();
+        EXPECT_EQ(r.status, c.status) << c.ns << " ns, " << c.pulses << " pulses";
+        EXPECT_EQ(r.count, c.count) << c.ns << " ns, " << c.pulses << " pulses";
+    }
+}
+
+TEST(TimerChips, ALatchedCountHoldsUntilBothBytesAreRead)
+{
+    fake::Script& s = start_100hz();
+    s.now_ns = 1000000;
+    pc::outportb(0x43, 0x00);  // latch counter 0
+    s.now_ns = 2000000;
+    pc::outportb(0x43, 0x00);  // a second latch before the reading changes nothing
+    EXPECT_EQ(pc::inportb(0x40), 9546 & 0xFF);
+    s.now_ns = 3000000;
+    EXPECT_EQ(pc::inportb(0x40), 9546 >> 8);
+    // Unlatched, the count is read as it is: 3579 clocks in.
+    EXPECT_EQ(pc::inportb(0x40) | pc::inportb(0x40) << 8, 11932 - 2 * 3579);
+    // Low byte access reads one byte a latch.
+    s.now_ns = 4000000;
+    pc::outportb(0x43, 0x16);
+    pc::outportb(0x40, 100);
+    s.now_ns += 10 * 838 + 10;  // ten clocks after the load
+    pc::outportb(0x43, 0x00);
+    EXPECT_EQ(pc::inportb(0x40), 100 - 2 * 10);
+    EXPECT_EQ(pc::inportb(0x40), 100 - 2 * 10);
+}
+
 }  // namespace
