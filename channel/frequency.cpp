@@ -84,50 +84,54 @@ int validate_both(std::uint16_t fmhz, std::uint16_t fkhz, char osign, std::uint1
     return is_valid_frequency(fmhz, fkhz);
 }
 
-int validate_frequency(const char* frequency, const char* offset, char* formatted)
+const char* frequency_fault(const char* frequency, const char* offset, char* formatted)
 {
-    if (!convert_frequency(frequency)) {
-        error_panel("Expecting [<digit>]<digit><digit>.<digit><digit><digit><digit>");
-        return 0;
-    }
-    if (!is_valid_frequency(fmhz, fkhz)) {
-        error_panel("Range: 10.0000-999.9950 in 5/12.5KHz Steps");
-        return 0;
-    }
+    if (!convert_frequency(frequency))
+        return "Expecting [<digit>]<digit><digit>.<digit><digit><digit><digit>";
+    if (!is_valid_frequency(fmhz, fkhz))
+        return frequency_range_message;
     // The channel's offset has passed its own check already.
     convert_offset(offset);
-    if (!validate_both(fmhz, fkhz, osign, omhz, okhz)) {
-        error_panel("Frequency/Offset Combination Invalid");
-        return 0;
-    }
+    if (!validate_both(fmhz, fkhz, osign, omhz, okhz))
+        return combination_message;
     char text[24];
     std::snprintf(text, sizeof text, "%3.3d.%4.4d", fmhz, fkhz);
     std::memcpy(formatted, text, 9);  // checked values: 8 characters and the zero
-    return 1;
+    return nullptr;
 }
 
-int validate_offset(const char* frequency, const char* offset, char* formatted)
+const char* offset_fault(const char* frequency, const char* offset, char* formatted)
 {
-    if (!convert_offset(offset)) {
-        error_panel("Expecting \"+\",\"-\",\" \"[<digit>]<digit>.<digit><digit><digit><digit>");
-        return 0;
-    }
+    if (!convert_offset(offset))
+        return "Expecting \"+\",\"-\",\" \"[<digit>]<digit>.<digit><digit><digit><digit>";
     // Only the whole MHz are held against the range; the combination test
     // then admits only fractions that keep the transmit frequency on a step.
-    if (omhz > 15 || okhz > 9999) {
-        error_panel("Range: -15.9950 to +15.9950");
-        return 0;
-    }
+    if (omhz > 15 || okhz > 9999)
+        return offset_range_message;
     if (omhz == 0 && okhz == 0)
         osign = ' ';
     // The channel's frequency has passed its own check already.
     convert_frequency(frequency);
-    if (!validate_both(fmhz, fkhz, osign, omhz, okhz)) {
-        error_panel("Frequency/Offset Combination Invalid");
-        return 0;
-    }
+    if (!validate_both(fmhz, fkhz, osign, omhz, okhz))
+        return combination_message;
     char text[24];
     std::snprintf(text, sizeof text, "%c%2.2d.%4.4d", osign, omhz, okhz);
     std::memcpy(formatted, text, 9);
-    return 1;
+    return nullptr;
+}
+
+int validate_frequency(const char* frequency, const char* offset, char* formatted)
+{
+    const char* fault = frequency_fault(frequency, offset, formatted);
+    if (fault)
+        error_panel(fault);
+    return fault ? 0 : 1;
+}
+
+int validate_offset(const char* frequency, const char* offset, char* formatted)
+{
+    const char* fault = offset_fault(frequency, offset, formatted);
+    if (fault)
+        error_panel(fault);
+    return fault ? 0 : 1;
 }

@@ -29,3 +29,14 @@ int validate_both(std::uint16_t fmhz, std::uint16_t fkhz, char osign, std::uint1
 // 9 bytes), or 0 after showing why in the error panel.
 int validate_frequency(const char* frequency, const char* offset, char* formatted);
 int validate_offset(const char* frequency, const char* offset, char* formatted);
+
+// The same checks for callers without a screen: null with the canonical text
+// in formatted, or the message the panel would show.
+const char* frequency_fault(const char* frequency, const char* offset, char* formatted);
+const char* offset_fault(const char* frequency, const char* offset, char* formatted);
+
+// Their messages for values out of range, for callers holding values too
+// large for the texts.
+inline constexpr char frequency_range_message[] = "Range: 10.0000-999.9950 in 5/12.5KHz Steps";
+inline constexpr char offset_range_message[] = "Range: -15.9950 to +15.9950";
+inline constexpr char combination_message[] = "Frequency/Offset Combination Invalid";

@@ -36,10 +36,11 @@ const Command* find_command(std::string_view name)
 
 void print_usage(std::FILE* to)
 {
-    std::fputs("Usage: chanprog-cli [--port PORT] [--delay N] COMMAND [OPTIONS] [OPERAND]\n"
+    std::fputs("Usage: chanprog-cli [--port PORT] [--delay N] COMMAND [OPTIONS] [OPERANDS]\n"
                "       chanprog-cli COMMAND --help\n\n"
                "Reads, writes, verifies, backs up, restores and tests a Kavrel HX 460/570 radio through\n"
-               "the UDL-4 writer on a printer port, without a screen.\n\nCommands:\n",
+               "the UDL-4 writer on a printer port, without a screen, and converts channel tables to\n"
+               "and from the CSV files of CHIRP.\n\nCommands:\n",
                to);
     for (int i = 0; i < command_count; ++i)
         std::fprintf(to, "  %-9s %s\n", commands[i].name, commands[i].summary);
@@ -133,6 +134,8 @@ std::string parse(int argc, const char* const* argv, Parsed& p)
             p.args.fast = true;
         } else if (name == "--no-backup" && !has_value && allowed(option_no_backup)) {
             p.args.no_backup = true;
+        } else if (name == "--strict" && !has_value && allowed(option_strict)) {
+            p.args.strict = true;
         } else {
             return p.command ? std::string(p.command->name) + " takes no option '" + arg + "'"
                              : "unknown option '" + arg + "'";
@@ -143,12 +146,13 @@ std::string parse(int argc, const char* const* argv, Parsed& p)
     if (!p.command)
         return "no command given";
     const int operands = int(p.args.operands.size());
+    static const char* const file_names[] = {"no file name", "one file name", "two file names"};
     if (operands < p.command->operands)
-        return std::string(p.command->name) + " needs a file name: chanprog-cli " + p.command->name + " " +
-               p.command->synopsis;
+        return std::string(p.command->name) + " needs " +
+               (p.command->operands == 1 ? "a file name" : file_names[p.command->operands]) + ": chanprog-cli " +
+               p.command->name + " " + p.command->synopsis;
     if (operands > p.command->operands)
-        return std::string(p.command->name) + " takes " +
-               (p.command->operands ? "one file name" : "no file name") + ", not '" +
+        return std::string(p.command->name) + " takes " + file_names[p.command->operands] + ", not '" +
                p.args.operands[std::size_t(p.command->operands)] + "'";
     if (p.command->needs_output && p.args.output.empty())
         return std::string(p.command->name) + " needs -o FILE";
@@ -157,15 +161,19 @@ std::string parse(int argc, const char* const* argv, Parsed& p)
 
 }  // namespace
 
+int usage_error(const char* command, const std::string& error)
+{
+    std::fprintf(io.err, "chanprog-cli: %s\nTry 'chanprog-cli %s--help'.\n", error.c_str(),
+                 command ? (std::string(command) + " ").c_str() : "");
+    return exit_usage;
+}
+
 int run_cli(int argc, const char* const* argv, bool fit_ports)
 {
     Parsed p;
     const std::string error = parse(argc, argv, p);
-    if (!error.empty()) {
-        std::fprintf(io.err, "chanprog-cli: %s\nTry 'chanprog-cli %s--help'.\n", error.c_str(),
-                     p.command ? (std::string(p.command->name) + " ").c_str() : "");
-        return exit_usage;
-    }
+    if (!error.empty())
+        return usage_error(p.command ? p.command->name : nullptr, error);
     if (p.help) {
         if (p.command)
             print_command_help(*p.command);
@@ -182,7 +190,7 @@ int run_cli(int argc, const char* const* argv, bool fit_ports)
     new_channel_list();
     if (p.delay)
         delay_time = *p.delay;
-    else
+    else if (p.command->uses_radio)
         run_calibration();
     pc::catch_stop_signals();
     return p.command->run(p.args);

@@ -15,6 +15,7 @@ enum Option : unsigned {
     option_output = 1,     // -o FILE, --output FILE
     option_fast = 2,       // --fast
     option_no_backup = 4,  // --no-backup
+    option_strict = 8,     // --strict
 };
 
 struct Args {
@@ -22,6 +23,7 @@ struct Args {
     std::string output;
     bool fast = false;
     bool no_backup = false;
+    bool strict = false;
 };
 
 struct Command {
@@ -32,11 +34,16 @@ struct Command {
     unsigned options;
     bool needs_output;
     int operands;          // how many it takes
+    bool uses_radio;       // needs the bus calibrated
     int (*run)(const Args& args);
 };
 
 extern const Command commands[];
 extern const int command_count;
+
+// Says what is wrong with the command line and how to get help for the
+// command named, or for all when null; exit_usage.
+int usage_error(const char* command, const std::string& error);
 
 int run_info(const Args& args);
 int run_read(const Args& args);
@@ -45,5 +52,7 @@ int run_verify(const Args& args);
 int run_backup(const Args& args);
 int run_restore(const Args& args);
 int run_selftest(const Args& args);
+int run_convert(const Args& args);
+int run_diff(const Args& args);
 
 }  // namespace cli

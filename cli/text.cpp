@@ -4,10 +4,10 @@ namespace cli {
 
 std::string trimmed(std::string_view text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
+    const std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return "";
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
 }
 
 }  // namespace cli

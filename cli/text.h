@@ -5,8 +5,8 @@
 
 namespace cli {
 
-// text without the spaces before and after it, as the screen's centred
-// status lines and a row's padded columns have them.
+// text without the spaces and tabs before and after it, as the screen's
+// centred status lines, a row's padded columns and CSV fields have them.
 std::string trimmed(std::string_view text);
 
 }  // namespace cli

@@ -7,7 +7,7 @@
 #include "app/main_screen.h"
 #include "app/settings.h"
 #include "platform/dos/file.h"
-#include "tests/support/fuzz_check.h"
+#include "tests/support/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     printer_port = untouched;
     read_printer_port(dos::fmemopen(data, size, "rt"));
     if (!named)
-        fake::fuzz_check(printer_port == untouched, "a line that names no port set one");
+        fuzz::require(printer_port == untouched, "a line that names no port set one");
     else
-        fake::fuzz_check(printer_port == (after == '2' ? 2 : after == '3' ? 3 : 1), "the port is not the one named");
+        fuzz::require(printer_port == (after == '2' ? 2 : after == '3' ? 3 : 1), "the port is not the one named");
     return 0;
 }

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "app/clock.h"
-#include "tests/support/fuzz_check.h"
+#include "tests/support/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -20,14 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ASAN_UNPOISON_MEMORY_REGION(buffer1 + n, sizeof buffer1 - n);
     if (!delay)
         return 0;
-    fake::fuzz_check(*delay >= 1, "a delay of no pause");
+    fuzz::require(*delay >= 1, "a delay of no pause");
     const unsigned char* colon = buffer1;
     for (int colons = 0; colons < 3; ++colon)
         colons += *colon == ':';
     const void* newline = std::memchr(colon, '\n', std::size_t(buffer1 + n - colon));
-    fake::fuzz_check(newline != nullptr, "a ratio without its newline");
+    fuzz::require(newline != nullptr, "a ratio without its newline");
     const std::size_t length = std::size_t(static_cast<const unsigned char*>(newline) - colon);
-    fake::fuzz_check(std::memcmp(colon, buffer2, length) == 0 && buffer2[length] == 0,
+    fuzz::require(std::memcmp(colon, buffer2, length) == 0 && buffer2[length] == 0,
             "the ratio text is not the third colon's line");
     return 0;
 }

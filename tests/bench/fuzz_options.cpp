@@ -10,7 +10,7 @@
 #include "bench/timer.h"
 #include "platform/dos/machine.h"
 #include "tests/support/fake_pc.h"
-#include "tests/support/fuzz_check.h"
+#include "tests/support/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -34,12 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         argv.push_back(a.c_str());
     const bench::Options o = bench::parse_options(int(argv.size()), argv.data());
     if (argv.size() > 3)
-        fake::fuzz_check(!o.valid, "more than two arguments taken");
+        fuzz::require(!o.valid, "more than two arguments taken");
     if (o.valid) {
-        fake::fuzz_check(o.timer_mode == bench::mode_undecided || o.timer_mode == bench::mode_ibm ||
+        fuzz::require(o.timer_mode == bench::mode_undecided || o.timer_mode == bench::mode_ibm ||
                     o.timer_mode == bench::mode_pc98 || o.timer_mode == bench::mode_int97,
                 "no such timer");
-        fake::fuzz_check(o.area_segment == 0 || bench::area_fits(o.area_segment), "an area outside free memory");
+        fuzz::require(o.area_segment == 0 || bench::area_fits(o.area_segment), "an area outside free memory");
     }
     return 0;
 }

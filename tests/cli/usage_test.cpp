@@ -28,6 +28,12 @@ TEST_F(Cli, UsageErrorsEndWithStatusTwoAndSayWhatIsWrong)
         {{"chanprog-cli", "info", "--delay"}, "--delay needs a value"},
         {{"chanprog-cli", "--port", "LPT4", "info"}, "--port must be LPT1, LPT2, LPT3, sim:PATH or a device path"},
         {{"chanprog-cli", "--port", "none", "info"}, "--port must be"},
+        {{"chanprog-cli", "convert", "a.csv"}, "convert needs two file names: chanprog-cli convert [--strict] IN OUT"},
+        {{"chanprog-cli", "convert", "a.csv", "b.txt", "c"}, "convert takes two file names, not 'c'"},
+        {{"chanprog-cli", "convert", "a.txt", "b.txt"}, "convert needs one CSV file, its name ending in .csv"},
+        {{"chanprog-cli", "convert", "a.CSV", "b.csv"}, "convert needs one CSV file"},
+        {{"chanprog-cli", "diff", "--strict", "a.txt", "b.txt"}, "diff takes no option '--strict'"},
+        {{"chanprog-cli", "write", "--strict", "t.txt"}, "write takes no option '--strict'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -46,7 +52,8 @@ TEST_F(Cli, HelpListsEveryCommandAndEachHasItsOwn)
 {
     const cli_test::Ran all = run_exactly({"chanprog-cli", "--help"});
     EXPECT_EQ(all.status, 0);
-    for (const char* command : {"info", "read", "write", "verify", "backup", "restore", "selftest"}) {
+    for (const char* command :
+         {"info", "read", "write", "verify", "backup", "restore", "selftest", "convert", "diff"}) {
         SCOPED_TRACE(command);
         EXPECT_NE(all.out.find(std::string("\n  ") + command + " "), std::string::npos) << all.out;
         const cli_test::Ran one = run_exactly({"chanprog-cli", command, "--help"});
@@ -56,6 +63,7 @@ TEST_F(Cli, HelpListsEveryCommandAndEachHasItsOwn)
         EXPECT_EQ(one.err, "");
     }
     EXPECT_NE(run_exactly({"chanprog-cli", "write", "--help"}).out.find("--no-backup"), std::string::npos);
+    EXPECT_NE(run_exactly({"chanprog-cli", "convert", "--help"}).out.find("--strict"), std::string::npos);
 }
 
 TEST_F(Cli, OptionsGoBeforeOrAfterTheCommandAndTakeTheirValueEitherWay)

@@ -13,7 +13,7 @@
 #include "radio/block.h"
 #include "radio/channel_block.h"
 #include "radio/info_block.h"
-#include "tests/support/fuzz_check.h"
+#include "tests/support/fuzz_checks.h"
 
 namespace {
 
@@ -35,16 +35,16 @@ void check_settings()
 {
     const _info_block read = info_block;
     block_to_options();
-    fake::fuzz_check((lcd_display == 1 || lcd_display == 2) && (write_protect == 1 || write_protect == 2),
+    fuzz::require((lcd_display == 1 || lcd_display == 2) && (write_protect == 1 || write_protect == 2),
             "a setting out of range");
     const int lcd = lcd_display, protect = write_protect;
     options_to_block();
     block_to_options();
-    fake::fuzz_check(lcd_display == lcd && write_protect == protect, "the settings do not survive a write back");
+    fuzz::require(lcd_display == lcd && write_protect == protect, "the settings do not survive a write back");
     _info_block others = info_block;
     others.lcd_display = read.lcd_display;
     others.write_protect = read.write_protect;
-    fake::fuzz_check(std::memcmp(&others, &read, sizeof read) == 0, "a write back changed other bytes");
+    fuzz::require(std::memcmp(&others, &read, sizeof read) == 0, "a write back changed other bytes");
 }
 
 void check_channel(const _channel_block& block, int number)
@@ -53,10 +53,10 @@ void check_channel(const _channel_block& block, int number)
         return;
     char row[channel_row_length + 1];
     block_to_row(block, number, row);
-    fake::fuzz_check(std::strlen(row) == std::size_t(channel_row_length) && !is_blank_channel(row), "a malformed row");
+    fuzz::require(std::strlen(row) == std::size_t(channel_row_length) && !is_blank_channel(row), "a malformed row");
     _channel_block back;
     row_to_block(row, back);
-    fake::fuzz_check(same_channel(block, back), "the row packs into another channel");
+    fuzz::require(same_channel(block, back), "the row packs into another channel");
 }
 
 }  // namespace
@@ -69,11 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::memcpy(&info_block, eeprom.data(), sizeof info_block);
     const std::uint16_t capacity = block_capacity();
-    fake::fuzz_check(capacity == 10 || capacity == 50 || capacity == 200, "a capacity that no radio has");
+    fuzz::require(capacity == 10 || capacity == 50 || capacity == 200, "a capacity that no radio has");
     check_settings();
     for (int n = 0; n < capacity; ++n) {
         const std::uint16_t address = calc_addr(n);
-        fake::fuzz_check(address + sizeof(_channel_block) <= eeprom.size(), "a channel beyond the EEPROM");
+        fuzz::require(address + sizeof(_channel_block) <= eeprom.size(), "a channel beyond the EEPROM");
         _channel_block block;
         std::memcpy(&block, eeprom.data() + address, sizeof block);
         check_channel(block, n);

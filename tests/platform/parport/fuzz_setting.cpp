@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/parport/setting.h"
-#include "tests/support/fuzz_check.h"
+#include "tests/support/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -18,20 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = value.c_str();
     const pc::PortSetting s = pc::port_setting(lpt, text.c_str(), "/nonexistent");
     using Kind = pc::PortSetting::Kind;
-    fake::fuzz_check((s.kind == Kind::bad) != s.error.empty(), "a message without a refusal, or a refusal without one");
+    fuzz::require((s.kind == Kind::bad) != s.error.empty(), "a message without a refusal, or a refusal without one");
     switch (s.kind) {
     case Kind::none:
-        fake::fuzz_check(text.empty() || text == "none", "no port for a value that names one");
+        fuzz::require(text.empty() || text == "none", "no port for a value that names one");
         break;
     case Kind::sim:
-        fake::fuzz_check(text.starts_with("sim:") && text.compare(4, s.path.size(), s.path) == 0, "an image path not from the value");
-        fake::fuzz_check(s.channels == 10 || s.channels == 50 || s.channels == 200, "a capacity that no radio has");
+        fuzz::require(text.starts_with("sim:") && text.compare(4, s.path.size(), s.path) == 0, "an image path not from the value");
+        fuzz::require(s.channels == 10 || s.channels == 50 || s.channels == 200, "a capacity that no radio has");
         break;
     case Kind::device:
-        fake::fuzz_check(s.path == text && !text.starts_with("sim:"), "a device that is not the value");
+        fuzz::require(s.path == text && !text.starts_with("sim:"), "a device that is not the value");
         break;
     case Kind::bad:
-        fake::fuzz_check(s.error.starts_with("CHANPROG_LPT" + std::to_string(lpt) + ": "), "a message that does not name the setting");
+        fuzz::require(s.error.starts_with("CHANPROG_LPT" + std::to_string(lpt) + ": "), "a message that does not name the setting");
         break;
     }
     return 0;

@@ -6,15 +6,15 @@
 
 #include "platform/parport/parport.h"
 #include "platform/sim/radio_image.h"
-#include "tests/support/fuzz_check.h"
+#include "tests/support/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const std::string path = "/radio/r.bin";
     const std::string fault = pc::sim::check_image_bytes(path, {data, size});
     const bool radio = size == pc::sim::eeprom_size && data[0] == 0xA5;
-    fake::fuzz_check(fault.empty() == radio, "a radio refused, or no radio taken");
+    fuzz::require(fault.empty() == radio, "a radio refused, or no radio taken");
     if (!radio)
-        fake::fuzz_check(fault.starts_with(pc::path_message("Radio Image ", path)), "a refusal that does not name the image");
+        fuzz::require(fault.starts_with(pc::path_message("Radio Image ", path)), "a refusal that does not name the image");
     return 0;
 }

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/term/keys.h"
-#include "tests/support/fuzz_check.h"
+#include "tests/support/fuzz_checks.h"
 
 namespace {
 
@@ -59,13 +59,13 @@ Codes decode(const std::vector<Piece>& in, bool with_gaps, std::uint8_t erase)
         decoder.feed(p.bytes, now, keys);
         bytes += p.bytes.size();
         const std::uint64_t deadline = decoder.deadline_ns();
-        fake::fuzz_check(deadline == 0 || deadline == now + 25 * ms, "a deadline that is not the timeout from now");
+        fuzz::require(deadline == 0 || deadline == now + 25 * ms, "a deadline that is not the timeout from now");
     }
     decoder.expire(now + 25 * ms, keys);
-    fake::fuzz_check(decoder.deadline_ns() == 0, "bytes held past the timeout");
-    fake::fuzz_check(keys.size() <= bytes, "more keys than bytes");
+    fuzz::require(decoder.deadline_ns() == 0, "bytes held past the timeout");
+    fuzz::require(keys.size() <= bytes, "more keys than bytes");
     for (std::uint16_t k : keys)
-        fake::fuzz_check(k != 0, "a key of code 0");
+        fuzz::require(k != 0, "a key of code 0");
     return keys;
 }
 
@@ -85,6 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         all += p.bytes;
     const Codes pieced = decode(in, false, erase);
     const Codes whole = decode({{0, all}}, false, erase);
-    fake::fuzz_check(pieced == whole, "the cut between reads changed the keys");
+    fuzz::require(pieced == whole, "the cut between reads changed the keys");
     return 0;
 }

@@ -1,0 +1,142 @@
+#include "cli/csv.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "cli/text.h"
+#include "platform/dos/letter_case.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+
+// Room for the longest line with its byte order mark and CR.
+constexpr std::size_t pending_limit = csv_line_limit + byte_order_mark.size() + 1;
+
+// Reads on until pending holds a line end, the end of the input or more
+// than a line may hold; false when the source cannot be read.
+bool fill(csv_reader& reader)
+{
+    char chunk[4096];
+    while (!reader.drained && reader.pending.find('\n') == std::string::npos &&
+           reader.pending.size() <= pending_limit) {
+        const long n = reader.source(chunk, sizeof chunk);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            reader.drained = true;
+        else
+            reader.pending.append(chunk, std::size_t(n));
+    }
+    return true;
+}
+
+bool is_text(unsigned char c)
+{
+    return c >= 0x20 ? c != 0x7F : c == '\t';
+}
+
+// The fields of line, or the reason it has none.
+const char* split(const std::string& line, std::vector<std::string>& record)
+{
+    record.clear();
+    std::size_t i = 0;
+    for (;;) {
+        std::string field;
+        if (i < line.size() && line[i] == '"') {
+            for (++i;;) {
+                const std::size_t quote = line.find('"', i);
+                if (quote == std::string::npos)
+                    return "quote not closed on its line";
+                field.append(line, i, quote - i);
+                i = quote + 1;
+                if (i >= line.size() || line[i] != '"')
+                    break;
+                field += '"';
+                ++i;
+            }
+            if (i < line.size() && line[i] != ',')
+                return "text after a closing quote";
+        } else {
+            const std::size_t comma = std::min(line.find(',', i), line.size());
+            field.assign(line, i, comma - i);
+            i = comma;
+        }
+        record.push_back(std::move(field));
+        if (i == line.size())
+            return nullptr;
+        ++i;  // the comma
+    }
+}
+
+}  // namespace
+
+csv_status csv_next(csv_reader& reader, std::vector<std::string>& record, std::string& message)
+{
+    auto fault = [&](const char* what) {
+        message = csv_line_message(reader.line_number, what);
+        return csv_status::fault;
+    };
+    for (;;) {
+        if (!fill(reader)) {
+            ++reader.line_number;
+            return fault("cannot be read");
+        }
+        std::size_t end = reader.pending.find('\n');
+        if (end == std::string::npos) {
+            if (reader.pending.empty())
+                return csv_status::end;
+            end = reader.pending.size();
+        }
+        std::string line = reader.pending.substr(0, std::min(end, pending_limit + 1));
+        reader.pending.erase(0, std::min(end + 1, reader.pending.size()));
+        if (++reader.line_number == 1 && line.starts_with(byte_order_mark))
+            line.erase(0, byte_order_mark.size());
+        if (line.ends_with('\r'))
+            line.pop_back();
+        if (line.size() > csv_line_limit) {
+            char what[48];
+            std::snprintf(what, sizeof what, "longer than %zu characters", csv_line_limit);
+            return fault(what);
+        }
+        for (const char c : line)
+            if (!is_text(static_cast<unsigned char>(c))) {
+                char what[32];
+                std::snprintf(what, sizeof what, "not text (byte %02Xh)", static_cast<unsigned char>(c));
+                return fault(what);
+            }
+        if (line.empty())
+            continue;
+        if (const char* what = split(line, record))
+            return fault(what);
+        return csv_status::record;
+    }
+}
+
+std::string csv_line_message(int line, std::string_view what)
+{
+    return "line " + std::to_string(line) + ": " + std::string(what);
+}
+
+bool csv_is(std::string_view field, std::string_view word)
+{
+    const std::string have = trimmed(field);
+    return std::equal(have.begin(), have.end(), word.begin(), word.end(),
+                      [](char a, char b) { return dos::toupper(a) == dos::toupper(b); });
+}
+
+bool is_csv_name(std::string_view name)
+{
+    return name.size() > 4 && csv_is(name.substr(name.size() - 4), ".csv");
+}
+
+int csv_column(const std::vector<std::string>& header, std::string_view name)
+{
+    const auto found =
+        std::find_if(header.begin(), header.end(), [&](const std::string& h) { return csv_is(h, name); });
+    return found == header.end() ? -1 : int(found - header.begin());
+}
+
+}  // namespace cli

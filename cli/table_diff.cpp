@@ -1,0 +1,43 @@
+#include "cli/table_diff.h"
+
+#include "cli/channel_text.h"
+
+namespace cli {
+
+namespace {
+
+const char* row_at(const table_side& side, int n)
+{
+    return n < side.held ? side.rows[std::size_t(n)].c_str() : nullptr;
+}
+
+void compare_option(std::vector<std::string>& lines, const char* what, int first, int second, const char* one,
+                    const char* two, const table_side& a, const table_side& b)
+{
+    if (first != 0 && second != 0 && first != second)
+        lines.push_back(std::string(what) + ": " + a.name + " " + (first == 1 ? one : two) + ", " + b.name + " " +
+                        (second == 1 ? one : two));
+}
+
+}  // namespace
+
+table_side current_table(std::string name, int held, int lcd_display, int write_protect)
+{
+    return {std::move(name), {channel_list, channel_list + channel_count}, held, lcd_display, write_protect};
+}
+
+std::vector<std::string> table_differences(const table_side& first, const table_side& second)
+{
+    std::vector<std::string> lines;
+    for (int n = 0; n < channel_count; ++n) {
+        const char* a = row_at(first, n);
+        const char* b = row_at(second, n);
+        if (a && b ? std::string_view(a) != b : (a && !is_blank_channel(a)) || (b && !is_blank_channel(b)))
+            lines.push_back(difference_line(n, first.name.c_str(), a, second.name.c_str(), b));
+    }
+    compare_option(lines, "LCD Display", first.lcd_display, second.lcd_display, "Channel", "Frequency", first, second);
+    compare_option(lines, "Protect", first.write_protect, second.write_protect, "Yes", "No", first, second);
+    return lines;
+}
+
+}  // namespace cli

@@ -1,0 +1,32 @@
+// Checks of the fuzz targets: a broken one ends the run with its reason.
+#pragma once
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "tests/channel/rows.h"
+
+namespace fuzz {
+
+inline void require(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+// The row is exactly what merge_channel or format_blank_channel makes of it.
+inline bool is_canonical(const char* row, int number)
+{
+    if (std::strlen(row) != std::size_t(channel_row_length))
+        return false;
+    if (is_blank_channel(row))
+        return row == channel_test::blank_row(number);
+    char frequency[9] = "", offset[9] = "";
+    std::int16_t fs = 0, os = 0, cs = 0, ts = 0;
+    split_channel(row, frequency, &fs, offset, &os, &cs, &ts);
+    return row == channel_test::row(number, frequency, fs, offset, os, cs, ts);
+}
+
+}  // namespace fuzz
