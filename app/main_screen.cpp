@@ -36,14 +36,8 @@ void heading()
     put_text(20, 27, " , 570 series ALL Range )", h, 0);
 }
 
-namespace {
-
-void read_printer_port()
+void read_printer_port(dos::File* cfg)
 {
-    const std::string path = dos::settings_file(default_dir("ARV.CFG"), dos::Access::read);
-    dos::File* cfg = dos::fopen(path.c_str(), "rt");
-    if (!cfg)
-        return;
     char line[80];
     const char prefix[] = "Default Printer Port: LPT";
     constexpr std::size_t prefix_length = sizeof prefix - 1;
@@ -57,11 +51,11 @@ void read_printer_port()
     dos::fclose(cfg);
 }
 
-}  // namespace
-
 void status()
 {
-    read_printer_port();
+    const std::string path = dos::settings_file(default_dir("ARV.CFG"), dos::Access::read);
+    if (dos::File* cfg = dos::fopen(path.c_str(), "rt"))
+        read_printer_port(cfg);
     remove_window(create_window(5, 55, 5, 24, color_data.menu_border_color, 0, color_data.menu_text_color,
                                 "STATUS", 1, 1, 1, 1, 0));
     put_text(6, 56, "Printer Port: ", color_data.menu_text_color, color_data.menu_bold_color);

@@ -8,10 +8,12 @@
 #include "app/run_app.h"
 #include "app/settings.h"
 #include "channel/channel.h"
+#include "files/recovery.h"
 #include "help/help_file.h"
 #include "help/viewer.h"
 #include "platform/dos/critical.h"
 #include "platform/dos/runtime.h"
+#include "platform/pc/machine.h"
 #include "tui/draw.h"
 #include "tui/help_hook.h"
 #include "tui/init.h"
@@ -35,6 +37,7 @@ void run_chanprog(int argc, char** argv, const char* folder)
     set_help_file(default_dir("ZEDIVIRE.HLP"));
     help_function = help_system;
     new_channel_list();
+    pc::machine().on_hangup = save_recovery_file;
     init_tcua(2, 0);
     exploding_boxes = 0;
     dos::harderr(cerror_panel);

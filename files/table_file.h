@@ -2,6 +2,7 @@
 // then one channel row per line for every channel in use.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/dos/file.h"
 
@@ -20,17 +21,24 @@ int parse_header(dos::File* fp);
 // file; on failure, after one message, the table is blank and the rest as it
 // was. Returns 1 on success.
 int load_table(const char* name, const char* pattern);
+// The same from the stream fp, open at its start, which it closes; the
+// table is blank already. name is as the user gave it, file the host file
+// it stands for.
+int load_table_from(dos::File* fp, const char* name, const std::string& file, const char* pattern);
 
-// Writes the table to the current file. The old file is replaced only when the new
-// one is complete on disk; is_saved is set only then.
+// Writes the table to the current file. The old file stays as it was unless
+// the new one is complete on disk; is_saved is set only then.
 void save_it();
 
-// The two halves of save_it. The output is a fresh file that replaces name
-// only when write_table has completed it: null, after "Cannot Open File For
-// Output", when it cannot be had. write_table writes, closes and sets
-// is_saved, or says the file was not saved.
+// The two halves of save_it. The output keeps the old file until
+// write_table has completed it: null, after "Cannot Open File For Output",
+// when it cannot be had. write_table writes, closes and sets is_saved, or
+// says the file was not saved.
 dos::File* open_table_output(const char* name);
 void write_table(dos::File* fp);
+// The table in the file's format into fp, which is closed: 1 when all of it
+// reached the file. Shows nothing and leaves is_saved alone.
+int print_table(dos::File* fp);
 
 // Line 4 of every table file, written and compared character for character.
 inline constexpr char table_title[] = "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS";

@@ -179,9 +179,16 @@ int load_table(const char* name, const char* pattern)
     const bool fits = std::strlen(name) < sizeof filename;
     const std::string file = fits ? table_file_named(name) : "";
     dos::File* fp = fits ? dos::fopen(file.c_str(), "rt") : nullptr;
-    if (!fp)
-        error_panel("File Not Found or Cannot Open File");
-    else if (!parse_header(fp))
+    if (fp)
+        return load_table_from(fp, name, file, pattern);
+    error_panel("File Not Found or Cannot Open File");
+    new_channel_list();
+    return 0;
+}
+
+int load_table_from(dos::File* fp, const char* name, const std::string& file, const char* pattern)
+{
+    if (!parse_header(fp))
         fp = nullptr;  // closed there
     else if (read_channels(fp)) {
         name_current_file(name, file);

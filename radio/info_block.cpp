@@ -22,16 +22,16 @@ int read_block()
     return block_read(bytes(), 0, sizeof info_block);
 }
 
-std::uint16_t capacity(std::uint8_t size1, std::uint8_t size2)
+}  // namespace
+
+std::uint16_t block_capacity()
 {
-    if (size1 == 0x00 && size2 == 0x49)
+    if (info_block.size1 == 0x00 && info_block.size2 == 0x49)
         return 50;
-    if (size1 == 0x01 && size2 == 0x99)
+    if (info_block.size1 == 0x01 && info_block.size2 == 0x99)
         return 200;
     return 10;
 }
-
-}  // namespace
 
 int parse_info_block()
 {
@@ -43,7 +43,7 @@ int parse_info_block()
         error_panel("The Unit is Not Responding");
         return 0;
     }
-    max_channel = capacity(info_block.size1, info_block.size2);
+    max_channel = block_capacity();
     return 1;
 }
 

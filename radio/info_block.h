@@ -25,6 +25,8 @@ extern std::uint16_t max_channel;
 // "The Unit is Not Responding". Needs the radio connection open.
 int parse_info_block();
 
+// The channels that the block's capacity code stands for: 10, 50 or 200.
+std::uint16_t block_capacity();
 // The block's setting bytes into lcd_display and write_protect.
 void block_to_options();
 // lcd_display and write_protect into the block's setting bytes; every other

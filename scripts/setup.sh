@@ -2,8 +2,9 @@
 # Installs the Debian packages the build and the tests need, when missing.
 set -euo pipefail
 # dpkg-dev gives cpack the run-time dependencies (dpkg-shlibdeps); groff-base
-# checks the man pages.
-packages=(g++ cmake make libncurses-dev libgtest-dev tmux dpkg-dev groff-base)
+# checks the man pages; clang with its runtime libraries (libFuzzer) runs
+# scripts/fuzz.sh.
+packages=(g++ cmake make libncurses-dev libgtest-dev tmux dpkg-dev groff-base clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

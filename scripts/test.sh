@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/build.sh build
 (cd build && ctest --output-on-failure -j "$(nproc)")
-# The channel table reader under libFuzzer, briefly (built only when clang is there).
+# Every fuzz target under libFuzzer, briefly (built only when clang is there).
 bash scripts/fuzz.sh 15

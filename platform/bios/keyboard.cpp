@@ -1,5 +1,7 @@
 #include "platform/bios/keyboard.h"
 
+#include <algorithm>
+
 #include "platform/pc/machine.h"
 
 namespace pc {
@@ -22,11 +24,25 @@ std::uint16_t standard_key(std::uint16_t enhanced)
 
 namespace {
 
+// Keys typed ahead go into the buffer as long as it has room; the rest are
+// lost with a beep, so a burst of keys cannot keep the program busy for long.
+void take_typed_keys(bool wait)
+{
+    Machine& m = machine();
+    std::deque<std::uint16_t> typed;
+    m.console->fetch_keys(typed, wait);
+    const std::size_t room = key_buffer_size - std::min(m.key_queue.size(), key_buffer_size);
+    const std::size_t kept = std::min(room, typed.size());
+    m.key_queue.insert(m.key_queue.end(), typed.begin(), typed.begin() + std::ptrdiff_t(kept));
+    if (kept < typed.size())
+        m.console->bell();
+}
+
 std::uint16_t take_key()
 {
     Machine& m = machine();
     while (m.key_queue.empty())
-        m.console->fetch_keys(m.key_queue, true);
+        take_typed_keys(true);
     const std::uint16_t key = m.key_queue.front();
     m.key_queue.pop_front();
     return key;
@@ -46,8 +62,8 @@ std::uint16_t keyboard_read_enhanced()
 
 std::uint16_t keyboard_peek()
 {
-    Machine& m = machine();
-    m.console->fetch_keys(m.key_queue, false);
+    take_typed_keys(false);
+    const Machine& m = machine();
     return m.key_queue.empty() ? 0 : standard_key(m.key_queue.front());
 }
 

@@ -1,8 +1,12 @@
 // BIOS keyboard services (interrupt 16h). Codes are scan code * 100h + character.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace pc {
+
+// The PC's keyboard buffer: 16 words, one always free.
+constexpr std::size_t key_buffer_size = 15;
 
 // Function 00h: waits; grey keys arrive in their standard form (4800h, 1C0Dh).
 std::uint16_t keyboard_read();

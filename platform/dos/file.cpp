@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/dos/attributes.h"
@@ -27,11 +29,22 @@ struct File {
     std::size_t next = 0;  // reading: first unread byte
     std::size_t used = 0;  // bytes held in buffer
     long buffer_start = 0;  // reading: file position of buffer[0]
+    bool in_memory = false;      // fmemopen: bytes instead of fd
+    std::string_view memory;     // all of them
+    std::size_t memory_at = 0;   // the first not yet in buffer
+    // How fopen_replacement writes: a fresh file renamed over the old one,
+    // or the old file itself, its contents kept to be put back.
+    enum class Output { plain, replacement, in_place } output = Output::plain;
     std::string target;    // replacement: host path it goes to on closing
     std::string fresh;     // replacement: its own host path until then
+    std::string original;  // in place: the old contents
 };
 
 namespace {
+
+// The replacement being written, for abandon_unfinished_output. Only one
+// is ever open at a time.
+File* volatile unfinished = nullptr;
 
 struct Fault {
     int countdown = 0;
@@ -88,7 +101,8 @@ bool refuses_writing(const std::string& path)
     return S_ISDIR(st.st_mode) || is_read_only(path, st);
 }
 
-// A device or a pipe must not be swapped for a plain file: saving there is refused.
+// Only plain files are files here: opening a pipe or a device could block
+// or act on hardware, and saving must not swap one for a plain file.
 bool is_regular_or_new(const std::string& path)
 {
     struct stat st;
@@ -107,18 +121,27 @@ File* new_file(int fd, bool text, bool writing)
     return file;
 }
 
-File* open_host(const std::string& path, int flags, bool text)
+// Without blocking, in case a pipe has taken the name since it was looked
+// at; what is not a plain file is refused.
+int open_regular(const std::string& path, int flags)
 {
-    const int fd = retrying(HostCall::open, [&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0666); });
+    const int fd = retrying(HostCall::open, [&] { return ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666); });
     if (fd < 0)
-        return nullptr;
+        return -1;
     struct stat st;
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         errno = EACCES;
-        return nullptr;
+        return -1;
     }
-    return new_file(fd, text, (flags & O_ACCMODE) != O_RDONLY);
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+File* open_host(const std::string& path, int flags, bool text)
+{
+    const int fd = open_regular(path, flags);
+    return fd < 0 ? nullptr : new_file(fd, text, (flags & O_ACCMODE) != O_RDONLY);
 }
 
 bool flush(File* file)
@@ -144,6 +167,14 @@ bool put_byte(File* file, char c)
     return true;
 }
 
+ssize_t take_from_memory(File* file)
+{
+    const std::size_t n = std::min(file->memory.size() - file->memory_at, sizeof file->buffer);
+    std::memcpy(file->buffer, file->memory.data() + file->memory_at, n);
+    file->memory_at += n;
+    return ssize_t(n);
+}
+
 // The next byte without taking it, or EOF.
 int peek_byte(File* file)
 {
@@ -151,7 +182,8 @@ int peek_byte(File* file)
         if (file->at_end || file->error)
             return EOF;
         const ssize_t n =
-            retrying(HostCall::read, [&] { return ::read(file->fd, file->buffer, sizeof file->buffer); });
+            file->in_memory ? take_from_memory(file)
+                         : retrying(HostCall::read, [&] { return ::read(file->fd, file->buffer, sizeof file->buffer); });
         if (n <= 0) {
             file->error = n < 0;
             file->at_end = true;
@@ -193,30 +225,117 @@ std::string folder_of(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The file a replacement goes to: through a symbolic link to what it names,
-// so that the link stays.
-std::string replacement_target(const std::string& path)
+// Whether a fresh file renamed over path is the same file to everyone else:
+// path is no link, has no other name, is ours, and its folder lets us make
+// and rename files. old: what path is, when it exists.
+bool replacement_keeps_identity(const std::string& path, struct stat& old, bool& exists)
 {
-    if (char* real = realpath(path.c_str(), nullptr)) {
-        std::string resolved = real;
-        std::free(real);
-        return resolved;
-    }
-    return path;
+    exists = lstat(path.c_str(), &old) == 0;
+    if (exists && (S_ISLNK(old.st_mode) || old.st_nlink != 1 || old.st_uid != geteuid()))
+        return false;
+    return faccessat(AT_FDCWD, folder_of(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// The fresh file takes the old file's permissions, or those a new file
-// would get.
-void take_permissions(int fd, const std::string& target)
+// The fresh file takes the old file's permissions and group, or the
+// permissions a new file would get. False when the group cannot be kept.
+bool take_identity(int fd, const struct stat* old)
 {
-    struct stat st;
-    if (stat(target.c_str(), &st) == 0) {
-        fchmod(fd, st.st_mode & 07777);
-        return;
+    if (!old) {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+        return true;
     }
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || (st.st_gid != old->st_gid && fchown(fd, uid_t(-1), old->st_gid) != 0))
+        return false;
+    fchmod(fd, old->st_mode & 07777);
+    return true;
+}
+
+// A hidden file beside target that says what it is, should a crash leave it.
+int make_fresh_file(const std::string& target, std::string& fresh)
+{
+    return retrying(HostCall::open, [&] {
+        fresh = folder_of(target) + "/." + target.substr(target.rfind('/') + 1) + ".chanprog-save.XXXXXX";
+        return mkostemp(fresh.data(), O_CLOEXEC);
+    });
+}
+
+bool read_whole(int fd, std::string& contents)
+{
+    char chunk[4096];
+    for (off_t at = 0;;) {
+        const ssize_t n = retrying(HostCall::read, [&] { return ::pread(fd, chunk, sizeof chunk, at); });
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        contents.append(chunk, std::size_t(n));
+        at += n;
+    }
+}
+
+// Writes over the file itself, through a link to what it names; the old
+// contents stay in memory until the new ones are on the disk.
+File* open_in_place(const std::string& path, bool text)
+{
+    const int fd = open_regular(path, O_RDWR | O_CREAT);
+    if (fd < 0)
+        return nullptr;
+    std::string original;
+    if (!read_whole(fd, original)) {
+        const int host_errno = errno;
+        ::close(fd);
+        errno = host_errno;
+        return nullptr;
+    }
+    File* file = new_file(fd, text, true);
+    file->output = File::Output::in_place;
+    file->original = std::move(original);
+    return file;
+}
+
+File* open_replacement(const std::string& target, const struct stat* old, bool text)
+{
+    std::string fresh;
+    const int fd = make_fresh_file(target, fresh);
+    if (fd < 0)
+        return nullptr;
+    if (!take_identity(fd, old)) {
+        // The file would change its group: written in place instead.
+        ::close(fd);
+        ::unlink(fresh.c_str());
+        return open_in_place(target, text);
+    }
+    File* file = new_file(fd, text, true);
+    file->output = File::Output::replacement;
+    file->target = target;
+    file->fresh = fresh;
+    return file;
+}
+
+// The old contents back in place of a write that failed. Safe in a signal
+// handler.
+void put_back_original(const File* file)
+{
+    const char* bytes = file->original.data();
+    const std::size_t size = file->original.size();
+    for (std::size_t done = 0; done < size;) {
+        const ssize_t n = ::pwrite(file->fd, bytes + done, size - done, off_t(done));
+        if (n <= 0 && errno != EINTR)
+            break;
+        if (n > 0)
+            done += std::size_t(n);
+    }
+    [[maybe_unused]] const int ignored = ::ftruncate(file->fd, off_t(size));
+}
+
+bool commit_in_place(File* file)
+{
+    const off_t length = lseek(file->fd, 0, SEEK_CUR);
+    return length >= 0 && ::ftruncate(file->fd, length) == 0 &&
+           retrying(HostCall::sync, [&] { return ::fsync(file->fd); }) == 0;
 }
 
 bool commit_replacement(File* file)
@@ -244,9 +363,18 @@ File* fopen(const char* name, const char* mode)
 {
     const std::string path = host_path(name);
     const bool write = std::strchr(mode, 'w') != nullptr;
-    if (write && refuses_writing(path))
+    if ((write && refuses_writing(path)) || !is_regular_or_new(path))
         return nullptr;
-    return open_host(path, write ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY, is_text_mode(mode));
+    const int exclusive = std::strchr(mode, 'x') ? O_EXCL : 0;
+    return open_host(path, write ? O_WRONLY | O_CREAT | O_TRUNC | exclusive : O_RDONLY, is_text_mode(mode));
+}
+
+File* fmemopen(const void* bytes, std::size_t size, const char* mode)
+{
+    File* file = new_file(-1, is_text_mode(mode), false);
+    file->in_memory = true;
+    file->memory = std::string_view(static_cast<const char*>(bytes), size);
+    return file;
 }
 
 File* fdopen(int fd, const char* mode)
@@ -261,31 +389,28 @@ File* fopen_replacement(const char* name, const char* mode)
         errno = ENOENT;  // no such drive
         return nullptr;
     }
-    const std::string target = replacement_target(path);
-    if (refuses_writing(target) || !is_regular_or_new(target))
+    if (refuses_writing(path) || !is_regular_or_new(path))
         return nullptr;
-    std::string fresh;
-    const int fd = retrying(HostCall::open, [&] {
-        fresh = folder_of(target) + "/." + target.substr(target.rfind('/') + 1) + ".XXXXXX";
-        return mkostemp(fresh.data(), O_CLOEXEC);
-    });
-    if (fd < 0)
-        return nullptr;
-    take_permissions(fd, target);
-    File* file = new_file(fd, is_text_mode(mode), true);
-    file->target = target;
-    file->fresh = fresh;
+    struct stat old;
+    bool exists;
+    const bool text = is_text_mode(mode);
+    File* file = replacement_keeps_identity(path, old, exists) ? open_replacement(path, exists ? &old : nullptr, text)
+                                                               : open_in_place(path, text);
+    unfinished = file;
     return file;
 }
 
 int fclose(File* file)
 {
-    bool ok;
-    if (file->target.empty()) {
+    bool ok = false;
+    switch (file->output) {
+    case File::Output::plain:
         ok = !file->writing || flush(file);
-        ok = ::close(file->fd) == 0 && ok;
-    } else {
+        ok = (file->in_memory || ::close(file->fd) == 0) && ok;
+        break;
+    case File::Output::replacement:
         ok = flush(file) && commit_replacement(file);
+        unfinished = nullptr;
         if (!ok) {
             const int host_errno = errno;
             if (file->fd >= 0)
@@ -293,9 +418,33 @@ int fclose(File* file)
             ::unlink(file->fresh.c_str());
             errno = host_errno;
         }
+        break;
+    case File::Output::in_place:
+        ok = flush(file) && commit_in_place(file);
+        if (!ok) {
+            const int host_errno = errno;
+            put_back_original(file);
+            ::fsync(file->fd);
+            errno = host_errno;
+        }
+        unfinished = nullptr;
+        ok = ::close(file->fd) == 0 && ok;
+        break;
     }
     delete file;
     return ok ? 0 : EOF;
+}
+
+void abandon_unfinished_output()
+{
+    const File* file = unfinished;
+    unfinished = nullptr;
+    if (!file)
+        return;
+    if (file->output == File::Output::replacement)
+        ::unlink(file->fresh.c_str());
+    else
+        put_back_original(file);
 }
 
 char* fgets(char* buffer, int size, File* file)
@@ -369,8 +518,15 @@ long ftell(File* file)
 
 int fseek(File* file, long offset)
 {
-    if (file->writing || offset < 0 || ::lseek(file->fd, offset, SEEK_SET) < 0)
+    if (file->writing || offset < 0)
         return -1;
+    if (file->in_memory) {
+        if (std::size_t(offset) > file->memory.size())
+            return -1;
+        file->memory_at = std::size_t(offset);
+    } else if (::lseek(file->fd, offset, SEEK_SET) < 0) {
+        return -1;
+    }
     file->buffer_start = offset;
     file->next = file->used = 0;
     file->at_end = false;

@@ -9,18 +9,32 @@ namespace dos {
 
 struct File;
 
-// mode: "r" or "w", with "t" (text, the default) or "b" (binary). A folder
-// cannot be opened, nor a read-only file for writing.
+// mode: "r" or "w", with "t" (text, the default) or "b" (binary), and "x"
+// to create only a file that does not exist yet. Only plain files open:
+// not a folder, a pipe or a device (which are never opened at all), nor a
+// read-only file for writing.
 File* fopen(const char* name, const char* mode);
+
+// Reads size bytes in memory as fopen reads a file; mode "r", "rt" or "rb".
+// The bytes must stay until the stream is closed.
+File* fmemopen(const void* bytes, std::size_t size, const char* mode);
 
 // A host file that the platform has open already, in the mode as for
 // fopen; closing it closes fd.
 File* fdopen(int fd, const char* mode);
 
-// Opens a fresh file beside name for writing. Closing it puts it in name's
-// place in one step, once all its data is on the disk; when a write or the
-// close fails, the fresh file is removed and the old file stays as it was.
+// Opens name for writing so that the old file stays as it was unless all
+// the new data reach the disk. Usually a fresh file beside it, which the
+// close puts in name's place in one step. Where that would make it another
+// file to others (a link, a file with other names or of another owner or
+// group, a folder we may not write), the file itself is written over, and
+// its old contents are put back when a write or the close fails.
 File* fopen_replacement(const char* name, const char* mode);
+
+// For a fatal signal: removes the fresh file of an unfinished replacement,
+// or puts back the old contents of one written in place. Safe in a signal
+// handler.
+void abandon_unfinished_output();
 
 // 0, or EOF when buffered data could not be written or, for a replacement,
 // the file could not be committed and put in place.

@@ -1,6 +1,9 @@
 #include "platform/dos/runtime.h"
 
+#include <unistd.h>
+
 #include "platform/bios/video.h"
+#include "platform/host/io.h"
 #include "platform/pc/machine.h"
 
 namespace pc {
@@ -31,6 +34,11 @@ void console_write(std::string_view text)
     Machine& m = machine();
     m.console->release(false);
     m.console->write_text(text);
+}
+
+void console_error(std::string_view text)
+{
+    write_all(STDERR_FILENO, text);
 }
 
 }  // namespace pc

@@ -12,5 +12,7 @@ void nosound();
 void clrscr();
 // Plain text on the console's standard output.
 void console_write(std::string_view text);
+// Plain text on the standard error, as it stands.
+void console_error(std::string_view text);
 
 }  // namespace pc

@@ -23,6 +23,9 @@ struct Machine {
     std::unique_ptr<Clock> clock;
     // How the process ends when the system stops for good; tests replace it.
     std::function<void(int status)> halt;
+    // Asked to end by a hang-up or SIGTERM: keeps what would be lost. Runs
+    // with the terminal given back, before the process ends.
+    std::function<void()> on_hangup;
 };
 
 Machine& machine();

@@ -67,6 +67,23 @@ int create_image(const std::string& path, int channels, std::string& error)
     return fd;
 }
 
+std::string size_fault(const std::string& path, std::uint64_t size)
+{
+    return path_message("Radio Image ", path, " Has " + std::to_string(size) + " Bytes, Not 2048");
+}
+
+// No write permission for anyone: root could write it, but its owner has
+// said the radio must stay as it is.
+bool is_write_protected(const struct stat& st)
+{
+    return (st.st_mode & 0222) == 0;
+}
+
+std::string not_writable(const std::string& path)
+{
+    return path_message("Radio Image ", path, " Is Not Writable");
+}
+
 std::string check_image(int fd, const std::string& path, Image& memory)
 {
     struct stat st;
@@ -74,21 +91,19 @@ std::string check_image(int fd, const std::string& path, Image& memory)
         return path_message("Cannot Read Radio Image ", path, reason(errno));
     if (!S_ISREG(st.st_mode))
         return path_message("Radio Image ", path, " Is Not A File");
+    if (is_write_protected(st))
+        return not_writable(path);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return path_message("Radio Image ", path, " Is In Use");
     if (st.st_size != off_t(eeprom_size))
-        return path_message("Radio Image ", path,
-                            " Has " + std::to_string(st.st_size) + " Bytes, Not 2048");
+        return size_fault(path, std::uint64_t(st.st_size));
     Image loaded;
     if (!read_all(fd, loaded.data(), loaded.size()))
         return path_message("Cannot Read Radio Image ", path, reason(errno ? errno : EIO));
-    if (loaded[0] != 0xA5) {
-        char found[40];
-        std::snprintf(found, sizeof found, " Is Corrupt (Byte 0 %02Xh, Not A5h)", loaded[0]);
-        return path_message("Radio Image ", path, found);
-    }
-    memory = loaded;
-    return "";
+    const std::string fault = check_image_bytes(path, loaded);
+    if (fault.empty())
+        memory = loaded;
+    return fault;
 }
 
 }  // namespace
@@ -105,6 +120,18 @@ Image blank_radio(int channels)
     return m;
 }
 
+std::string check_image_bytes(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() != eeprom_size)
+        return size_fault(path, bytes.size());
+    if (bytes[0] != 0xA5) {
+        char found[40];
+        std::snprintf(found, sizeof found, " Is Corrupt (Byte 0 %02Xh, Not A5h)", bytes[0]);
+        return path_message("Radio Image ", path, found);
+    }
+    return "";
+}
+
 std::string open_image(ImageFile& image, int channels, Image& memory)
 {
     close_image(image);
@@ -113,8 +140,13 @@ std::string open_image(ImageFile& image, int channels, Image& memory)
     std::string error;
     if (fd < 0 && errno == ENOENT)
         fd = create_image(image.path, channels, error);
-    else if (fd < 0)
-        error = path_message("Cannot Open Radio Image ", image.path, reason(errno));
+    else if (fd < 0) {
+        const int err = errno;
+        struct stat st;
+        error = err == EACCES && ::stat(image.path.c_str(), &st) == 0 && is_write_protected(st)
+                    ? not_writable(image.path)
+                    : path_message("Cannot Open Radio Image ", image.path, reason(err));
+    }
     if (fd < 0)
         return error;
     errno = 0;

@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/sim/eeprom_24c16.h"
@@ -21,9 +22,13 @@ struct ImageFile {
     int fd = -1;
 };
 
+// Why bytes, all that path holds, are no radio image: not 2048 of them, or
+// no check byte A5h first. "" when they are one.
+std::string check_image_bytes(const std::string& path, std::span<const std::uint8_t> bytes);
+
 // Opens the image and loads it into `memory`; a missing file is first made as
-// a blank radio of `channels`. A file that is not a 2048-byte radio image is
-// refused and left as it is. Returns "" or a message for the error panel.
+// a blank radio of `channels`. A file that is not a 2048-byte radio image,
+// or that has no write permission at all, is refused and left as it is. Returns "" or a message for the error panel.
 std::string open_image(ImageFile& image, int channels, Image& memory);
 // Stores bytes the radio has written; false when the file refused them.
 bool save_image(const ImageFile& image, std::uint16_t address, const std::uint8_t* bytes, std::size_t count);

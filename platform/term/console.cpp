@@ -19,10 +19,11 @@
 
 #include "platform/bios/video.h"
 #include "platform/host/clock.h"
+#include "platform/host/io.h"
+#include "platform/pc/machine.h"
 #include "platform/term/caps.h"
 #include "platform/term/cp437.h"
 #include "platform/term/curses.h"
-#include "platform/term/io.h"
 #include "platform/term/keys.h"
 #include "platform/term/screen.h"
 #include "platform/term/signals.h"
@@ -94,6 +95,8 @@ struct TerminalConsole::Terminal {
             return;
         if (!screen)
             open();
+        else
+            keypad(stdscr, TRUE);  // curses leaves it off after endwin
         term::arm_restore(out, shell_mode, leave);
         clearok(curscr, TRUE);  // whatever the terminal shows now is not ours
         active = true;
@@ -209,12 +212,31 @@ struct TerminalConsole::Terminal {
         doupdate();
     }
 
-    [[noreturn]] void hang_up()
+    [[noreturn]] void end_by(int sig)
     {
-        // The terminal has gone away: end as a hang-up ends a program.
+        term::hold_endings(true);  // another hang-up must not cut the saving short
         stop();
-        std::raise(SIGHUP);
-        std::_Exit(1);
+        if (machine().on_hangup)
+            machine().on_hangup();
+        term::end_by_signal(sig);
+    }
+
+    // Deferred signals, now that the program looks at the keyboard.
+    void act_on_signals()
+    {
+        const term::Deferred d = term::take_deferred();
+        if (d.end)
+            end_by(d.end);
+        if (!d.suspend && !d.resumed)
+            return;
+        // The shell may have set the terminal up for itself meanwhile:
+        // every mode is set again and the whole screen drawn.
+        stop();
+        if (d.suspend)
+            term::stop_process();
+        start();
+        presenter.invalidate();
+        show();
     }
 
     void read_input(std::vector<std::uint16_t>& keys)
@@ -231,7 +253,7 @@ struct TerminalConsole::Terminal {
             if (n < 0 && (errno == EINTR || errno == EAGAIN))
                 continue;
             if (n <= 0)
-                hang_up();
+                end_by(SIGHUP);  // the terminal has gone away
             decoder.feed(std::string_view(bytes, std::size_t(n)), host_monotonic_ns(), keys);
         }
         decoder.expire(host_monotonic_ns(), keys);
@@ -267,11 +289,12 @@ void TerminalConsole::fetch_keys(std::deque<std::uint16_t>& queue, bool wait)
     present();
     std::vector<std::uint16_t> keys;
     for (;;) {
+        t_->act_on_signals();
         t_->read_input(keys);
         if (!keys.empty() || !wait)
             break;
-        pollfd fds[2] = {{t_->in, POLLIN, 0}, {winch_pipe[0], POLLIN, 0}};
-        poll(fds, 2, t_->wait_ms());
+        pollfd fds[3] = {{t_->in, POLLIN, 0}, {winch_pipe[0], POLLIN, 0}, {term::deferred_signal_fd(), POLLIN, 0}};
+        poll(fds, 3, t_->wait_ms());
         if (fds[1].revents & POLLIN)
             t_->show();
     }
@@ -283,19 +306,19 @@ void TerminalConsole::bell()
     if (t_->active)
         beep();
     else
-        term::write_all(t_->out, "\a");
+        write_all(t_->out, "\a");
 }
 
 void TerminalConsole::release(bool clear)
 {
     t_->stop();
     if (clear)
-        term::write_all(t_->out, t_->clear);
+        write_all(t_->out, t_->clear);
 }
 
 void TerminalConsole::write_text(std::string_view text)
 {
-    term::write_all(t_->out, console_text(text));
+    write_all(t_->out, console_text(text));
 }
 
 }  // namespace pc

@@ -5,8 +5,8 @@
 #include <curses.h>
 #include <term.h>
 
+#include "platform/host/io.h"
 #include "platform/term/caps.h"
-#include "platform/term/io.h"
 
 namespace pc::term {
 

@@ -186,7 +186,9 @@ std::uint16_t keypad_key(char f)
 
 // One key parsed from the front of the input.
 struct Parsed {
-    enum Kind { key, ignored, incomplete } kind;
+    // overlong: a sequence without its final byte within longest_sequence;
+    // the rest of it, up to that byte, is dropped as it comes.
+    enum Kind { key, ignored, incomplete, overlong } kind;
     std::size_t length;      // bytes taken
     std::uint16_t code = 0;  // for key
 };
@@ -201,6 +203,7 @@ Parsed found(std::size_t length, std::uint16_t code)
 {
     return code ? Parsed{Parsed::key, length, code} : Parsed{Parsed::ignored, length};
 }
+
 
 // Up to two numbers separated by ';' (more are allowed and not used).
 std::array<int, 2> numbers(std::string_view params)
@@ -235,8 +238,10 @@ Parsed parse_csi(std::string_view in)
     const std::size_t params_end = i;
     while (i < in.size() && intermediate_byte(in[i]))
         ++i;
+    if (i >= longest_sequence)
+        return {Parsed::overlong, i};
     if (i == in.size())
-        return i >= longest_sequence ? Parsed{Parsed::ignored, i} : Parsed{Parsed::incomplete, 0};
+        return {Parsed::incomplete, 0};
     if (!final_byte(in[i]))
         return {Parsed::ignored, i};  // broken off: drop it, the byte starts anew
     const std::string_view params = in.substr(2, params_end - 2);
@@ -255,9 +260,10 @@ Parsed parse_csi(std::string_view in)
 Parsed parse_ss3(std::string_view in)
 {
     std::size_t i = 2;
-    int modifier = 0;
-    while (i < in.size() && in[i] >= '0' && in[i] <= '9' && i < longest_sequence)
-        modifier = modifier * 10 + (in[i++] - '0');
+    while (i < in.size() && in[i] >= '0' && in[i] <= '9')
+        ++i;
+    if (i >= longest_sequence)
+        return {Parsed::overlong, i};
     if (i == in.size())
         return {Parsed::incomplete, 0};
     const char f = in[i];
@@ -265,7 +271,7 @@ Parsed parse_ss3(std::string_view in)
         return {Parsed::ignored, i};
     if (const std::uint16_t k = keypad_key(f))
         return found(i + 1, k);
-    return found(i + 1, with_modifier(final_letter(f), modifier));
+    return found(i + 1, with_modifier(final_letter(f), numbers(in.substr(2, i - 2))[0]));
 }
 
 // A UTF-8 character: the code page 437 character with no scan code, when
@@ -319,11 +325,16 @@ void KeyDecoder::feed(std::string_view bytes, std::uint64_t now_ns, std::vector<
     last_ns_ = now_ns;
     std::string_view rest = held_;
     while (!rest.empty()) {
+        if (skipping_) {
+            skip_overlong(rest);
+            continue;
+        }
         const Parsed p = parse(rest, settings_.erase);
         if (p.kind == Parsed::incomplete)
             break;
         if (p.kind == Parsed::key)
             keys.push_back(p.code);
+        skipping_ = p.kind == Parsed::overlong;
         rest.remove_prefix(p.length);
     }
     held_.erase(0, held_.size() - rest.size());
@@ -331,13 +342,27 @@ void KeyDecoder::feed(std::string_view bytes, std::uint64_t now_ns, std::vector<
 
 void KeyDecoder::expire(std::uint64_t now_ns, std::vector<std::uint16_t>& keys)
 {
-    if (!held_.empty() && now_ns >= deadline_ns())
+    // After a pause the next byte starts anew, even within an overlong sequence.
+    if ((!held_.empty() || skipping_) && now_ns >= last_ns_ + settings_.esc_timeout_ns)
         settle(keys);
 }
 
 std::uint64_t KeyDecoder::deadline_ns() const
 {
     return held_.empty() ? 0 : last_ns_ + settings_.esc_timeout_ns;
+}
+
+// The rest of an overlong sequence: its parameters and final byte. Any
+// other byte breaks it off and counts on its own.
+void KeyDecoder::skip_overlong(std::string_view& rest)
+{
+    while (!rest.empty() && (parameter_byte(rest[0]) || intermediate_byte(rest[0])))
+        rest.remove_prefix(1);
+    if (rest.empty())
+        return;
+    if (final_byte(rest[0]))
+        rest.remove_prefix(1);
+    skipping_ = false;
 }
 
 // The held bytes will not be completed: ESC alone is the Esc key, ESC and
@@ -350,6 +375,7 @@ void KeyDecoder::settle(std::vector<std::uint16_t>& keys)
     else if (held_.size() == 2 && held_[0] == esc)
         keys.push_back(alt_key(held_[1], settings_.erase));
     held_.clear();
+    skipping_ = false;
 }
 
 }  // namespace pc::term

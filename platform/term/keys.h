@@ -31,10 +31,12 @@ public:
 
 private:
     void settle(std::vector<std::uint16_t>& keys);
+    void skip_overlong(std::string_view& rest);
 
     DecoderSettings settings_;
     std::string held_;  // the start of a key still incomplete
     std::uint64_t last_ns_ = 0;
+    bool skipping_ = false;  // within the rest of an overlong sequence
 };
 
 }  // namespace pc::term

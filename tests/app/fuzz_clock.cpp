@@ -4,23 +4,10 @@
 #include <sanitizer/asan_interface.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "app/clock.h"
-
-namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_clock: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
+#include "tests/support/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -33,14 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ASAN_UNPOISON_MEMORY_REGION(buffer1 + n, sizeof buffer1 - n);
     if (!delay)
         return 0;
-    require(*delay >= 1, "a delay of no pause");
+    fuzz::require(*delay >= 1, "a delay of no pause");
     const unsigned char* colon = buffer1;
     for (int colons = 0; colons < 3; ++colon)
         colons += *colon == ':';
     const void* newline = std::memchr(colon, '\n', std::size_t(buffer1 + n - colon));
-    require(newline != nullptr, "a ratio without its newline");
+    fuzz::require(newline != nullptr, "a ratio without its newline");
     const std::size_t length = std::size_t(static_cast<const unsigned char*>(newline) - colon);
-    require(std::memcmp(colon, buffer2, length) == 0 && buffer2[length] == 0,
+    fuzz::require(std::memcmp(colon, buffer2, length) == 0 && buffer2[length] == 0,
             "the ratio text is not the third colon's line");
     return 0;
 }

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -123,6 +125,18 @@ TEST(Startup, PrinterPortFromTheConfigurationFile)
         EXPECT_EQ(printer_port, c.port) << c.content.c_str();
         EXPECT_EQ(screen.row(6).substr(70, 4), c.shown) << c.content.c_str();
     }
+}
+
+TEST(Startup, AConfigurationFileThatIsAPipeIsPassedOver)
+{
+    fake::TempDir dir;
+    ASSERT_EQ(mkfifo((dir.path() + "/ARV.CFG").c_str(), 0600), 0);
+    printer_port = 2;
+    alarm(10);  // opening it to read would wait for a writer for ever
+    const fake::Snapshot screen = start_screen(dir);
+    alarm(0);
+    EXPECT_EQ(printer_port, 2);
+    EXPECT_EQ(screen.row(6).substr(70, 4), "LPT2");
 }
 
 TEST(Startup, ConfigurationFileIsFoundInAnyLetterCase)

@@ -154,6 +154,22 @@ TEST(ChannelEditor, InvalidFrequencyKeepsTheFocusAndEscChangesNothing)
     EXPECT_EQ(is_saved, 1);
 }
 
+TEST(ChannelEditor, PastedTabsOnAnInvalidFrequencyDoNotHoldUpEsc)
+{
+    Editor e(fake::Keys().type("145.0025"), row_012);
+    e.script.keys.insert(e.script.keys.end(), 100, key_tab);
+    e.script.keys.insert(e.script.keys.end(), {key_esc, key_esc});
+    e.script.typed_together = std::vector<std::size_t>(8, 1);
+    e.script.typed_together.push_back(100);  // the paste
+    beep_errors = 1;
+    EXPECT_EQ(e.edit(), 0);
+    // 15 Tabs reach the editor and open 8 error panels; the first Esc
+    // closes the last, the second ends the editor.
+    const long error_tones = std::count(e.script.sleeps.begin(), e.script.sleeps.end(), 250u);
+    EXPECT_EQ(error_tones, 8);
+    EXPECT_EQ(std::string(channel_list[12]), row_012);
+}
+
 TEST(ChannelEditor, FieldsAreCheckedAsTheyAreLeft)
 {
     struct Case {

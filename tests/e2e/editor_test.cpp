@@ -24,7 +24,10 @@ TEST_F(EditorInTerminal, EditSaveAndRestart)
         t.keys(down);
         t.keys({"Enter"});
         ASSERT_TRUE(t.wait_for("Channel Number: 012")) << t.history();
-        t.bytes("145.0125\t-0.6000\t");
+        // Typed, not pasted: the PC's keyboard buffer holds 15 keys.
+        t.bytes("145.0125\t");
+        t.wait_quiet();
+        t.bytes("-0.6000\t");
         t.keys({"Down", "Tab"});
         t.keys(std::vector<std::string>(7, "Down"));
         t.wait_quiet();
@@ -65,6 +68,27 @@ TEST_F(EditorInTerminal, InvalidFrequencyIsReportedAndEscKeepsTheChannel)
     EXPECT_EQ(t.screen_with_attributes().find("Channel Number"), std::string::npos);
     EXPECT_TRUE(t.wait_for(shown(row_003))) << t.history();
     t.bytes("\x1bx");  // nothing changed: leaves without asking
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+}
+
+TEST_F(EditorInTerminal, PastedTabsOnAnInvalidFrequencyDoNotHoldUpEsc)
+{
+    dir_.write("table.txt", header + row_003 + "\r\n");
+    e2e::Tmux& t = start({CHANPROG_PATH, "table.txt"});
+    ASSERT_TRUE(t.wait_for("TABLE.TXT")) << t.history();
+    t.keys({"Down", "Down", "Down", "Enter"});
+    ASSERT_TRUE(t.wait_for("Channel Number: 003")) << t.history();
+    t.bytes("145.0025");
+    t.wait_quiet();
+    t.bytes(std::string(100, '\t'));
+    ASSERT_TRUE(t.wait_for("Range: 10.0000-999.9950 in 5/12.5KHz Steps")) << t.history();
+    // The buffer kept 15 Tabs: 8 error panels of a quarter second, then
+    // Esc closes the last one and the editor. All 100 would take 12.5 s.
+    t.keys({"Escape"});
+    t.wait_quiet(300ms);
+    t.keys({"Escape"});
+    EXPECT_TRUE(t.wait_for(" F3 Open ", 6s)) << t.history();
+    t.bytes("\x1bx");
     ASSERT_TRUE(t.wait_exit()) << t.history();
 }
 

@@ -1,13 +1,17 @@
 // chanprog with a channel table named on its command line, in a real terminal.
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "tests/e2e/fixture.h"
 
 namespace {
 
 using e2e::shown;
+using namespace std::chrono_literals;
 
 const std::string table = "LCD Display: Frequency\r\nProtect: No\r\n\r\n"
                           "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n"
@@ -126,6 +130,134 @@ TEST_F(ChanprogFiles, AMalformedDriveSettingIsRefusedBeforeTheScreenIsTaken)
     EXPECT_EQ(t.exit_status(), 1);
     EXPECT_NE(t.history().find("chanprog: CHANPROG_DRIVES: \"D:/media/usb\" is not LETTER=FOLDER"), std::string::npos)
         << t.history();
+}
+
+const std::string row_012 = "  012   \xB3 146.5200  \xB3  00.0000 \xB3 None  \xB3 None ";
+const std::string header = "LCD Display: Frequency\r\nProtect: No\r\n\r\n"
+                           "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";
+
+TEST_F(ChanprogFiles, APipeNamedOnTheCommandLineIsNotWaitedFor)
+{
+    ASSERT_EQ(mkfifo((dir_.path() + "/pipe.txt").c_str(), 0600), 0);
+    e2e::Tmux& t = start({CHANPROG_PATH, "pipe.txt"});
+    ASSERT_TRUE(t.wait_for("File Not Found or Cannot Open File")) << t.history();
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("UNTITLED")) << t.history();
+    t.bytes("\x1bx");
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+}
+
+TEST_F(ChanprogFiles, AHangUpOrSigtermKeepsTheUnsavedTable)
+{
+    struct Way {
+        const char* name;
+        int signal;
+        bool named;              // a file on the command line, else UNTITLED
+        const char* kept;        // the recovery file
+        const char* taken;       // a file already there, or null
+    };
+    const Way ways[] = {
+        {"hang-up, named file", SIGHUP, true, "REPEATERS.TXT.SAVE", nullptr},
+        {"SIGTERM, untitled", SIGTERM, false, "UNTITLED.SAVE", nullptr},
+        {"SIGTERM, name taken", SIGTERM, false, "UNTITLED.SAVE.1", "UNTITLED.SAVE"},
+    };
+    for (const Way& way : ways) {
+        fake::TempDir dir;
+        dir.write("repeaters.txt", table + row_012 + "\r\n");
+        if (way.taken)
+            dir.write(way.taken, "earlier");
+        std::vector<std::string> argv = {CHANPROG_PATH};
+        if (way.named)
+            argv.push_back("repeaters.txt");
+        tmux_ = std::make_unique<e2e::Tmux>(argv, dir.path());
+        e2e::Tmux& t = *tmux_;
+        ASSERT_TRUE(t.wait_for(way.named ? "REPEATERS.TXT" : "UNTITLED")) << t.history();
+        std::string expected;
+        if (way.named) {
+            t.keys({"Down", "Down", "Down", "DC"});
+            ASSERT_TRUE(t.wait_for("Blank Channel?")) << t.history();
+            t.keys({"y"});
+            expected = header + row_012 + "\r\n";
+        } else {
+            t.keys(std::vector<std::string>(12, "Down"));
+            t.keys({"Enter"});
+            ASSERT_TRUE(t.wait_for("Channel Number: 012")) << t.history();
+            t.bytes("146.5200");
+            t.wait_quiet();
+            t.keys({"Enter"});
+            ASSERT_TRUE(t.wait_for(shown(row_012))) << t.history();
+            expected = "LCD Display: Channel\r\nProtect: Yes\r\n\r\n"
+                       "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n" +
+                       row_012 + "\r\n";
+        }
+        t.wait_quiet();
+        const int pid = t.pid();
+        kill(pid, way.signal);
+        if (way.signal == SIGHUP) {
+            // The shell passes the terminal's hang-up on while the program
+            // is ending.
+            std::this_thread::sleep_for(2ms);
+            kill(pid, SIGHUP);
+        }
+        ASSERT_TRUE(t.wait_exit()) << way.name << "\n" << t.history();
+        EXPECT_EQ(t.exit_status(), 128 + way.signal) << way.name;
+        EXPECT_EQ(dir.read(way.kept), expected) << way.name;
+        EXPECT_EQ(dir.read("repeaters.txt"), table + row_012 + "\r\n") << way.name;
+        if (way.taken) {
+            EXPECT_EQ(dir.read(way.taken), "earlier") << way.name;
+        }
+        EXPECT_TRUE(t.wait_for("chanprog: the unsaved channel table is kept in " + dir.path() + "/" + way.kept, 5s,
+                               true))
+            << way.name << "\n" << t.history();
+    }
+}
+
+TEST_F(ChanprogFiles, ASavedTableEndsWithoutAFileAtAHangUp)
+{
+    dir_.write("repeaters.txt", table);
+    e2e::Tmux& t = start({CHANPROG_PATH, "repeaters.txt"});
+    ASSERT_TRUE(t.wait_for("REPEATERS.TXT")) << t.history();
+    t.wait_quiet();
+    kill(t.pid(), SIGHUP);
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+    EXPECT_EQ(t.exit_status(), 128 + SIGHUP);
+    for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+        EXPECT_EQ(e.path().filename().string().find(".SAVE"), std::string::npos) << e.path();
+}
+
+// A file size limit (ulimit -f) makes the save fail as a write: the program
+// says so and goes on, and no fresh file is left beside the old one.
+TEST_F(ChanprogFiles, AFileSizeLimitFailsTheSaveAndTheProgramGoesOn)
+{
+    std::string big = header;
+    for (int n = 0; n < 30; ++n)
+        big += "  0" + std::to_string(n / 10) + std::to_string(n % 10) +
+               "   \xB3 146.5200  \xB3  00.0000 \xB3 None  \xB3 None \r\n";
+    ASSERT_GT(big.size(), 1024u);
+    dir_.write("big.txt", big);
+    e2e::Tmux& t = start({"sh", "-c", "ulimit -f 1 && exec \"$0\" big.txt", CHANPROG_PATH});
+    ASSERT_TRUE(t.wait_for("BIG.TXT")) << t.history();
+    t.keys({"DC"});
+    ASSERT_TRUE(t.wait_for("Blank Channel?")) << t.history();
+    t.keys({"y"});
+    t.wait_quiet();
+    t.keys({"F2"});
+    ASSERT_TRUE(t.wait_for("File Exists.  Overwrite?")) << t.history();
+    t.keys({"y"});
+    ASSERT_TRUE(t.wait_for("Error Writing File; Not Saved")) << t.history();
+    t.keys({"Enter"});
+    t.wait_quiet();
+    EXPECT_EQ(dir_.read("big.txt"), big);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"big.txt", "clock.dat"}));
+    t.bytes("\x1bx");
+    ASSERT_TRUE(t.wait_for("Channel Table Not Saved.  Are You Sure?")) << t.history();
+    t.keys({"y"});
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+    EXPECT_EQ(t.exit_status(), 0);
 }
 
 }  // namespace

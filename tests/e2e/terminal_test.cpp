@@ -1,5 +1,8 @@
 // The terminal backend end to end: key_echo in tmux.
 #include <csignal>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/spawn.h"
@@ -138,6 +141,13 @@ TEST_F(KeyEcho, EveryWayOutGivesTheTerminalBack)
         {"SIGSEGV", "S", 0, -1, nullptr},
         {"SIGTERM", nullptr, SIGTERM, 128 + SIGTERM, nullptr},
         {"SIGHUP", nullptr, SIGHUP, 128 + SIGHUP, nullptr},
+        {"SIGUSR1", nullptr, SIGUSR1, 128 + SIGUSR1, nullptr},
+        {"SIGUSR2", nullptr, SIGUSR2, 128 + SIGUSR2, nullptr},
+        {"SIGALRM", nullptr, SIGALRM, 128 + SIGALRM, nullptr},
+        {"SIGPIPE", nullptr, SIGPIPE, 128 + SIGPIPE, nullptr},
+        {"SIGXCPU", nullptr, SIGXCPU, 128 + SIGXCPU, nullptr},
+        {"SIGTRAP", nullptr, SIGTRAP, 128 + SIGTRAP, nullptr},
+        {"SIGSYS", nullptr, SIGSYS, 128 + SIGSYS, nullptr},
     };
     for (const Way& way : ways) {
         e2e::Tmux& t = start_echo();
@@ -154,9 +164,63 @@ TEST_F(KeyEcho, EveryWayOutGivesTheTerminalBack)
         }
         const std::string pane = t.history();
         EXPECT_EQ(pane.find("KEY ECHO"), std::string::npos) << way.name << ": the full screen is left\n" << pane;
+        EXPECT_EQ(t.format("#{alternate_on} #{keypad_flag}"), "0 0") << way.name << ": the normal screen is back";
         if (way.last_words) {
             EXPECT_NE(pane.find(way.last_words), std::string::npos) << way.name << "\n" << pane;
         }
+    }
+}
+
+// Whether the process is stopped (state T in /proc).
+bool is_stopped(int pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string all;
+    std::getline(stat, all);
+    const std::size_t end = all.rfind(')');
+    return end != std::string::npos && all.substr(end + 2, 1) == "T";
+}
+
+bool wait_until(std::chrono::milliseconds timeout, const std::function<bool()>& done)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+TEST_F(KeyEcho, StoppedAndContinuedEveryTerminalModeIsSetAgain)
+{
+    struct Way {
+        const char* name;
+        int stop;  // SIGTSTP: the program stops itself; SIGSTOP: it is stopped
+    };
+    for (const Way& way : {Way{"SIGTSTP", SIGTSTP}, Way{"SIGSTOP", SIGSTOP}}) {
+        e2e::Tmux& t = start_echo();
+        t.wait_quiet();
+        ASSERT_EQ(t.format("#{keypad_flag} #{alternate_on}"), "1 1") << way.name;
+        const int pid = t.pid();
+        kill(pid, way.stop);
+        ASSERT_TRUE(wait_until(5s, [&] { return is_stopped(pid); })) << way.name;
+        if (way.stop == SIGTSTP) {
+            EXPECT_TRUE(wait_until(5s, [&] { return t.format("#{keypad_flag} #{alternate_on}") == "0 0"; }))
+                << way.name << ": the terminal is given back while stopped";
+        }
+        // The shell sets the terminal up for itself meanwhile.
+        ASSERT_EQ(e2e::spawn({"stty", "-F", t.format("#{pane_tty}"), "sane"}).status, 0);
+        kill(pid, SIGCONT);
+        EXPECT_TRUE(wait_until(5s, [&] { return t.format("#{keypad_flag} #{alternate_on}") == "1 1"; })) << way.name;
+        EXPECT_TRUE(t.wait_for("KEY ECHO")) << way.name;
+        t.keys({"KP."});
+        EXPECT_EQ(echo(t, 1), "532E") << way.name << ": keypad mode";
+        t.keys({"y"});
+        EXPECT_EQ(echo(t, 2), "1579") << way.name << ": raw mode, no line to wait for";
+        t.keys({"Q"});
+        ASSERT_TRUE(t.wait_exit()) << way.name;
+        EXPECT_EQ(t.exit_status(), 0) << way.name;
     }
 }
 

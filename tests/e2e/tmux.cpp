@@ -111,7 +111,7 @@ std::string Tmux::normal_screen()
 
 std::string Tmux::history()
 {
-    return tmux({"capture-pane", "-p", "-S", "-", "-E", "-", "-t", session});
+    return tmux({"capture-pane", "-p", "-J", "-S", "-", "-E", "-", "-t", session});
 }
 
 bool Tmux::wait_for(const std::string& text, std::chrono::milliseconds timeout, bool with_history)

@@ -29,8 +29,8 @@ public:
     // While a full-screen program shows the alternate screen: the normal
     // screen behind it, where plain text goes.
     std::string normal_screen();
-    // Everything the pane holds, scrolled-off lines too; after the program
-    // has ended its last words may have scrolled.
+    // Everything the pane holds, scrolled-off lines too, wrapped lines
+    // joined; after the program has ended its last words may have scrolled.
     std::string history();
 
     // Waits until text is on the screen (or, with history, anywhere in the
@@ -51,6 +51,9 @@ public:
     // it, -1 while it runs.
     int exit_status();
 
+    // A tmux format of the pane, such as "#{alternate_on}" or "#{keypad_flag}".
+    std::string format(const std::string& f);
+
     struct CursorState {
         int x, y;
         bool visible;
@@ -59,7 +62,6 @@ public:
 
 private:
     std::string tmux(std::vector<std::string> args);
-    std::string format(const std::string& f);
     std::string status_file() const;
     std::string read_status() const;
 

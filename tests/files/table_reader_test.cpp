@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -230,6 +232,19 @@ TEST_F(TableReader, MissingOrUnreadableFiles)
     ASSERT_EQ(panels(), 2u);
     EXPECT_TRUE(shows(panel(1), "Error Reading File")) << panel(1).row(10);
     expect_unchanged_after_failure("UNTITLED", 1, 1);
+}
+
+TEST_F(TableReader, APipeOrADeviceIsACannotOpenAtOnce)
+{
+    ASSERT_EQ(mkfifo((dir.path() + "/PIPE.TXT").c_str(), 0600), 0);
+    alarm(10);  // opening the pipe to read would wait for a writer for ever
+    for (const std::string& name : {dir.dos("PIPE.TXT"), std::string("C:\\DEV\\ZERO")}) {
+        keys({esc});
+        EXPECT_EQ(load_table(name.c_str(), "*.*"), 0) << name;
+        EXPECT_TRUE(shows(panel(panels() - 1), "File Not Found or Cannot Open File")) << name;
+        expect_unchanged_after_failure("UNTITLED", 1, 1);
+    }
+    alarm(0);
 }
 
 TEST_F(TableReader, NamesAreFoundInAnyLetterCase)

@@ -17,20 +17,13 @@
 #include "help/puthelp.h"
 #include "help/viewer.h"
 #include "tests/support/fake_pc.h"
+#include "tests/support/fuzz_checks.h"
 #include "tests/support/temp_dir.h"
 #include "tui/init.h"
 #include "tui/keys.h"
 #include "tui/window.h"
 
 namespace {
-
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_help: %s\n", what);
-        std::abort();
-    }
-}
 
 // Every cell different from its neighbours, so a stray write shows.
 const std::vector<screen_element>& pattern()
@@ -73,25 +66,25 @@ void draw_and_check(const std::string& file, const std::string& name, const char
     long offset = -1;
     int lines = -1, search_line = -2;
     const int found = get_help_info(file.c_str(), name.c_str(), search, title, &offset, &lines, &search_line);
-    require(found >= -1 && found <= 1, "get_help_info's result");
+    fuzz::require(found >= -1 && found <= 1, "get_help_info's result");
     if (found != 1)
         return;
-    require(std::strlen(title) < help_title_size, "the title");
-    require(lines >= 0 && lines <= max_chapter_lines + 1 && offset >= 0, "the chapter's place");
-    require(search_line >= -1 && search_line < lines, "the search line");
+    fuzz::require(std::strlen(title) < help_title_size, "the title");
+    fuzz::require(lines >= 0 && lines <= max_chapter_lines + 1 && offset >= 0, "the chapter's place");
+    fuzz::require(search_line >= -1 && search_line < lines, "the search line");
     if (lines > max_chapter_lines)
         return;
     for (int top : {0, lines > 21 ? lines - 21 : 0}) {
         fill_pattern();
         put_help(file.c_str(), offset, lines, top);
-        require(untouched(0, 0, 160) && untouched(23, 0, 160), "a row outside the page was drawn");
+        fuzz::require(untouched(0, 0, 160) && untouched(23, 0, 160), "a row outside the page was drawn");
         for (int y = 2; y <= 22; ++y)
-            require(untouched(y, 0, 1) && untouched(y, 79, 1), "a frame cell was drawn");
+            fuzz::require(untouched(y, 0, 1) && untouched(y, 79, 1), "a frame cell was drawn");
         for (const link_node* l = start_link; l; l = l->next) {
-            require(l->y >= 2 && l->y <= 22 && l->x >= 1 && l->x <= 79, "a link outside the page");
-            require(l->width >= 1 && l->x + l->width <= 80, "a link's width");
-            require(l->quick_key == 0 || (l->quick_key >= 0x20 && l->quick_key <= 0x7E), "a quick key");
-            require(!l->next || l->next->prev == l, "the link list");
+            fuzz::require(l->y >= 2 && l->y <= 22 && l->x >= 1 && l->x <= 79, "a link outside the page");
+            fuzz::require(l->width >= 1 && l->x + l->width <= 80, "a link's width");
+            fuzz::require(l->quick_key == 0 || (l->quick_key >= 0x20 && l->quick_key <= 0x7E), "a quick key");
+            fuzz::require(!l->next || l->next->prev == l, "the link list");
         }
         highlight_search_text(2, search);
     }
@@ -135,8 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fill_pattern();
     help_system("");
-    require(untouched(0, 0, 2000), "the viewer did not give the screen back");
-    require(global_list == nullptr && start_link == nullptr && help_levels == 0, "the viewer left its lists");
+    fuzz::require(untouched(0, 0, 2000), "the viewer did not give the screen back");
+    fuzz::require(global_list == nullptr && start_link == nullptr && help_levels == 0, "the viewer left its lists");
     std::filesystem::current_path(home);
     return 0;
 }

@@ -26,7 +26,10 @@ public:
         if (s_.next >= s_.keys.size())
             throw OutOfKeys("the program waits for key " + std::to_string(s_.next + 1) +
                             " but the script has only " + std::to_string(s_.keys.size()));
-        queue.push_back(s_.keys[s_.next++]);
+        const std::size_t number = waits_++;
+        const std::size_t together = number < s_.typed_together.size() ? s_.typed_together[number] : 1;
+        for (std::size_t i = 0; i < together && s_.next < s_.keys.size(); ++i)
+            queue.push_back(s_.keys[s_.next++]);
     }
     void bell() override { ++s_.bells; }
     void release(bool clear) override
@@ -38,6 +41,7 @@ public:
 
 private:
     Script& s_;
+    std::size_t waits_ = 0;
 };
 
 class VirtualClock : public pc::Clock {

@@ -36,6 +36,9 @@ struct Snapshot {
 struct Script {
     std::vector<std::uint16_t> keys;  // enhanced BIOS codes, in order
     std::size_t next = 0;
+    // Keys typed ahead: how many of them the n-th wait finds at once (one
+    // where not given).
+    std::vector<std::size_t> typed_together;
     std::vector<Snapshot> snapshots;  // one per blocking key wait
     bool record_presents = false;     // also keep the screen each time it is shown
     std::vector<Snapshot> presents;   // (every pc::delay shows it)

@@ -36,6 +36,25 @@ TEST(BiosKeyboard, PeekLeavesTheKeyQueued)
     EXPECT_EQ(pc::keyboard_read(), 0x011Bu);
 }
 
+TEST(BiosKeyboard, TypedAheadKeysBeyondFifteenAreLostWithABeep)
+{
+    struct Case {
+        std::size_t typed, kept;
+        int bells;
+    };
+    const Case cases[] = {{14, 14, 0}, {15, 15, 0}, {16, 15, 1}, {100, 15, 1}};
+    for (const Case& c : cases) {
+        fake::Script& s = fake::boot();
+        for (std::size_t i = 0; i < c.typed; ++i)
+            s.keys.push_back(std::uint16_t(0x1E61 + i));
+        s.typed_together = {c.typed};
+        for (std::size_t i = 0; i < c.kept; ++i)
+            EXPECT_EQ(pc::keyboard_read_enhanced(), s.keys[i]) << c.typed << " typed, key " << i;
+        EXPECT_EQ(s.bells, c.bells) << c.typed << " typed";
+        EXPECT_THROW(pc::keyboard_read(), fake::OutOfKeys) << c.typed << " typed: the rest are lost";
+    }
+}
+
 TEST(BiosKeyboard, RunningOutOfKeysFailsTheTest)
 {
     fake::Script& s = fake::boot({0x011B});

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -31,6 +34,37 @@ std::vector<std::string> folder_entries(const fake::TempDir& dir)
         names.push_back(e.path().filename().string());
     return names;
 }
+
+// What makes a file the same file to others.
+struct Identity {
+    ino_t inode;
+    nlink_t links;
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    bool operator==(const Identity&) const = default;
+};
+
+Identity identity_of(const std::string& path)
+{
+    struct stat st {};
+    lstat(path.c_str(), &st);
+    return {st.st_ino, st.st_nlink, st.st_uid, st.st_gid, st.st_mode};
+}
+
+// "" when the text was written and committed.
+std::string save_as(const std::string& dos_name, const std::string& text)
+{
+    dos::File* out = dos::fopen_replacement(dos_name.c_str(), "wb");
+    if (!out)
+        return "not opened";
+    dos::fputs(text.c_str(), out);
+    return dos::fclose(out) == 0 ? "" : "not committed";
+}
+
+// Another user, who owns no file here: nobody.
+constexpr uid_t other_user = 65534;
+constexpr gid_t other_group = 65534;
 
 // The critical-error handler of these tests: answers from a list, in order.
 struct CriticalLog {
@@ -79,25 +113,50 @@ TEST(DosFile, LoneCarriageReturnsStayAndPairsAcrossTheHostBufferJoin)
     EXPECT_EQ(all, head + "\nnext\rline\n");
 }
 
+TEST(DosFile, BytesInMemoryReadAsTheSameFile)
+{
+    fake::TempDir dir;
+    const std::string head(4095, 'x');
+    const std::vector<std::string> contents = {"", "one\r\ntwo", head + "\r\nnext\rline\r\n\x1A" "after",
+                                               std::string(9000, 'y') + "\n"};
+    for (const std::string& content : contents)
+        for (const char* mode : {"rt", "rb"}) {
+            dir.write("F.TXT", content);
+            dos::File* file = dos::fopen(dir.dos("F.TXT").c_str(), mode);
+            dos::File* memory = dos::fmemopen(content.data(), content.size(), mode);
+            EXPECT_EQ(read_all(memory), read_all(file)) << content.size() << mode;
+            EXPECT_EQ(dos::ferror(memory), 0);
+            EXPECT_EQ(dos::fclose(memory), 0);
+            dos::fclose(file);
+        }
+}
+
 TEST(DosFile, TellCountsDiskBytesAndSeekGoesBackThere)
 {
     fake::TempDir dir;
     // The second line starts past the 4096-byte host read, after CR LF pairs.
     const std::string first(4100, 'a');
-    dir.write("T.TXT", first + "\r\nsecond\r\nthird\r\n");
-    dos::File* in = dos::fopen(dir.dos("T.TXT").c_str(), "rt");
-    EXPECT_EQ(dos::ftell(in), 0);
-    char line[8192];
-    ASSERT_TRUE(dos::fgets(line, sizeof line, in));
-    const long second = dos::ftell(in);
-    EXPECT_EQ(second, 4102);
-    ASSERT_TRUE(dos::fgets(line, sizeof line, in));
-    EXPECT_EQ(dos::ftell(in), 4110);
-    EXPECT_EQ(read_all(in), "third\n");
-    EXPECT_EQ(dos::fseek(in, second), 0);  // from the end of the file, too
-    EXPECT_EQ(read_all(in), "second\nthird\n");
-    EXPECT_EQ(dos::fseek(in, -1), -1);
-    dos::fclose(in);
+    const std::string content = first + "\r\nsecond\r\nthird\r\n";
+    dir.write("T.TXT", content);
+    for (const bool in_memory : {false, true}) {
+        dos::File* in = in_memory ? dos::fmemopen(content.data(), content.size(), "rt")
+                                  : dos::fopen(dir.dos("T.TXT").c_str(), "rt");
+        EXPECT_EQ(dos::ftell(in), 0);
+        char line[8192];
+        ASSERT_TRUE(dos::fgets(line, sizeof line, in));
+        const long second = dos::ftell(in);
+        EXPECT_EQ(second, 4102) << in_memory;
+        ASSERT_TRUE(dos::fgets(line, sizeof line, in));
+        EXPECT_EQ(dos::ftell(in), 4110) << in_memory;
+        EXPECT_EQ(read_all(in), "third\n") << in_memory;
+        EXPECT_EQ(dos::fseek(in, second), 0);  // from the end of the file, too
+        EXPECT_EQ(read_all(in), "second\nthird\n") << in_memory;
+        EXPECT_EQ(dos::fseek(in, -1), -1);
+        if (in_memory) {
+            EXPECT_EQ(dos::fseek(in, long(content.size()) + 1), -1);
+        }
+        dos::fclose(in);
+    }
 }
 
 TEST(DosFile, FoldersAndReadOnlyFilesAreNotOpenedForWriting)
@@ -114,6 +173,34 @@ TEST(DosFile, FoldersAndReadOnlyFilesAreNotOpenedForWriting)
     EXPECT_EQ(dos::fopen_replacement(dir.dos("RO.TXT").c_str(), "w"), nullptr);
     EXPECT_EQ(dir.read("RO.TXT"), "keep");
     EXPECT_EQ(folder_entries(dir).size(), 2u);
+}
+
+TEST(DosFile, PipesAndDevicesAreRefusedWithoutWaiting)
+{
+    fake::TempDir dir;
+    ASSERT_EQ(mkfifo((dir.path() + "/PIPE").c_str(), 0600), 0);
+    alarm(10);  // a blocking open would wait for a writer for ever
+    for (const char* mode : {"r", "w"}) {
+        EXPECT_EQ(dos::fopen(dir.dos("PIPE").c_str(), mode), nullptr) << mode;
+        EXPECT_EQ(errno, EACCES) << mode;
+        EXPECT_EQ(dos::fopen("C:\\dev\\zero", mode), nullptr) << mode;
+    }
+    alarm(0);
+    EXPECT_TRUE(fs::is_fifo(dir.path() + "/PIPE"));
+}
+
+TEST(DosFile, ExclusiveCreationRefusesAnExistingFile)
+{
+    fake::TempDir dir;
+    dir.write("OLD.TXT", "keep");
+    EXPECT_EQ(dos::fopen(dir.dos("OLD.TXT").c_str(), "wx"), nullptr);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(dir.read("OLD.TXT"), "keep");
+    dos::File* fresh = dos::fopen(dir.dos("NEW.TXT").c_str(), "wx");
+    ASSERT_NE(fresh, nullptr);
+    dos::fputs("made\n", fresh);
+    EXPECT_EQ(dos::fclose(fresh), 0);
+    EXPECT_EQ(dir.read("NEW.TXT"), "made\r\n");
 }
 
 TEST(DosFile, AccessAndAttributes)
@@ -183,6 +270,126 @@ TEST(DosFileReplacement, ANewFileIsCreatedAndALinkIsKept)
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(dos::fclose(out), 0);
     EXPECT_TRUE(fs::exists(dir.path() + "/NEW.TXT"));
+}
+
+TEST(DosFileReplacement, AHardLinkStaysOneFileAndAFailedWriteLeavesItAsItWas)
+{
+    fake::TempDir dir;
+    dir.write("T.TXT", "old");
+    ASSERT_EQ(link((dir.path() + "/T.TXT").c_str(), (dir.path() + "/OTHER.TXT").c_str()), 0);
+    const Identity before = identity_of(dir.path() + "/T.TXT");
+
+    EXPECT_EQ(save_as(dir.dos("T.TXT"), "new"), "");
+    EXPECT_EQ(dir.read("OTHER.TXT"), "new");
+    EXPECT_EQ(identity_of(dir.path() + "/T.TXT"), before);
+
+    for (const dos::HostCall call : {dos::HostCall::write, dos::HostCall::sync}) {
+        dos::fail_host_call(call, 1, ENOSPC);
+        EXPECT_EQ(save_as(dir.dos("T.TXT"), std::string(10000, 'x')), "not committed") << int(call);
+        EXPECT_EQ(dir.read("OTHER.TXT"), "new") << int(call);
+        EXPECT_EQ(identity_of(dir.path() + "/T.TXT"), before) << int(call);
+        dos::fail_host_call(call, 0, 0);
+    }
+    EXPECT_EQ(folder_entries(dir).size(), 2u);
+}
+
+TEST(DosFileReplacement, AFileOfAnotherOwnerOrGroupKeepsThem)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    fake::TempDir dir;
+    struct Case {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+    };
+    for (const Case& c : {Case{"THEIRS.TXT", other_user, other_group}, Case{"GROUP.TXT", 0, other_group}}) {
+        dir.write(c.name, "old");
+        const std::string path = dir.path() + "/" + c.name;
+        ASSERT_EQ(chown(path.c_str(), c.owner, c.group), 0);
+        chmod(path.c_str(), 0664);
+        EXPECT_EQ(save_as(dir.dos(c.name), "new"), "") << c.name;
+        EXPECT_EQ(dir.read(c.name), "new") << c.name;
+        const Identity after = identity_of(path);
+        EXPECT_EQ(after.owner, c.owner) << c.name;
+        EXPECT_EQ(after.group, c.group) << c.name;
+        EXPECT_EQ(after.mode & 07777, 0664u) << c.name;
+    }
+    EXPECT_EQ(folder_entries(dir).size(), 2u);
+}
+
+TEST(DosFileReplacement, AWritableFileInAFolderWeMayNotWriteIsSaved)
+{
+    fake::TempDir dir;
+    fs::create_directory(dir.path() + "/locked");
+    dir.write("locked/T.TXT", "old");
+    const std::string folder = dir.path() + "/locked";
+    const bool root = geteuid() == 0;
+    if (root) {
+        // Saved by another user, whose file it is, in root's folder.
+        chmod(dir.path().c_str(), 0755);
+        ASSERT_EQ(chown((folder + "/T.TXT").c_str(), other_user, other_group), 0);
+        ASSERT_EQ(seteuid(other_user), 0);
+    } else {
+        chmod(folder.c_str(), 0555);
+    }
+    const Identity before = identity_of(folder + "/T.TXT");
+    const std::string result = save_as(dir.dos("locked/T.TXT"), "new");
+    if (root)
+        ASSERT_EQ(seteuid(0), 0);
+    else
+        chmod(folder.c_str(), 0755);
+    EXPECT_EQ(result, "");
+    EXPECT_EQ(dir.read("locked/T.TXT"), "new");
+    EXPECT_EQ(identity_of(folder + "/T.TXT"), before);
+}
+
+TEST(DosFileReplacement, ALinkToNothingStaysALinkAndItsFileIsMade)
+{
+    fake::TempDir dir;
+    fs::create_directory(dir.path() + "/real");
+    fs::create_symlink(dir.path() + "/real/T.TXT", dir.path() + "/LINK.TXT");
+    EXPECT_EQ(save_as(dir.dos("LINK.TXT"), "new"), "");
+    EXPECT_TRUE(fs::is_symlink(dir.path() + "/LINK.TXT"));
+    EXPECT_EQ(dir.read("real/T.TXT"), "new");
+}
+
+TEST(DosFileReplacement, TheFreshFileSaysWhatItIs)
+{
+    fake::TempDir dir;
+    dir.write("T.TXT", "old");
+    dos::File* out = dos::fopen_replacement(dir.dos("T.TXT").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::vector<std::string> names = folder_entries(dir);
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0].substr(0, 21), ".T.TXT.chanprog-save.");
+    EXPECT_EQ(names[0].size(), 27u);
+    dos::fclose(out);
+}
+
+TEST(DosFileReplacement, AbandonedAtASignalLeavesTheOldFile)
+{
+    fake::TempDir dir;
+    dir.write("T.TXT", "old");
+    dir.write("H.TXT", "old");
+    ASSERT_EQ(link((dir.path() + "/H.TXT").c_str(), (dir.path() + "/H2.TXT").c_str()), 0);
+    for (const char* name : {"T.TXT", "H.TXT"}) {
+        // The signal ends a process of its own, half-way through the save.
+        const pid_t child = fork();
+        if (child == 0) {
+            dos::File* out = dos::fopen_replacement(dir.dos(name).c_str(), "w");
+            if (out)
+                dos::fputs(std::string(10000, 'x').c_str(), out);  // partly written out
+            dos::abandon_unfinished_output();
+            std::_Exit(out ? 0 : 1);
+        }
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(status, 0) << name;
+        EXPECT_EQ(dir.read(name), "old") << name;
+        EXPECT_EQ(folder_entries(dir).size(), 3u) << name;
+    }
 }
 
 TEST(DosFileReplacement, APipeIsNeverReplacedByAFile)

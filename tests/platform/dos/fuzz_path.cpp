@@ -5,8 +5,6 @@
 // its own result to itself. The file prompt's normalize_path is held to the
 // same rules on the same bytes.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -14,16 +12,11 @@
 #include "platform/dos/drive.h"
 #include "platform/dos/path.h"
 #include "tui/stdpanel/filehelp.h"
+#include "tests/support/fuzz_checks.h"
 
 namespace {
 
-void require(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "fuzz_path: %s\n", what);
-        std::abort();
-    }
-}
+using fuzz::require;
 
 // The tree, in memory: folders and files in several letter cases below the
 // current folder, and the folders above it, as the host lists them.

@@ -94,6 +94,26 @@ TEST(SimImage, UnusableFilesAreReportedByName)
     }
 }
 
+TEST(SimImage, AnImageNoOneMayWriteIsRefusedEvenForRoot)
+{
+    fake::TempDir dir;
+    const Image good = pc::sim::blank_radio(200);
+    const std::string content(good.begin(), good.end());
+    for (const auto mode : {std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                std::filesystem::perms::others_read,
+                            std::filesystem::perms::none}) {
+        dir.write("r.bin", content);
+        std::filesystem::permissions(dir.path() + "/r.bin", mode);
+        ImageFile f{dir.path() + "/r.bin"};
+        Image m{};
+        EXPECT_EQ(pc::sim::open_image(f, 200, m), pc::path_message("Radio Image ", f.path, " Is Not Writable"))
+            << unsigned(mode);
+        EXPECT_EQ(f.fd, -1);
+        std::filesystem::permissions(dir.path() + "/r.bin", std::filesystem::perms::owner_all);
+        EXPECT_EQ(dir.read("r.bin"), content);
+    }
+}
+
 TEST(SimImage, OneImageServesOneRadioAtATime)
 {
     fake::TempDir dir;

@@ -305,7 +305,11 @@ TEST(TermConsoleExit, TerminalIsRestoredOnEveryWayOut)
         const char* name;
         int signal;  // 0: pc::halt(3)
     };
-    const Way ways[] = {{"halt", 0}, {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+    // SIGHUP and SIGTERM wait for the next look at the keyboard; the others
+    // end the process where it is.
+    const Way ways[] = {{"halt", 0},          {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT},   {"SIGHUP", SIGHUP},
+                        {"SIGUSR1", SIGUSR1}, {"SIGUSR2", SIGUSR2}, {"SIGALRM", SIGALRM}, {"SIGPIPE", SIGPIPE},
+                        {"SIGXCPU", SIGXCPU}, {"SIGTRAP", SIGTRAP}, {"SIGSYS", SIGSYS},   {"SIGRTMIN", SIGRTMIN}};
     for (const Way& way : ways) {
         int status = 0;
         termios mode{};
@@ -317,10 +321,11 @@ TEST(TermConsoleExit, TerminalIsRestoredOnEveryWayOut)
                 pc::machine().halt = [](int code) { std::_Exit(code); };
                 put_text(0, 0, "Full screen", 0x07);
                 pc::machine().console->present();
-                if (way.signal)
-                    raise(way.signal);
-                else
+                if (!way.signal)
                     pc::halt(3);
+                raise(way.signal);
+                std::deque<std::uint16_t> keys;
+                pc::machine().console->fetch_keys(keys, false);
             },
             status, mode);
         if (way.signal) {

@@ -280,8 +280,40 @@ TEST(TermKeys, OverlongSequenceIsNotHeld)
     Codes keys;
     d.feed("\x1b[" + std::string(40, '1'), 0, keys);
     EXPECT_EQ(d.deadline_ns(), 0u);
-    d.feed("~q", 1 * ms, keys);
-    EXPECT_EQ(keys, (Codes{0x297E, 0x1071}));
+    d.feed("~q", 1 * ms, keys);  // its final byte ends it
+    EXPECT_EQ(keys, (Codes{0x1071}));
+}
+
+TEST(TermKeys, OverlongSequenceIsDroppedWholeHoweverTheReadsCutIt)
+{
+    const std::string csi = "\x1b[" + std::string(40, '1') + "~q";
+    const std::string ss3 = "\x1bO" + std::string(40, '2') + "Pq";
+    for (const std::string& bytes : {csi, ss3})
+        for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+            KeyDecoder d;
+            Codes keys;
+            d.feed(bytes.substr(0, cut), 0, keys);
+            d.feed(bytes.substr(cut), 0, keys);
+            EXPECT_EQ(keys, (Codes{0x1071})) << bytes.substr(0, 3) << " cut at " << cut;
+        }
+}
+
+TEST(TermKeys, APauseEndsAnOverlongSequence)
+{
+    KeyDecoder d;
+    Codes keys;
+    d.feed("\x1b[" + std::string(40, '1'), 0, keys);
+    d.feed("1q", 30 * ms, keys);  // typed, not part of the broken sequence
+    EXPECT_EQ(keys, (Codes{0x0231, 0x1071}));
+}
+
+TEST(TermKeys, OverlongModifierIsBoundedInBothForms)
+{
+    // Past 10000 a modifier stops growing, so Alt stays set whatever follows.
+    expect_cases({
+        {"CSI", "\x1b[1;1" + std::string(20, '0') + "P", {0x6800}},
+        {"SS3", "\x1bO1" + std::string(28, '0') + "P", {0x6800}},
+    });
 }
 
 TEST(TermKeys, BrokenSequenceAtTheTimeoutIsDropped)

@@ -1,10 +1,10 @@
-#include "platform/term/io.h"
+#include "platform/host/io.h"
 
 #include <cerrno>
 
 #include <unistd.h>
 
-namespace pc::term {
+namespace pc {
 
 void write_all(int fd, std::string_view bytes)
 {
@@ -18,4 +18,4 @@ void write_all(int fd, std::string_view bytes)
     }
 }
 
-}  // namespace pc::term
+}  // namespace pc

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/settings.h"
+#include "files/file.h"
+#include "files/recovery.h"
+#include "tests/files/file_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace files_test;
+
+class Recovery : public FileTest {
+protected:
+    void SetUp() override
+    {
+        FileTest::SetUp();
+        std::snprintf(filename, sizeof filename, "%s", dir.dos("TABLE.TXT").c_str());
+        std::snprintf(channel_list[12], channel_row_length + 1, "%s", row_012.c_str());
+        write_protect = 2;
+        is_saved = 0;
+    }
+
+    // Runs save_recovery_file; what it said on the standard error.
+    std::string recover()
+    {
+        const std::string log = dir.path() + "/stderr.log";
+        const int saved = dup(STDERR_FILENO);
+        const int file = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, STDERR_FILENO);
+        close(file);
+        save_recovery_file();
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        const std::string said = dir.read("stderr.log");
+        fs::remove(log);
+        return said;
+    }
+
+    const std::string table = header_channel_no + row_012 + "\r\n";
+};
+
+TEST_F(Recovery, AnUnsavedTableIsKeptBesideItsFile)
+{
+    dir.write("TABLE.TXT", "the old file");
+    EXPECT_EQ(recover(), "chanprog: the unsaved channel table is kept in " + dir.path() + "/TABLE.TXT.SAVE\n");
+    EXPECT_EQ(dir.read("TABLE.TXT.SAVE"), table);
+    EXPECT_EQ(dir.read("TABLE.TXT"), "the old file");
+    EXPECT_EQ(is_saved, 0);
+    EXPECT_EQ(panels(), 0u) << "nothing is asked";
+}
+
+TEST_F(Recovery, ATakenNameIsNeverOverwritten)
+{
+    dir.write("TABLE.TXT.SAVE", "earlier");
+    dir.write("table.txt.save.1", "earlier too");
+    EXPECT_EQ(recover(), "chanprog: the unsaved channel table is kept in " + dir.path() + "/TABLE.TXT.SAVE.2\n");
+    EXPECT_EQ(dir.read("TABLE.TXT.SAVE.2"), table);
+    EXPECT_EQ(dir.read("TABLE.TXT.SAVE"), "earlier");
+    EXPECT_EQ(dir.read("table.txt.save.1"), "earlier too");
+}
+
+TEST_F(Recovery, ASavedOrBlankTableLeavesNothing)
+{
+    is_saved = 1;
+    EXPECT_EQ(recover(), "");
+    new_channel_list();
+    is_saved = 0;
+    EXPECT_EQ(recover(), "");
+    EXPECT_FALSE(fs::exists(dir.path() + "/TABLE.TXT.SAVE"));
+}
+
+TEST_F(Recovery, AFolderThatTakesNoFileIsSaid)
+{
+    std::snprintf(filename, sizeof filename, "%s", dir.dos("NONE\\TABLE.TXT").c_str());
+    EXPECT_EQ(recover(),
+              "chanprog: the unsaved channel table could not be kept in " + dir.path() + "/NONE/TABLE.TXT.SAVE\n");
+}
+
+}  // namespace
