@@ -18,6 +18,8 @@ TEST(LapTime, RatioAndTimeLinesForMeasuredTimes)
         {6910, "\nRatio to the first PC9801 :  1.00\n", "             Execute time :  1 min. 09.10 sec."},
         {7500, "\nRatio to the first PC9801 :  0.92\n", "             Execute time :  1 min. 15.00 sec."},
         {1, "\nRatio to the first PC9801 :6910.00\n", "             Execute time : 00.01 sec."},
+        // 7677.78 hundredths: the ratio is cut, not rounded.
+        {9, "\nRatio to the first PC9801 :767.77\n", "             Execute time : 00.09 sec."},
         {61234, "\nRatio to the first PC9801 :  0.11\n", "             Execute time : 10 min. 12.34 sec."},
     };
     for (const Case& c : cases) {

@@ -154,14 +154,14 @@ TEST_F(ChanprogCli, AFastWriteAtAStandardModePaceKeepsEveryBusLimit)
     // 40000 passes of the pause's loop take 10 us or more on any machine
     // this runs on; a calibration on a machine busy with other tests may
     // come out short.
-    e2e::Running cli({CHANPROG_CLI_PATH, "--port", "sim:radio.bin,channels=10", "--delay", "40000", "write", "--fast",
-                      "--no-backup", "ten.txt"},
-                     env(), dir.path());
     std::string table = "LCD Display: Channel\r\nProtect: No\r\n\r\n"
                         "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";
     for (int i = 0; i < 10; ++i)
         table += worked_example(i % 4, i).row + "\r\n";
     dir.write("ten.txt", table);
+    e2e::Running cli({CHANPROG_CLI_PATH, "--port", "sim:radio.bin,channels=10", "--delay", "40000", "write", "--fast",
+                      "--no-backup", "ten.txt"},
+                     env(), dir.path());
     EXPECT_EQ(cli.wait(60), 0) << cli.err();
     const std::string trace = dir.read("trace.vcd");
     const std::size_t report = trace.find("lpt1 bus timing since start");
