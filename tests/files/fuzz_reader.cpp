@@ -33,14 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     // Every key wait is answered with Esc at once: the waits are the messages.
     const fuzz::KeyConsole& console = fuzz::machine({}, 0x011B);
-    // A load starts on a blank table; a failed one leaves it so.
-    if (!channel_list[0] || !is_blank_channel_list())
+    // A load starts on a blank table; a failed one leaves it so, as checked.
+    static bool blank = false;
+    if (!blank)
         new_channel_list();
     std::snprintf(filename, sizeof filename, "PREVIOUS.TXT");
     lcd_display = 2;
     write_protect = 1;
 
-    if (load_table_from(dos::fmemopen(data, size, "rt"), "FUZZ.TXT", "FUZZ.TXT", "*.*")) {
+    blank = !load_table_from(dos::fmemopen(data, size, "rt"), "FUZZ.TXT", "FUZZ.TXT", "*.*");
+    if (!blank) {
         require(std::strcmp(filename, "FUZZ.TXT") == 0, "the loaded file is not the current file");
         require(lcd_display >= 1 && lcd_display <= 2 && write_protect >= 1 && write_protect <= 2,
                 "options out of range");
