@@ -49,15 +49,20 @@ char* new_channel_row(const char* module, int line)
 
 void format_blank_channel(char* row, int number)
 {
-    std::snprintf(row, channel_row_length + 1, "  %3.3d   \xB3           \xB3          \xB3       \xB3      ",
-                  number);
+    static constexpr char blank[] = "  000   \xB3           \xB3          \xB3       \xB3      ";
+    static_assert(sizeof blank == channel_row_length + 1);
+    std::memcpy(row, blank, sizeof blank);
+    row[2] = char('0' + number / 100);
+    row[3] = char('0' + number / 10 % 10);
+    row[4] = char('0' + number % 10);
 }
 
 void new_channel_list()
 {
+    // Every row is a block of the same size, so one in place is kept.
     for (int n = 0; n < channel_count; ++n) {
-        std::free(channel_list[n]);
-        channel_list[n] = new_channel_row("CHANNEL", __LINE__);
+        if (!channel_list[n])
+            channel_list[n] = new_channel_row("CHANNEL", __LINE__);
         format_blank_channel(channel_list[n], n);
     }
     is_saved = 1;

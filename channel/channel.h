@@ -34,4 +34,5 @@ inline bool is_blank_channel(const char* row)
 // A fresh 47-byte block for a row; the assertion names the caller's module.
 char* new_channel_row(const char* module, int line);
 
+// The blank row of channel number, 0 to 199.
 void format_blank_channel(char* row, int number);

@@ -122,7 +122,7 @@ std::string csv_line_message(int line, std::string_view what)
 
 bool csv_is(std::string_view field, std::string_view word)
 {
-    const std::string have = trimmed(field);
+    const std::string_view have = trimmed_view(field);
     return std::equal(have.begin(), have.end(), word.begin(), word.end(),
                       [](char a, char b) { return dos::toupper(a) == dos::toupper(b); });
 }

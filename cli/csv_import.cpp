@@ -166,7 +166,7 @@ std::string quoted_safely(std::string_view field)
 bool is_empty(const std::vector<std::string>& record)
 {
     for (const std::string& field : record)
-        if (!trimmed(field).empty())
+        if (!trimmed_view(field).empty())
             return false;
     return true;
 }

@@ -1,5 +1,7 @@
 #include "tui/draw.h"
 
+#include <algorithm>
+
 #include "tui/init.h"
 
 namespace {
@@ -39,14 +41,19 @@ void put_area(int y, int x, int height, int width, int mode, unsigned char ch, u
 {
     if (!clip_area(y, x, height, width))
         return;
-    for (int r = y; r < y + height; ++r)
-        for (int c = x; c < x + width; ++c) {
-            screen_element& cell = screen[r * screen_columns + c];
-            if (mode & 1)
-                cell.ch = ch;
-            if (mode & 2)
-                cell.attr = attr;
+    for (int r = y; r < y + height; ++r) {
+        screen_element* row = screen + r * screen_columns + x;
+        if ((mode & 3) == 3) {
+            std::fill_n(row, width, screen_element{ch, attr});
+            continue;
         }
+        for (int c = 0; c < width; ++c) {
+            if (mode & 1)
+                row[c].ch = ch;
+            if (mode & 2)
+                row[c].attr = attr;
+        }
+    }
 }
 
 void put_box(int y, int x, int height, int width, int style, unsigned char attr)

@@ -1,5 +1,6 @@
 #include "tui/window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/dos/runtime.h"
@@ -37,8 +38,7 @@ screen_element* get_screen(int y, int x, int height, int width)
     auto* copy = static_cast<screen_element*>(
         tcua_alloc(sizeof(screen_element) * std::size_t(height) * std::size_t(width), tcua_banner, "WINDOW", __LINE__));
     for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c)
-            copy[r * width + c] = screen[(y + r) * screen_columns + x + c];
+        std::copy_n(screen + (y + r) * screen_columns + x, width, copy + r * width);
     return copy;
 }
 
@@ -47,8 +47,7 @@ void put_screen(const screen_element* buffer, int y, int x, int height, int widt
     if (!buffer || !clip_area(y, x, height, width))
         return;
     for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c)
-            screen[(y + r) * screen_columns + x + c] = buffer[r * width + c];
+        std::copy_n(buffer + r * width, width, screen + (y + r) * screen_columns + x);
 }
 
 Window create_window(int y, int x, int height, int width, unsigned char border_attr, unsigned char title_attr,

@@ -52,6 +52,8 @@ struct Fault {
 };
 Fault faults[5];
 
+const FakeFiles* fake_files_in_use = nullptr;
+
 bool injected(HostCall call)
 {
     Fault& f = faults[static_cast<int>(call)];
@@ -219,6 +221,21 @@ int read_char(File* file)
     return c;
 }
 
+// How many of the buffered bytes, at most limit, read as they stand: up to
+// and including the first "\n", and in text mode before a CR or Ctrl-Z.
+std::size_t plain_run(const File* file, std::size_t limit)
+{
+    const char* from = file->buffer + file->next;
+    std::size_t n = std::min(file->used - file->next, limit);
+    if (const void* end = std::memchr(from, '\n', n))
+        n = std::size_t(static_cast<const char*>(end) - from) + 1;
+    if (file->text)
+        for (const char special : {'\r', '\x1A'})
+            if (const void* at = std::memchr(from, special, n))
+                n = std::size_t(static_cast<const char*>(at) - from);
+    return n;
+}
+
 std::string folder_of(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -363,6 +380,13 @@ File* fopen(const char* name, const char* mode)
 {
     const std::string path = host_path(name);
     const bool write = std::strchr(mode, 'w') != nullptr;
+    if (fake_files_in_use && !write) {
+        const auto found = fake_files_in_use->find(path);
+        if (found != fake_files_in_use->end())
+            return fmemopen(found->second.data(), found->second.size(), mode);
+        errno = ENOENT;
+        return nullptr;
+    }
     if ((write && refuses_writing(path)) || !is_regular_or_new(path))
         return nullptr;
     const int exclusive = std::strchr(mode, 'x') ? O_EXCL : 0;
@@ -453,6 +477,15 @@ char* fgets(char* buffer, int size, File* file)
         return nullptr;
     int n = 0;
     while (n < size - 1) {
+        // Bytes that need no conversion are copied from the buffer in one go.
+        if (const std::size_t run = plain_run(file, std::size_t(size - 1 - n)); run > 0) {
+            std::memcpy(buffer + n, file->buffer + file->next, run);
+            file->next += run;
+            n += int(run);
+            if (buffer[n - 1] == '\n')
+                break;
+            continue;
+        }
         const int c = read_char(file);
         if (c == EOF)
             break;
@@ -560,6 +593,11 @@ int get_file_attributes(const char* name, unsigned* attributes)
 void fail_host_call(HostCall call, int n, int host_errno)
 {
     faults[static_cast<int>(call)] = {n, host_errno};
+}
+
+void fake_files(const FakeFiles* files)
+{
+    fake_files_in_use = files;
 }
 
 }  // namespace dos

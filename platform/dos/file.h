@@ -4,6 +4,8 @@
 // first, and the call is retried while the user answers Retry.
 #pragma once
 #include <cstdio>
+#include <string>
+#include <unordered_map>
 
 namespace dos {
 
@@ -77,5 +79,11 @@ int get_file_attributes(const char* name, unsigned* attributes);
 // with host_errno, once; n = 0 disarms.
 enum class HostCall { open, read, write, sync, rename };
 void fail_host_call(HostCall call, int n, int host_errno);
+
+// Test hook: fopen for reading opens these, by host path, as fmemopen
+// would, instead of the host's files; a path not in it cannot be opened.
+// Writing goes to the host as ever. Null gives the host's files back.
+using FakeFiles = std::unordered_map<std::string, std::string>;
+void fake_files(const FakeFiles* files);
 
 }  // namespace dos

@@ -5,17 +5,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <deque>
-#include <memory>
-#include <string_view>
 
 #include "app/settings.h"
 #include "channel/channel.h"
 #include "files/file.h"
 #include "files/table_file.h"
 #include "platform/dos/file.h"
-#include "platform/pc/machine.h"
 #include "tests/support/fuzz_checks.h"
+#include "tests/support/fuzz_machine.h"
 #include "tui/assert.h"
 #include "tui/init.h"
 #include "tui/window.h"
@@ -23,60 +20,29 @@
 using fuzz::is_canonical;
 using fuzz::require;
 
-namespace {
-
-// A PC that answers every key wait with Esc at once and counts the waits:
-// the scripted one keeps a screen per wait, which costs more than a load.
-struct EscConsole : pc::Console {
-    int waits = 0;
-    void present() override {}
-    void fetch_keys(std::deque<std::uint16_t>& queue, bool wait) override
-    {
-        if (wait) {
-            ++waits;
-            queue.push_back(0x011B);
-        }
-    }
-    void bell() override {}
-    void release(bool) override {}
-    void write_text(std::string_view) override {}
-};
-
-struct NoClock : pc::Clock {
-    void sleep_ms(unsigned) override {}
-    std::uint64_t now_ns() override { return 0; }
-};
-
-// One machine for the whole run: booting one per input would cost more than
-// the load.
-EscConsole& machine()
+extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    static EscConsole* console = [] {
-        auto c = std::make_unique<EscConsole>();
-        EscConsole* kept = c.get();
-        pc::boot(std::move(c), std::make_unique<NoClock>(), pc::Adapter::colour);
-        init_tcua(2, 0);
-        exploding_boxes = 0;
-        beep_errors = 0;
-        return kept;
-    }();
-    return *console;
+    fuzz::machine();
+    init_tcua(2, 0);
+    exploding_boxes = 0;
+    beep_errors = 0;
+    return 0;
 }
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    EscConsole& console = machine();
-    console.waits = 0;
-    // A load starts on a blank table; a failed one leaves it so.
-    if (!channel_list[0] || !is_blank_channel_list())
+    // Every key wait is answered with Esc at once: the waits are the messages.
+    const fuzz::KeyConsole& console = fuzz::machine({}, 0x011B);
+    // A load starts on a blank table; a failed one leaves it so, as checked.
+    static bool blank = false;
+    if (!blank)
         new_channel_list();
     std::snprintf(filename, sizeof filename, "PREVIOUS.TXT");
     lcd_display = 2;
     write_protect = 1;
 
-    if (load_table_from(dos::fmemopen(data, size, "rt"), "FUZZ.TXT", "FUZZ.TXT", "*.*")) {
+    blank = !load_table_from(dos::fmemopen(data, size, "rt"), "FUZZ.TXT", "FUZZ.TXT", "*.*");
+    if (!blank) {
         require(std::strcmp(filename, "FUZZ.TXT") == 0, "the loaded file is not the current file");
         require(lcd_display >= 1 && lcd_display <= 2 && write_protect >= 1 && write_protect <= 2,
                 "options out of range");

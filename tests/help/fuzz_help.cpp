@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "help/chapter.h"
@@ -16,9 +17,10 @@
 #include "help/link_node.h"
 #include "help/puthelp.h"
 #include "help/viewer.h"
-#include "tests/support/fake_pc.h"
+#include "platform/dos/file.h"
+#include "platform/dos/path.h"
 #include "tests/support/fuzz_checks.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/fuzz_machine.h"
 #include "tui/init.h"
 #include "tui/keys.h"
 #include "tui/window.h"
@@ -60,12 +62,12 @@ std::vector<std::string> chapter_names(const std::string& help)
     return names;
 }
 
-void draw_and_check(const std::string& file, const std::string& name, const char* search)
+void draw_and_check(const char* file, const std::string& name, const char* search)
 {
     char title[help_title_size] = "";
     long offset = -1;
     int lines = -1, search_line = -2;
-    const int found = get_help_info(file.c_str(), name.c_str(), search, title, &offset, &lines, &search_line);
+    const int found = get_help_info(file, name.c_str(), search, title, &offset, &lines, &search_line);
     fuzz::require(found >= -1 && found <= 1, "get_help_info's result");
     if (found != 1)
         return;
@@ -76,7 +78,7 @@ void draw_and_check(const std::string& file, const std::string& name, const char
         return;
     for (int top : {0, lines > 21 ? lines - 21 : 0}) {
         fill_pattern();
-        put_help(file.c_str(), offset, lines, top);
+        put_help(file, offset, lines, top);
         fuzz::require(untouched(0, 0, 160) && untouched(23, 0, 160), "a row outside the page was drawn");
         for (int y = 2; y <= 22; ++y)
             fuzz::require(untouched(y, 0, 1) && untouched(y, 79, 1), "a frame cell was drawn");
@@ -90,38 +92,61 @@ void draw_and_check(const std::string& file, const std::string& name, const char
     }
 }
 
+// Keys for the viewer: moving, following links, searching, going back;
+// the many Esc close what is left, error panels included.
+constexpr std::uint16_t viewer_keys[] = {
+    key_tab, key_enter, key_pgdn, key_down, key_end, key_f3, key_up, key_shift_tab, key_enter, key_f6,
+    0x1E61 /* a */, key_enter, 0x1474 /* t */, key_enter, key_backspace, key_home, key_esc, key_esc,
+    key_esc, key_esc, key_esc, key_esc};
+
+// The help file and HELP.GLB live in memory, in the current folder, where
+// the viewer looks for HELP.GLB; no other file can be opened.
+struct Files {
+    std::string here = std::filesystem::current_path().string();
+    std::string help = here + "/FUZZ.HLP";
+    std::string help_name = dos::dos_name(help);
+    std::string globals = here + "/" + help_global_file;
+    dos::FakeFolders folders = {{here, {".", "..", "FUZZ.HLP", help_global_file}}};
+    dos::FakeFiles files;
+};
+
+Files& files()
+{
+    static Files f;
+    return f;
+}
+
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    dos::fake_folders(&files().folders);
+    dos::fake_files(&files().files);
+    fuzz::machine();
+    init_tcua(0, 0);
+    exploding_boxes = 0;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const fake::TempDir dir;
-    static const std::string file = dir.dos("FUZZ.HLP");
-    static const std::string marker("\0GLB\0", 5);
-    const std::string input(reinterpret_cast<const char*>(data), size);
+    static const std::string_view marker("\0GLB\0", 5);
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find(marker);
-    const std::string help = input.substr(0, split);
-    dir.write("FUZZ.HLP", help);
-    std::filesystem::remove(dir.path() + "/HELP.GLB");
-    if (split != std::string::npos)
-        dir.write("HELP.GLB", input.substr(split + marker.size()));
-
-    // Keys for the viewer: moving, following links, searching, going back;
-    // the many Esc close what is left, error panels included.
-    fake::boot({key_tab, key_enter, key_pgdn, key_down, key_end, key_f3, key_up, key_shift_tab, key_enter,
-                    key_f6, 0x1E61 /* a */, key_enter, 0x1474 /* t */, key_enter, key_backspace, key_home,
-                    key_esc, key_esc, key_esc, key_esc, key_esc, key_esc});
-    init_tcua(0, 0);
-    exploding_boxes = 0;
-    // HELP.GLB is read from the current folder; libFuzzer's own relative
-    // paths need the old one back before it goes on.
-    const std::filesystem::path home = std::filesystem::current_path();
-    std::filesystem::current_path(dir.path());
-    std::snprintf(help_file, sizeof help_file, "%s", file.c_str());
+    Files& f = files();
+    std::string& help = f.files[f.help];
+    help.assign(input.substr(0, split));
+    if (split != std::string_view::npos)
+        f.files[f.globals].assign(input.substr(split + marker.size()));
+    else
+        f.files.erase(f.globals);
+    std::snprintf(help_file, sizeof help_file, "%s", f.help_name.c_str());
+    fuzz::machine(viewer_keys, 0);
 
     load_help_global_file();
     for (const std::string& name : chapter_names(help))
         for (const char* search : {"", "tone"})
-            draw_and_check(file, name, search);
+            draw_and_check(f.help_name.c_str(), name, search);
     unload_help_global_file();
     destroy_link_chain(start_link);
     start_link = end_link = nullptr;
@@ -130,6 +155,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     help_system("");
     fuzz::require(untouched(0, 0, 2000), "the viewer did not give the screen back");
     fuzz::require(global_list == nullptr && start_link == nullptr && help_levels == 0, "the viewer left its lists");
-    std::filesystem::current_path(home);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -129,6 +130,57 @@ TEST(DosFile, BytesInMemoryReadAsTheSameFile)
             EXPECT_EQ(dos::fclose(memory), 0);
             dos::fclose(file);
         }
+}
+
+TEST(DosFile, LinesAreCutAtTheBufferSizeAndEndAtTheirNewline)
+{
+    // CR LF, a lone CR and Ctrl-Z on either side of where an 80-byte buffer
+    // fills; each piece is as long as fits, or ends at its line's end.
+    struct Case {
+        std::string text, mode;
+        std::vector<std::string> pieces;
+    };
+    const std::string a78(78, 'a'), a79(79, 'a');
+    const std::vector<Case> cases = {
+        {a78 + "\r\nb\r\n", "rt", {a78 + "\n", "b\n"}},
+        {a79 + "\r\nb", "rt", {a79, "\n", "b"}},
+        {a78 + "\rc\r\n", "rt", {a78 + "\r", "c\n"}},
+        {a78 + "\x1A" "after\n", "rt", {a78}},
+        {a78 + "\r\n\x1A" "x", "rb", {a78 + "\r", "\n", "\x1A" "x"}},
+    };
+    for (const Case& c : cases) {
+        dos::File* in = dos::fmemopen(c.text.data(), c.text.size(), c.mode.c_str());
+        std::vector<std::string> pieces;
+        char line[80];
+        while (dos::fgets(line, sizeof line, in))
+            pieces.push_back(line);
+        dos::fclose(in);
+        EXPECT_EQ(pieces, c.pieces) << c.text.substr(78);
+    }
+}
+
+TEST(DosFile, FakeFilesAreReadInsteadOfTheHostsAndOthersAreNotFound)
+{
+    fake::TempDir dir;
+    dir.write("HOST.TXT", "host\r\n");
+    const dos::FakeFiles files = {{dir.path() + "/MEM.TXT", "one\r\ntwo"}};
+    dos::fake_files(&files);
+    dos::File* in = dos::fopen(dir.dos("MEM.TXT").c_str(), "rt");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(read_all(in), "one\ntwo");
+    dos::fclose(in);
+    EXPECT_EQ(dos::fopen(dir.dos("HOST.TXT").c_str(), "r"), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    // Writing still goes to the host.
+    dos::File* out = dos::fopen(dir.dos("NEW.TXT").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(dos::fclose(out), 0);
+    EXPECT_TRUE(fs::exists(dir.path() + "/NEW.TXT"));
+    dos::fake_files(nullptr);
+    in = dos::fopen(dir.dos("HOST.TXT").c_str(), "r");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(read_all(in), "host\n");
+    dos::fclose(in);
 }
 
 TEST(DosFile, TellCountsDiskBytesAndSeekGoesBackThere)
