@@ -221,11 +221,13 @@ struct TerminalConsole::Terminal {
         term::end_by_signal(sig);
     }
 
-    // Deferred signals, now that the program looks at the keyboard.
-    void act_on_signals()
+    // Deferred signals, now that the program looks at the keyboard. An end
+    // waits while the program only polls: it is busy, in a radio command,
+    // which is let finish so that the radio holds all of what it was sent.
+    void act_on_signals(bool waiting)
     {
         const term::Deferred d = term::take_deferred();
-        if (d.end)
+        if (d.end && waiting)
             end_by(d.end);
         if (!d.suspend && !d.resumed)
             return;
@@ -239,7 +241,7 @@ struct TerminalConsole::Terminal {
         show();
     }
 
-    void read_input(std::vector<std::uint16_t>& keys)
+    void read_input(std::vector<std::uint16_t>& keys, bool waiting)
     {
         char bytes[512];
         for (;;) {
@@ -252,8 +254,11 @@ struct TerminalConsole::Terminal {
             const ssize_t n = read(in, bytes, sizeof bytes);
             if (n < 0 && (errno == EINTR || errno == EAGAIN))
                 continue;
-            if (n <= 0)
-                end_by(SIGHUP);  // the terminal has gone away
+            if (n <= 0) {
+                if (waiting)
+                    end_by(SIGHUP);  // the terminal has gone away
+                break;
+            }
             decoder.feed(std::string_view(bytes, std::size_t(n)), host_monotonic_ns(), keys);
         }
         decoder.expire(host_monotonic_ns(), keys);
@@ -289,8 +294,8 @@ void TerminalConsole::fetch_keys(std::deque<std::uint16_t>& queue, bool wait)
     present();
     std::vector<std::uint16_t> keys;
     for (;;) {
-        t_->act_on_signals();
-        t_->read_input(keys);
+        t_->act_on_signals(wait);
+        t_->read_input(keys, wait);
         if (!keys.empty() || !wait)
             break;
         pollfd fds[3] = {{t_->in, POLLIN, 0}, {winch_pipe[0], POLLIN, 0}, {term::deferred_signal_fd(), POLLIN, 0}};

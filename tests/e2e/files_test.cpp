@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/e2e/fixture.h"
+#include "tests/e2e/spawn.h"
 
 namespace {
 
@@ -223,6 +224,34 @@ TEST_F(ChanprogFiles, ASavedTableEndsWithoutAFileAtAHangUp)
     EXPECT_EQ(t.exit_status(), 128 + SIGHUP);
     for (const auto& e : std::filesystem::directory_iterator(dir_.path()))
         EXPECT_EQ(e.path().filename().string().find(".SAVE"), std::string::npos) << e.path();
+}
+
+// A hang-up in the middle of a radio write lets the write finish, so that
+// the radio holds the whole table, and then keeps the unsaved table.
+TEST_F(ChanprogFiles, AHangUpDuringARadioWriteLetsItFinishThenKeepsTheTable)
+{
+    dir_.write("repeaters.txt", table);
+    const std::string port = "sim:" + dir_.path() + "/radio.bin,channels=10";
+    e2e::Tmux& t = start({CHANPROG_PATH, "repeaters.txt"}, {"CHANPROG_LPT1=" + port});
+    ASSERT_TRUE(t.wait_for("REPEATERS.TXT")) << t.history();
+    t.keys(std::vector<std::string>(9, "Down"));
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("Channel Number: 009")) << t.history();
+    t.bytes("146.5200");
+    t.wait_quiet();
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for(shown("  009   \xB3 146.5200"))) << t.history();
+
+    t.keys({"M-r", "w"});
+    ASSERT_TRUE(t.wait_for("Writing Channel", 20s)) << t.history();
+    kill(t.pid(), SIGHUP);
+    std::this_thread::sleep_for(2ms);
+    kill(t.pid(), SIGHUP);
+    ASSERT_TRUE(t.wait_exit(60s)) << t.history();
+    EXPECT_EQ(t.exit_status(), 128 + SIGHUP);
+    const e2e::Ran verify = e2e::spawn({CHANPROG_CLI_PATH, "--port", port, "--delay", "0", "verify",
+                                        dir_.path() + "/REPEATERS.TXT.SAVE"});
+    EXPECT_EQ(verify.status, 0) << verify.out << verify.err;
 }
 
 // A file size limit (ulimit -f) makes the save fail as a write: the program

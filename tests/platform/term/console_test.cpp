@@ -305,8 +305,9 @@ TEST(TermConsoleExit, TerminalIsRestoredOnEveryWayOut)
         const char* name;
         int signal;  // 0: pc::halt(3)
     };
-    // SIGHUP and SIGTERM wait for the next look at the keyboard; the others
-    // end the process where it is.
+    // SIGHUP and SIGTERM wait until the program waits for a key (a poll of
+    // the keyboard, as a radio command makes, goes on); the others end the
+    // process where it is.
     const Way ways[] = {{"halt", 0},          {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT},   {"SIGHUP", SIGHUP},
                         {"SIGUSR1", SIGUSR1}, {"SIGUSR2", SIGUSR2}, {"SIGALRM", SIGALRM}, {"SIGPIPE", SIGPIPE},
                         {"SIGXCPU", SIGXCPU}, {"SIGTRAP", SIGTRAP}, {"SIGSYS", SIGSYS},   {"SIGRTMIN", SIGRTMIN}};
@@ -326,8 +327,13 @@ TEST(TermConsoleExit, TerminalIsRestoredOnEveryWayOut)
                 raise(way.signal);
                 std::deque<std::uint16_t> keys;
                 pc::machine().console->fetch_keys(keys, false);
+                put_text(1, 0, "Polled", 0x07);
+                pc::machine().console->present();
+                pc::machine().console->fetch_keys(keys, true);
             },
             status, mode);
+        const bool deferred = way.signal == SIGHUP || way.signal == SIGTERM;
+        EXPECT_EQ(out.find("Polled") != std::string::npos, deferred) << way.name;
         if (way.signal) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == way.signal) << way.name;
         } else {
