@@ -182,7 +182,6 @@ int load_table(const char* name, const char* pattern)
     if (fp)
         return load_table_from(fp, name, file, pattern);
     error_panel("File Not Found or Cannot Open File");
-    new_channel_list();
     return 0;
 }
 
