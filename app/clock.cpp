@@ -70,6 +70,11 @@ void clock_call(dos::File* report)
 
 void run_calibration()
 {
+    run_calibration_into("clock.dat");
+}
+
+void run_calibration_into(const char* report)
+{
     // Whatever went wrong, a clock.dat this start did not write is not read.
-    clock_call(pc::run_redirected("pacetest", "clock.dat", pacetest_limit_ms).output);
+    clock_call(pc::run_redirected("pacetest", report, pacetest_limit_ms).output);
 }

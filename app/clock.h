@@ -28,3 +28,6 @@ constexpr unsigned pacetest_limit_ms = 10000;
 // clock_call on what this start's pacetest wrote. The first thing main
 // does, on the plain console; needs no screen.
 void run_calibration();
+// The same with the report in the host path report instead of clock.dat in
+// the current folder.
+void run_calibration_into(const char* report);

@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,9 @@
 #include "channel/option_settings.h"
 #include "cli/commands.h"
 #include "cli/report.h"
+#include "platform/host/escape.h"
 #include "platform/host/stop_signal.h"
+#include "platform/host/xdg.h"
 #include "platform/parport/parport.h"
 #include "tui/init.h"
 
@@ -38,25 +41,32 @@ void print_usage(std::FILE* to)
 {
     std::fputs("Usage: chanprog-cli [--port PORT] [--delay N] COMMAND [OPTIONS] [OPERANDS]\n"
                "       chanprog-cli COMMAND --help\n\n"
-               "Reads, writes, verifies, backs up, restores and tests a Kavrel HX 460/570 radio through\n"
-               "the UDL-4 writer on a printer port, without a screen, and converts channel tables to\n"
-               "and from the CSV files of CHIRP.\n\nCommands:\n",
+               "Reads, writes, verifies, backs up, restores and tests a Kavrel HX 460/570 radio\n"
+               "through the UDL-4 writer on a printer port, without a screen, and converts\n"
+               "channel tables to and from the CSV files of CHIRP.\n\nCommands:\n",
                to);
     for (int i = 0; i < command_count; ++i)
         std::fprintf(to, "  %-9s %s\n", commands[i].name, commands[i].summary);
     std::fputs("\nOptions of every command:\n"
-               "  --port PORT  LPT1 (the default), LPT2 or LPT3 as CHANPROG_LPT1..3 set them up,\n"
-               "               sim:PATH for the simulated radio, or a device such as /dev/parport0\n"
-               "  --delay N    the bus's half-step pause in loop passes, instead of running pacetest\n"
-               "               into clock.dat in the current folder\n"
+               "  --port PORT  LPT1 (the default), LPT2 or LPT3 as CHANPROG_LPT1..3 set them\n"
+               "               up, sim:PATH for the simulated radio, or a device such as\n"
+               "               /dev/parport0\n"
+               "  --delay N    the bus's half-step pause in loop passes, instead of running\n"
+               "               pacetest into clock.dat in $XDG_CACHE_HOME/chanprog (else\n"
+               "               ~/.cache/chanprog)\n"
                "  -h, --help   this text, or a command's own\n\n"
-               "Exit status: 0 done, 1 a radio or file error (or differences found by verify), 2 a usage error.\n",
+               "Exit status: 0 done, 1 a radio or file error (or differences found by verify),\n"
+               "2 a usage error.\n",
                to);
 }
 
+// The usage line, its operands on a line of their own where one line would
+// pass 79 columns.
 void print_command_help(const Command& c)
 {
-    std::fprintf(io.out, "Usage: chanprog-cli [--port PORT] [--delay N] %s %s\n\n%s", c.name, c.synopsis, c.help);
+    const std::string usage = std::string("Usage: chanprog-cli [--port PORT] [--delay N] ") + c.name;
+    const char* gap = usage.size() + 1 + std::strlen(c.synopsis) > 79 ? "\n                    " : " ";
+    std::fprintf(io.out, "%s%s%s\n\n%s", usage.c_str(), gap, c.synopsis, c.help);
 }
 
 std::optional<std::uint32_t> delay_value(const std::string& text)
@@ -159,11 +169,29 @@ std::string parse(int argc, const char* const* argv, Parsed& p)
     return "";
 }
 
+// chanprog-cli's clock.dat lives in the user's cache folder, so that a
+// script run from any folder leaves nothing there. Empty, after saying why,
+// when there is no such folder.
+std::string calibration_report()
+{
+    const std::string folder = pc::user_folder("XDG_CACHE_HOME", ".cache");
+    if (folder.empty()) {
+        say("no folder for clock.dat: neither XDG_CACHE_HOME nor HOME is an absolute path; --delay N gives the "
+            "bus's pause instead");
+        return "";
+    }
+    if (!pc::make_user_folder(folder)) {
+        say("cannot make the folder " + folder + " for clock.dat; --delay N gives the bus's pause instead");
+        return "";
+    }
+    return folder + "/clock.dat";
+}
+
 }  // namespace
 
 int usage_error(const char* command, const std::string& error)
 {
-    std::fprintf(io.err, "chanprog-cli: %s\nTry 'chanprog-cli %s--help'.\n", error.c_str(),
+    std::fprintf(io.err, "chanprog-cli: %s\nTry 'chanprog-cli %s--help'.\n", pc::escaped(error).c_str(),
                  command ? (std::string(command) + " ").c_str() : "");
     return exit_usage;
 }
@@ -190,8 +218,12 @@ int run_cli(int argc, const char* const* argv, bool fit_ports)
     new_channel_list();
     if (p.delay)
         delay_time = *p.delay;
-    else if (p.command->uses_radio)
-        run_calibration();
+    else if (p.command->uses_radio) {
+        const std::string report = calibration_report();
+        if (report.empty())
+            return exit_failed;
+        run_calibration_into(report.c_str());
+    }
     pc::catch_stop_signals();
     return p.command->run(p.args);
 }

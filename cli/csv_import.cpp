@@ -152,17 +152,6 @@ std::string make_row(const fields& f, int location, char* row)
     return {};
 }
 
-// A field as a message may quote it to a terminal: the reader lets no
-// control byte through, and bytes above 7Fh (C1 controls among them) become "?".
-std::string quoted_safely(std::string_view field)
-{
-    std::string text(field);
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) > 0x7F)
-            c = '?';
-    return text;
-}
-
 bool is_empty(const std::vector<std::string>& record)
 {
     for (const std::string& field : record)
@@ -230,7 +219,7 @@ csv_import_result import_csv(csv_reader& reader)
                 continue;
             }
         }
-        const std::string named = location.empty() ? "Location" : "Location " + quoted_safely(location);
+        const std::string named = location.empty() ? "Location" : "Location " + location;
         result.skipped.push_back(csv_line_message(reader.line_number, named + " skipped: " + reason));
     }
 }

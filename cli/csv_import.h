@@ -13,7 +13,8 @@ struct csv_import_result {
     // then blank. Empty when the rows were taken.
     std::string fault;
     // One line for each row that cannot be a channel of this radio:
-    // "line N: Location L skipped: reason".
+    // "line N: Location L skipped: reason", the fields as the file holds
+    // them (a message escapes them for the terminal).
     std::vector<std::string> skipped;
 };
 

@@ -13,6 +13,7 @@
 #include "cli/table_diff.h"
 #include "files/file.h"
 #include "files/table_file.h"
+#include "platform/host/escape.h"
 
 namespace cli {
 
@@ -108,7 +109,7 @@ int run_diff(const Args& args)
         return exit_failed;
     const std::vector<std::string> lines = table_differences(first, second);
     for (const std::string& line : lines)
-        std::fprintf(io.out, "%s\n", line.c_str());
+        std::fprintf(io.out, "%s\n", pc::escaped(line).c_str());
     if (!lines.empty()) {
         say(count_of(int(lines.size()), "difference", "differences") + " between " + first.name + " and " +
             second.name);

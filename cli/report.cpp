@@ -4,6 +4,7 @@
 
 #include "channel/channel.h"
 #include "cli/text.h"
+#include "platform/host/escape.h"
 #include "platform/host/stop_signal.h"
 #include "platform/pc/machine.h"
 #include "radio/backup.h"
@@ -157,7 +158,7 @@ void message_context(const std::string& about)
 void say(const std::string& text)
 {
     end_line();
-    std::fprintf(io.err, "chanprog-cli: %s\n", text.c_str());
+    std::fprintf(io.err, "chanprog-cli: %s\n", pc::escaped(text).c_str());
     std::fflush(io.err);
 }
 

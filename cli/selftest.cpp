@@ -6,6 +6,7 @@
 
 #include "channel/option_settings.h"
 #include "cli/report.h"
+#include "platform/host/escape.h"
 #include "radio/info_block.h"
 #include "radio/link.h"
 #include "radio/port_lines.h"
@@ -102,7 +103,7 @@ int run_selftest(const Args&)
     const bool opened = open_port();
     step("the port can be opened", opened);
     if (!opened)
-        return fault(outcome.message +
+        return fault(pc::escaped(outcome.message) +
                      "\n  a real port needs the ppdev module (sudo modprobe ppdev) and your user in group lp"
                      "\n  (sudo usermod -aG lp $USER, then log in again)");
     const int status = checks();

@@ -9,6 +9,7 @@
 #include "platform/dos/critical.h"
 #include "platform/dos/file.h"
 #include "platform/dos/runtime.h"
+#include "platform/host/escape.h"
 
 namespace {
 
@@ -48,5 +49,5 @@ void save_recovery_file()
     dos::File* fp = create_recovery_file(name);
     const bool kept = fp && print_table(fp);
     pc::console_error(std::string("chanprog: the unsaved channel table ") + (kept ? "is kept in " : "could not be kept in ") +
-                      dos::host_path(name) + "\n");
+                      pc::escaped(dos::host_path(name)) + "\n");
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/dos/path.h"
+#include "platform/host/escape.h"
 
 namespace dos {
 
@@ -99,7 +100,7 @@ void install_drives()
 {
     DriveSetting s = drive_setting(std::getenv("CHANPROG_DRIVES"));
     if (!s.error.empty()) {
-        std::fprintf(stderr, "chanprog: %s\n", s.error.c_str());
+        std::fprintf(stderr, "chanprog: %s\n", pc::escaped(s.error).c_str());
         std::exit(1);
     }
     std::copy(std::begin(s.folders), std::end(s.folders), std::begin(drives().folders));

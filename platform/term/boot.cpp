@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/host/clock.h"
+#include "platform/host/escape.h"
 #include "platform/term/caps.h"
 #include "platform/term/console.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 [[noreturn]] void refuse(const std::string& message)
 {
-    std::fprintf(stderr, "chanprog: %s\n", message.c_str());
+    std::fprintf(stderr, "chanprog: %s\n", escaped(message).c_str());
     std::exit(1);
 }
 

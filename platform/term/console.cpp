@@ -19,6 +19,7 @@
 
 #include "platform/bios/video.h"
 #include "platform/host/clock.h"
+#include "platform/host/escape.h"
 #include "platform/host/io.h"
 #include "platform/pc/machine.h"
 #include "platform/term/caps.h"
@@ -65,7 +66,7 @@ std::string console_text(std::string_view cp437)
 [[noreturn]] void cannot_use_terminal()
 {
     const char* name = std::getenv("TERM");
-    std::fprintf(stderr, "chanprog: cannot use the terminal (TERM=%s)\n", name ? name : "");
+    std::fprintf(stderr, "chanprog: cannot use the terminal (TERM=%s)\n", escaped(name ? name : "").c_str());
     std::exit(1);
 }
 

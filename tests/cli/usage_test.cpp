@@ -1,5 +1,9 @@
 #include "tests/cli/cli_fixture.h"
 
+#include <algorithm>
+
+#include "cli/commands.h"
+
 namespace {
 
 using cli_test::Cli;
@@ -64,6 +68,44 @@ TEST_F(Cli, HelpListsEveryCommandAndEachHasItsOwn)
     }
     EXPECT_NE(run_exactly({"chanprog-cli", "write", "--help"}).out.find("--no-backup"), std::string::npos);
     EXPECT_NE(run_exactly({"chanprog-cli", "convert", "--help"}).out.find("--strict"), std::string::npos);
+}
+
+// The longest line of text, in bytes: the help is ASCII.
+std::size_t widest_line(const std::string& text)
+{
+    std::size_t widest = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        widest = std::max(widest, end - at);
+        at = end + 1;
+    }
+    return widest;
+}
+
+TEST_F(Cli, EveryHelpFitsSeventyNineColumns)
+{
+    std::vector<std::vector<std::string>> helps = {{"chanprog-cli", "--help"}};
+    for (int i = 0; i < cli::command_count; ++i)
+        helps.push_back({"chanprog-cli", cli::commands[i].name, "--help"});
+    for (const std::vector<std::string>& args : helps) {
+        const cli_test::Ran help = run_exactly(args);
+        SCOPED_TRACE(args[1]);
+        EXPECT_EQ(help.status, 0);
+        EXPECT_GT(help.out.size(), 100u);
+        EXPECT_LE(widest_line(help.out), 79u) << help.out;
+        EXPECT_EQ(help.out.find('\t'), std::string::npos);
+    }
+    // A usage line too long for one line goes on with the operands, under
+    // the options.
+    const std::string restore = run_exactly({"chanprog-cli", "restore", "--help"}).out;
+    EXPECT_EQ(restore.rfind("Usage: chanprog-cli [--port PORT] [--delay N] restore\n"
+                            "                    [--fast] [--no-backup] IMAGE\n\n",
+                            0),
+              0u)
+        << restore;
+    EXPECT_EQ(run_exactly({"chanprog-cli", "verify", "--help"}).out.rfind(
+                  "Usage: chanprog-cli [--port PORT] [--delay N] verify TABLE\n\n", 0),
+              0u);
 }
 
 TEST_F(Cli, OptionsGoBeforeOrAfterTheCommandAndTakeTheirValueEitherWay)

@@ -11,6 +11,7 @@
 
 #include "platform/sim/radio_image.h"
 #include "tests/e2e/spawn.h"
+#include "tests/support/hostile_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -182,6 +183,58 @@ TEST_F(ChanprogCli, AFastWriteAtAStandardModePaceKeepsEveryBusLimit)
     }
     EXPECT_EQ(image[2], 0x96);
     EXPECT_EQ(image[7], ten[7]);
+}
+
+TEST_F(ChanprogCli, NamesAndFieldsThatWouldDriveTheTerminalAreEscaped)
+{
+    using fake::hostile;
+    using fake::hostile_shown;
+    // A CSV file holds no control byte: its field keeps the rest.
+    const std::string field = hostile.substr(hostile.find('\x9b'));
+    const std::string field_shown = hostile_shown.substr(hostile_shown.find("\\x9b"));
+    dir.write(hostile + ".csv", "Location,Frequency\n0,146.520000\n" + field + ",146.540000\n");
+    dir.write("header.csv", "Location,Frequency\n");
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        std::vector<std::string> said;  // on the standard error, in order
+    };
+    const Case cases[] = {
+        {"a CSV file that is not there",
+         {"convert", "missing " + hostile + ".csv", "out.txt"},
+         1,
+         {"chanprog-cli: missing " + hostile_shown + ".csv: File Not Found or Cannot Open File\n"}},
+        {"a skipped Location and both names",
+         {"convert", hostile + ".csv", hostile + ".txt"},
+         0,
+         {"chanprog-cli: " + hostile_shown + ".csv: line 3: Location " + field_shown +
+              " skipped: Bad Location\n",
+          "chanprog-cli: converted 1 channel from " + hostile_shown + ".csv into " + hostile_shown + ".txt\n"}},
+        {"an unknown command", {hostile}, 2, {"chanprog-cli: unknown command '" + hostile_shown + "'\n"}},
+        {"a port setting", {"--port", hostile, "info"}, 2, {"not '" + hostile_shown + "'\n"}},
+        {"a diff's names", {"diff", hostile + ".csv", "header.csv"}, 1,
+         {"chanprog-cli: 1 difference between " + hostile_shown + ".csv and header.csv\n"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv = {CHANPROG_CLI_PATH};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        e2e::Running cli(argv, env(), dir.path());
+        EXPECT_EQ(cli.wait(60), c.status) << c.what << "\n" << cli.err();
+        EXPECT_EQ(fake::first_raw_byte(cli.err()), -1) << c.what << "\n" << cli.err();
+        EXPECT_EQ(fake::first_raw_byte(cli.out()), -1) << c.what << "\n" << cli.out();
+        std::size_t at = 0;
+        for (const std::string& line : c.said) {
+            at = cli.err().find(line, at);
+            EXPECT_NE(at, std::string::npos) << c.what << ": " << line << "\n" << cli.err();
+        }
+    }
+    e2e::Running diff({CHANPROG_CLI_PATH, "diff", "header.csv", hostile + ".csv"}, env(), dir.path());
+    EXPECT_EQ(diff.wait(60), 1);
+    EXPECT_EQ(diff.out().rfind("000: header.csv blank, " + hostile_shown + ".csv 146.5200", 0), 0u) << diff.out();
+    EXPECT_EQ(fake::first_raw_byte(diff.out()), -1) << diff.out();
+    // The file itself keeps its name.
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/" + hostile + ".txt"));
 }
 
 TEST_F(ChanprogCli, HelpAndUsageErrorsNeedNoPort)

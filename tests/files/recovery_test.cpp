@@ -11,6 +11,7 @@
 #include "files/file.h"
 #include "files/recovery.h"
 #include "tests/files/file_fixture.h"
+#include "tests/support/hostile_text.h"
 
 namespace fs = std::filesystem;
 
@@ -83,6 +84,17 @@ TEST_F(Recovery, AFolderThatTakesNoFileIsSaid)
     std::snprintf(filename, sizeof filename, "%s", dir.dos("NONE\\TABLE.TXT").c_str());
     EXPECT_EQ(recover(),
               "chanprog: the unsaved channel table could not be kept in " + dir.path() + "/NONE/TABLE.TXT.SAVE\n");
+}
+
+TEST_F(Recovery, AFolderNameThatWouldDriveTheTerminalIsEscaped)
+{
+    fs::create_directory(dir.path() + "/" + fake::hostile);
+    std::snprintf(filename, sizeof filename, "%s", dir.dos(fake::hostile + "\\TABLE.TXT").c_str());
+    const std::string said = recover();
+    EXPECT_EQ(said, "chanprog: the unsaved channel table is kept in " + dir.path() + "/" + fake::hostile_shown +
+                        "/TABLE.TXT.SAVE\n");
+    EXPECT_EQ(fake::first_raw_byte(said), -1) << said;
+    EXPECT_EQ(dir.read(fake::hostile + "/TABLE.TXT.SAVE"), table);
 }
 
 }  // namespace
