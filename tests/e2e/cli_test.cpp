@@ -55,8 +55,8 @@ protected:
     }
     std::vector<std::string> env() const
     {
-        return {"PATH=/usr/bin:/bin", "XDG_DATA_HOME=" + dir.path() + "/data", "CHANPROG_SIM_TRACE=" + dir.path() +
-                                                                                   "/trace.vcd"};
+        return {"PATH=/usr/bin:/bin", "XDG_DATA_HOME=" + dir.path() + "/data", "XDG_CACHE_HOME=" + dir.path() + "/cache",
+                "CHANPROG_SIM_TRACE=" + dir.path() + "/trace.vcd"};
     }
     std::vector<std::uint8_t> bytes(const std::string& name) const
     {
@@ -143,11 +143,67 @@ TEST_F(ChanprogCli, CtrlCStopsAfterTheCurrentChannelAndSaysWhereTheBackupIs)
 
 TEST_F(ChanprogCli, TheBusIsCalibratedByPacetestUnlessADelayIsGiven)
 {
-    // pacetest, beside chanprog-cli, writes clock.dat into the current folder.
+    // pacetest, beside chanprog-cli, writes clock.dat into the user's cache folder.
     e2e::Running cli({CHANPROG_CLI_PATH, "--port", "sim:radio.bin", "backup", "-o", "b.bin"}, env(), dir.path());
     EXPECT_EQ(cli.wait(60), 0) << cli.err();
-    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/clock.dat"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() + "/cache/chanprog/clock.dat"));
     EXPECT_EQ(bytes("b.bin"), bytes("radio.bin"));
+}
+
+TEST_F(ChanprogCli, ClockDatGoesToTheCacheFolderNeverToTheCurrentOne)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::vector<std::string> settings;
+        const char* report;  // where clock.dat goes, below the test's folder; null: nowhere
+    };
+    const Case cases[] = {
+        {"XDG_CACHE_HOME", {"XDG_CACHE_HOME=" + dir.path() + "/xdg", "HOME=" + dir.path() + "/home"},
+         "xdg/chanprog/clock.dat"},
+        {"a relative XDG_CACHE_HOME is ignored", {"XDG_CACHE_HOME=xdg", "HOME=" + dir.path() + "/home"},
+         "home/.cache/chanprog/clock.dat"},
+        {"HOME alone", {"HOME=" + dir.path() + "/home"}, "home/.cache/chanprog/clock.dat"},
+        {"an empty XDG_CACHE_HOME is ignored", {"XDG_CACHE_HOME=", "HOME=" + dir.path() + "/home"},
+         "home/.cache/chanprog/clock.dat"},
+        {"neither absolute", {"XDG_CACHE_HOME=xdg", "HOME=home"}, nullptr},
+        {"neither set", {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir.path() + "/xdg");
+        fs::remove_all(dir.path() + "/home");
+        std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "XDG_DATA_HOME=" + dir.path() + "/data"};
+        environment.insert(environment.end(), c.settings.begin(), c.settings.end());
+        e2e::Running cli({CHANPROG_CLI_PATH, "--port", "sim:radio.bin", "backup", "-o", "b.bin"}, environment,
+                         dir.path());
+        const int status = cli.wait(60);
+        EXPECT_FALSE(fs::exists(dir.path() + "/clock.dat")) << c.what;
+        EXPECT_FALSE(fs::exists(dir.path() + "/xdg/clock.dat")) << c.what;
+        EXPECT_FALSE(fs::exists(dir.path() + "/home/clock.dat")) << c.what;
+        if (c.report) {
+            EXPECT_EQ(status, 0) << c.what << "\n" << cli.err();
+            EXPECT_TRUE(fs::exists(dir.path() + "/" + c.report)) << c.what;
+            const fs::perms made = fs::status(fs::path(dir.path() + "/" + c.report).parent_path()).permissions();
+            EXPECT_EQ(made & fs::perms::all, fs::perms::owner_all) << c.what;
+        } else {
+            EXPECT_EQ(status, 1) << c.what;
+            EXPECT_EQ(cli.err(), "chanprog-cli: no folder for clock.dat: neither XDG_CACHE_HOME nor HOME is an "
+                                 "absolute path; --delay N gives the bus's pause instead\n")
+                << c.what;
+            EXPECT_FALSE(fs::exists(dir.path() + "/xdg")) << c.what;
+            EXPECT_FALSE(fs::exists(dir.path() + "/home")) << c.what;
+        }
+    }
+}
+
+TEST_F(ChanprogCli, AFolderForClockDatThatCannotBeMadeIsSaid)
+{
+    dir.write("cache", "a file where the folder would be");
+    e2e::Running cli({CHANPROG_CLI_PATH, "--port", "sim:radio.bin", "backup", "-o", "b.bin"}, env(), dir.path());
+    EXPECT_EQ(cli.wait(60), 1);
+    EXPECT_EQ(cli.err(), "chanprog-cli: cannot make the folder " + dir.path() +
+                             "/cache/chanprog for clock.dat; --delay N gives the bus's pause instead\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() + "/b.bin"));
 }
 
 TEST_F(ChanprogCli, AFastWriteAtAStandardModePaceKeepsEveryBusLimit)
