@@ -30,8 +30,10 @@ TEST_F(Convert, TheHandmadeCsvBecomesATableAndEverySkippedRowIsNamed)
         rows.push_back(row);
     EXPECT_EQ(dir.read("club.txt"), table_file(rows, "Channel", "Yes"));
     std::string said;
-    for (const std::string& line : cli_test::handmade_skipped)
-        said += "chanprog-cli: " + path("club.csv") + ": " + line + "\n";
+    for (std::size_t i = 0; i + 1 < cli_test::handmade_skipped.size(); ++i)
+        said += "chanprog-cli: " + path("club.csv") + ": " + cli_test::handmade_skipped[i] + "\n";
+    // No C1 control reaches the terminal.
+    said += "chanprog-cli: " + path("club.csv") + ": line 22: Location abc\\xc2\\x9b2J skipped: Bad Location\n";
     said += "chanprog-cli: converted 7 channels from " + path("club.csv") + " into " + path("club.txt") + "\n";
     EXPECT_EQ(r.err, said);
     EXPECT_EQ(r.out, "");
