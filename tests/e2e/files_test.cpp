@@ -59,7 +59,7 @@ TEST_F(ChanprogFiles, AMissingFileIsReportedAndTheTableStaysUntitled)
 
 // As a new user would: F3, into a folder of tables with the arrow keys,
 // one chosen, loaded and named in the title; Save as... to a new name in
-// lower case, onto an existing file, onto a folder.
+// lower case beside it, onto an existing file, onto a folder.
 TEST_F(ChanprogFiles, OpenAndSaveAsThroughTheFilePrompt)
 {
     std::filesystem::create_directory(dir_.path() + "/Tables");
@@ -81,9 +81,9 @@ TEST_F(ChanprogFiles, OpenAndSaveAsThroughTheFilePrompt)
     t.keys({"M-f", "a"});
     ASSERT_TRUE(t.wait_for("SAVE FILE AS")) << t.history();
     t.keys({"new.tab", "Enter"});
-    ASSERT_TRUE(t.wait_for(shown("\xC4NEW.TAB\xC4"))) << t.history();
+    ASSERT_TRUE(t.wait_for(shown("TABLES\\NEW.TAB\xC4"))) << t.history();
     t.wait_quiet();
-    EXPECT_EQ(dir_.read("NEW.TAB"), table);
+    EXPECT_EQ(dir_.read("Tables/NEW.TAB"), table);
 
     t.keys({"M-f", "a"});
     ASSERT_TRUE(t.wait_for("SAVE FILE AS")) << t.history();
@@ -91,11 +91,11 @@ TEST_F(ChanprogFiles, OpenAndSaveAsThroughTheFilePrompt)
     ASSERT_TRUE(t.wait_for("File Exists.  Overwrite?")) << t.history();
     t.keys({"y"});
     t.wait_quiet();
-    EXPECT_EQ(dir_.read("NEW.TAB"), table);
+    EXPECT_EQ(dir_.read("Tables/NEW.TAB"), table);
 
     t.keys({"M-f", "a"});
     ASSERT_TRUE(t.wait_for("SAVE FILE AS")) << t.history();
-    t.keys({"sub", "Enter"});
+    t.keys({"..\\sub", "Enter"});
     ASSERT_TRUE(t.wait_for("Cannot Open File For Output")) << t.history();
     t.keys({"Enter"});
     t.wait_quiet();
@@ -136,6 +136,47 @@ TEST_F(ChanprogFiles, AMalformedDriveSettingIsRefusedBeforeTheScreenIsTaken)
 const std::string row_012 = "  012   \xB3 146.5200  \xB3  00.0000 \xB3 None  \xB3 None ";
 const std::string header = "LCD Display: Frequency\r\nProtect: No\r\n\r\n"
                            "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";
+
+// A name typed in a folder the prompt was browsed into is read from and
+// written to that folder, and the title says where: never the file of that
+// name in the folder the program started in.
+TEST_F(ChanprogFiles, OpenAndSaveAsInASubfolderUseTheFolderShown)
+{
+    std::filesystem::create_directories(dir_.path() + "/Customers/Smith");
+    dir_.write("Customers/Smith/smith.txt", table);
+    dir_.write("smith.txt", header + row_012 + "\r\n");
+    e2e::Tmux& t = start({CHANPROG_PATH});
+    ASSERT_TRUE(t.wait_for("UNTITLED")) << t.history();
+
+    t.keys({"F3"});
+    ASSERT_TRUE(t.wait_for("Customers\\")) << t.history();
+    t.keys({"M-d", "Down", "Enter"});  // ..\, Customers\ .
+    ASSERT_TRUE(t.wait_for("Smith\\")) << t.history();
+    t.keys({"Down", "Enter"});
+    ASSERT_TRUE(t.wait_for("smith.txt")) << t.history();  // Customers has no files
+    t.keys({"M-f", "smith.txt", "Enter"});
+    ASSERT_TRUE(t.wait_for("CUSTOMERS\\SMITH\\SMITH.TXT")) << t.history();
+    ASSERT_TRUE(t.wait_for(shown("145.0125  \xB3 -00.6000"))) << t.history();
+    for (const std::string& row : t.screen())
+        EXPECT_EQ(row.find("146.5200"), std::string::npos) << row;
+
+    // Save as opens on that folder; one level up, a new name goes there.
+    t.keys({"M-f", "a"});
+    ASSERT_TRUE(t.wait_for("SAVE FILE AS")) << t.history();
+    ASSERT_TRUE(t.wait_for("smith.txt")) << t.history();
+    t.keys({"M-d", "Enter"});  // ..\ .
+    ASSERT_TRUE(t.wait_for("Smith\\")) << t.history();
+    t.keys({"M-f", "jones.txt", "Enter"});
+    ASSERT_TRUE(t.wait_for("CUSTOMERS\\JONES.TXT")) << t.history();
+    t.wait_quiet();
+    EXPECT_EQ(dir_.read("Customers/JONES.TXT"), table);
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() + "/JONES.TXT"));
+    EXPECT_EQ(dir_.read("smith.txt"), header + row_012 + "\r\n");
+
+    t.keys({"M-x"});
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+    EXPECT_EQ(t.exit_status(), 0);
+}
 
 TEST_F(ChanprogFiles, APipeNamedOnTheCommandLineIsNotWaitedFor)
 {

@@ -141,10 +141,10 @@ TEST_F(FilePrompt, SaveAsANewNameTypedInLowerCaseWritesItUpperCased)
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->row(24).substr(0, field_hints.size()), field_hints);
     EXPECT_EQ(panels(), 8u);  // the prompt's keys only: nothing asked
-    EXPECT_STREQ(filename, "NEW.TAB");
+    EXPECT_EQ(filename, fake::upper(dir.dos("NEW.TAB")));
     EXPECT_EQ(dir.read("NEW.TAB"), header_channel_no + row_012 + "\r\n");
     EXPECT_FALSE(fs::exists(dir.path() + "/new.tab"));
-    EXPECT_EQ(fake::row(1).substr(22, 7), "NEW.TAB");
+    EXPECT_NE(fake::row(1).find(fake::upper(dir.dos("NEW.TAB"))), std::string::npos);
     EXPECT_EQ(is_saved, 1);
     EXPECT_EQ(fake::row(24), hints);
 }
@@ -164,7 +164,7 @@ TEST_F(FilePrompt, SaveAsOntoAnExistingFileAsksFirst)
     type(fake::Keys().type("old.tab").press({key_enter, yes}));
     saveas_file();
     EXPECT_EQ(dir.read("old.tab"), header_channel_no + row_012 + "\r\n");
-    EXPECT_STREQ(filename, "OLD.TAB");
+    EXPECT_EQ(filename, fake::upper(dir.dos("OLD.TAB")));
     EXPECT_EQ(is_saved, 1);
 }
 
@@ -261,7 +261,7 @@ TEST_F(FilePrompt, SaveAsTypedInOneOfSeveralSpellingsWritesThatFile)
     unsaved_channel_12();
     type(fake::Keys().type("dup.txt").press({key_enter, yes}));
     saveas_file();
-    EXPECT_STREQ(filename, "DUP.TXT");
+    EXPECT_EQ(filename, fake::upper(dir.dos("DUP.TXT")));
     EXPECT_EQ(dir.read("dup.txt"), header_channel_no + row_012 + "\r\n");
     EXPECT_EQ(dir.read("DUP.TXT"), "upper");
 

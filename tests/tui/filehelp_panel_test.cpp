@@ -348,12 +348,13 @@ TEST_F(FilePanel, EscLeavesTheCallersNameAndPatternAndEnterAddsTheNameToTheHisto
     EXPECT_STREQ(spec, "*.TAB");
     EXPECT_EQ(history.count, 0);
 
-    // Enter in the name field: the name as typed, the pattern in force.
+    // Enter in the name field: the name typed in the folder shown, the
+    // pattern in force.
     EXPECT_EQ(run(fake::Keys().type("new.tab").press({key_enter}), 1, "UNTITLED", "*.TAB"), key_enter);
-    EXPECT_STREQ(name, "new.tab");
+    EXPECT_EQ(name, base + "new.tab");
     EXPECT_STREQ(spec, "*.TAB");
     ASSERT_EQ(history.count, 1);
-    EXPECT_STREQ(history.list[0], "new.tab");
+    EXPECT_EQ(history.list[0], base + "new.tab");
 
     // Enter in the file list: the path and the chosen file. The fields read
     // keys with the standard read, which gives the keypad's Enter as Enter.
@@ -366,7 +367,94 @@ TEST_F(FilePanel, EscLeavesTheCallersNameAndPatternAndEnterAddsTheNameToTheHisto
     // OK pressed with Space counts as Enter.
     EXPECT_EQ(run(fake::Keys().press({key_shift_tab, key_shift_tab, key_shift_tab, key_space}), 1, "x.tab"),
               key_enter);
-    EXPECT_STREQ(name, "x.tab");
+    EXPECT_EQ(name, base + "x.tab");
+}
+
+// Browsed into CUSTOMERS\SMITH\, a name typed there is given back as the
+// full name in that folder, whatever the current directory is.
+TEST_F(FilePanel, ATypedNameIsTakenInTheFolderShown)
+{
+    fs::create_directories(dir.path() + "/Customers/Smith");
+    dir.write("Customers/Smith/smith.txt", "");
+    dir.write("smith.txt", "");
+    fake::TempDir d;
+    use_drives("D=" + d.path());
+    fake::InFolder here(dir.path());
+    const std::string smith = base + "CUSTOMERS\\SMITH\\";
+    struct Case {
+        std::string typed, returned;
+    };
+    const Case cases[] = {
+        {"smith.txt", smith + "smith.txt"},
+        {"Old/a.txt", smith + "Old\\a.txt"},  // a folder need not exist
+        {"..\\jones.txt", base + "CUSTOMERS\\jones.txt"},
+        {"..\\..\\smith.txt", base + "smith.txt"},
+        {"\\top.txt", "C:\\top.txt"},
+        {"/top.txt", "C:\\top.txt"},
+        {"C:cur.txt", dir.dos("cur.txt")},  // C:'s current directory
+        {"d:\\on\\d.txt", "d:\\on\\d.txt"},
+        {"d:d.txt", "d:\\d.txt"},
+        {"Q:\\q.txt", "Q:\\q.txt"},  // no such drive: as typed
+        {smith + "smith.txt", smith + "smith.txt"},
+    };
+    for (const Case& c : cases) {
+        script = &tui_test::start();
+        fake::Keys keys;
+        // ..\ comes first in each folder's list of directories.
+        keys.press({key_alt_d, key_down, key_enter, key_down, key_enter, key_alt_f}).type(c.typed).press({key_enter});
+        EXPECT_EQ(run(keys), key_enter) << c.typed;
+        EXPECT_EQ(title_shown(last()), title_for(smith)) << c.typed;
+        EXPECT_EQ(name, c.returned) << c.typed;
+        ASSERT_GE(history.count, 1) << c.typed;
+        EXPECT_EQ(history.list[0], c.returned) << c.typed;
+    }
+}
+
+// The caller's name, untouched, stands where the caller meant it: against
+// the current directory, though the panel shows its folder.
+TEST_F(FilePanel, TheCallersOwnNameIsTakenInTheCurrentDirectory)
+{
+    fs::create_directory(dir.path() + "/Sub");
+    dir.write("Sub/x.txt", "");
+    fake::InFolder here(dir.path());
+    EXPECT_EQ(run(fake::Keys().press({key_enter}), 1, "Sub/x.txt"), key_enter);
+    EXPECT_EQ(title_shown(shot(0)), title_for(base + "SUB\\"));
+    EXPECT_EQ(name, base + "Sub\\x.txt");
+
+    // A name typed there is taken in the folder shown.
+    EXPECT_EQ(run(fake::Keys().type("Sub/y.txt").press({key_enter}), 1, "Sub/x.txt"), key_enter);
+    EXPECT_EQ(name, base + "SUB\\Sub\\y.txt");
+}
+
+TEST_F(FilePanel, APatternTypedThenEnterListsItsFilesAndTheEnterAfterChoosesOne)
+{
+    dir.write("a.tab", "");
+    dir.write("b.txt", "");
+    fake::InFolder here(dir.path());
+    EXPECT_EQ(run(fake::Keys().type("*.tab").press({key_enter, key_enter})), key_enter);
+    const fake::Snapshot& listed = last();
+    EXPECT_EQ(files_shown(listed), (std::vector<std::string>{"a.tab"}));
+    EXPECT_EQ(title_shown(listed), title_for(base, "*.TAB"));
+    EXPECT_EQ(listed.cursor_row, first_row);  // in the file list
+    EXPECT_EQ(name, base + "a.tab");
+    EXPECT_STREQ(spec, "*.TAB");
+    ASSERT_EQ(history.count, 1);  // the pattern is no name
+}
+
+TEST_F(FilePanel, ATypedNameAboveTheRootIsRefusedAndThePanelStaysOpen)
+{
+    fake::InFolder here(dir.path());
+    std::string too_far;
+    for (int i = 0; i < 64; ++i)
+        too_far += "..\\";
+    too_far += "x.tab";
+    EXPECT_EQ(run(fake::Keys().type(too_far).press({key_enter, key_esc, key_esc})), key_esc);
+    const std::size_t n = script->snapshots.size();
+    EXPECT_TRUE(shows(shot(n - 2), "Invalid Path Specification"));
+    EXPECT_EQ(last().cursor_row, name_row);
+    EXPECT_EQ(title_shown(last()), title_for(base));
+    EXPECT_STREQ(name, "UNTITLED");
+    EXPECT_EQ(history.count, 0);
 }
 
 TEST_F(FilePanel, WithThirtyFilesEndShowsTheLastTwoOnTheLastRow)
@@ -401,9 +489,9 @@ TEST_F(FilePanel, TheExtraButtonAndItsKeyCloseThePanel)
     fake::InFolder here(dir.path());
     EXPECT_EQ(run(fake::Keys().press({key_f5}), 1, "x", "*.*", key_f5, "Extra|<F5>|"), key_f5);
     EXPECT_EQ(shot(0).row(14).substr(58, 9), "Extra<F5>");
-    EXPECT_STREQ(name, "x");
+    EXPECT_EQ(name, base + "x");
     EXPECT_EQ(run(fake::Keys().press({key_shift_tab, key_space}), 1, "y", "*.*", key_f5, "Extra|<F5>|"), key_f5);
-    EXPECT_STREQ(name, "y");
+    EXPECT_EQ(name, base + "y");
 }
 
 TEST_F(FilePanel, HelpOpensTheFilePromptChapterAndTheFocusStays)

@@ -24,6 +24,14 @@ std::string above_the_root(const std::string& path)
     return name;
 }
 
+bool shows(const fake::Snapshot& s, const std::string& text)
+{
+    for (int y = 0; y < 25; ++y)
+        if (s.row(y).find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
 TEST(NormalizePath, RemovesDotsAndRefusesToClimbAboveTheRoot)
 {
     struct Case {
@@ -128,10 +136,35 @@ TEST_F(ModifyPath, FailsWithItsMessageAndChangesNothing)
             continue;
         }
         ASSERT_EQ(s.snapshots.size(), 1u) << c.name;
-        bool shown = false;
-        for (int y = 0; y < 25; ++y)
-            shown = shown || s.snapshots[0].row(y).find(c.message) != std::string::npos;
-        EXPECT_TRUE(shown) << c.name;
+        EXPECT_TRUE(shows(s.snapshots[0], c.message)) << c.name;
+    }
+}
+
+// What the caller's name buffer cannot hold, or what climbs above the root,
+// is refused with its message; one byte less is a name.
+TEST_F(ModifyPath, AFullNameFitsTheNameBufferAndStaysBelowTheRoot)
+{
+    const std::size_t room = std::size_t(file_name_size) - 1 - base.size();
+    struct Case {
+        std::string name;
+        int result;
+        std::string full;
+    };
+    const Case cases[] = {
+        {std::string(room, 'a'), 1, base + std::string(room, 'a')},
+        {std::string(room + 1, 'a'), 0, ""},
+        {above_the_root(base) + "x.tab", 0, ""},
+        {above_the_root(base).substr(3) + "x.tab", 1, "C:\\x.tab"},
+    };
+    for (const Case& c : cases) {
+        fake::Script& s = tui_test::start({key_esc});
+        std::string full;
+        EXPECT_EQ(full_name(base, c.name.c_str(), full), c.result) << c.name.size();
+        EXPECT_EQ(full, c.full) << c.name.size();
+        ASSERT_EQ(s.snapshots.size(), c.result ? 0u : 1u) << c.name.size();
+        if (!c.result) {
+            EXPECT_TRUE(shows(s.snapshots[0], "Invalid Path Specification")) << c.name.size();
+        }
     }
 }
 

@@ -21,7 +21,10 @@ constexpr int file_spec_size = dos::max_name;
 // or path, out the chosen name; spec: in the pattern to show when field is
 // 1, out the pattern in force. extra_key, when not 0, adds a button with
 // extra_text that closes the panel with that key. Returns Esc (the buffers
-// untouched), Enter, keypad Enter or extra_key. A name that cannot be
+// untouched), Enter, keypad Enter or extra_key. The name given back is a
+// full name: one typed in the name field is taken against the folder the
+// panel shows, the caller's own against the current directory. A pattern
+// typed there is listed instead of given back. A name that cannot be
 // applied (its folder is gone) is reported, and the panel opens on the
 // current directory.
 unsigned file_panel(const char* title, int field, char* name, char* spec, History* history, unsigned extra_key,
@@ -31,6 +34,16 @@ unsigned file_panel(const char* title, int field, char* name, char* spec, Histor
 // C:\DATA\) and sets the pattern it gives. 1, or 0 after an error (shown,
 // but for a drive that does not exist) with both unchanged.
 int modify_path(std::string& path, std::string& spec, const char* name);
+
+// The full name a name stands for when taken against path (such as
+// C:\DATA\), its folder resolved as modify_path resolves it, what was
+// typed kept in its spelling; a name whose drive does not exist stays as
+// it is.
+// 1, or 0 after "Invalid Path Specification" (above the root, too long).
+int full_name(const std::string& path, const char* name, std::string& full);
+
+// A "*" or "?" in text: a pattern, not a name.
+bool has_wildcards(const std::string& text);
 
 // Removes "." and ".." components from a path ending in "\"; 0 when ".."
 // would climb above the root.

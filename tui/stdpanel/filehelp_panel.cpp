@@ -109,6 +109,9 @@ struct panel {
     char* name;  // the working name: the name field's text
     std::string path;
     std::string spec;
+    // What a relative name in the name field is taken against: the current
+    // directory for the caller's name, the folder shown for a typed one.
+    std::string name_folder;
     bool drives[26] = {};
     bool listed_before = false;
     bool first_build = true;
@@ -184,13 +187,16 @@ void remove_fields(fields& f)
 
 // Runs the field in focus; a button pressed gives the key it stands for.
 // The file list gives 0 while a typed name is still to be applied.
-unsigned run_field(const panel& p, fields& f, bool& name_changed, unsigned extra_key)
+unsigned run_field(panel& p, fields& f, bool& name_changed, unsigned extra_key)
 {
     switch (p.field) {
     case name_field: {
         const std::string before = p.name;
         const unsigned key = dialog_string(f.name);
-        name_changed = name_changed || before != p.name;
+        if (before != p.name) {
+            name_changed = true;
+            p.name_folder = p.path;
+        }
         return key;
     }
     case file_field: return name_changed ? 0 : dialog_flist(f.files);
@@ -263,6 +269,24 @@ void apply_change(panel& p, const listing& l, unsigned key, char drive)
     }
 }
 
+// The name the panel gives back, made full, so that it names the file the
+// user sees wherever the program's current directory is; a pattern is
+// listed as the file list lists it. false: the panel stays open.
+bool take_name(panel& p)
+{
+    if (has_wildcards(p.name)) {
+        p.field = modify_path(p.path, p.spec, p.name) ? file_field : name_field;
+        return false;
+    }
+    std::string full;
+    if (!full_name(p.name_folder, p.name, full)) {
+        p.field = name_field;
+        return false;
+    }
+    std::snprintf(p.name, file_name_size, "%s", full.c_str());
+    return true;
+}
+
 }  // namespace
 
 unsigned file_panel(const char* title, int field, char* name, char* spec, History* history, unsigned extra_key,
@@ -272,13 +296,14 @@ unsigned file_panel(const char* title, int field, char* name, char* spec, Histor
     show_working(working);
     char working_name[file_name_size];
     std::snprintf(working_name, sizeof working_name, "%s", name);
-    panel p{working_name, "", "*.*"};
+    panel p{working_name, "", "*.*", ""};
     std::string current;
     dos::getcurdir(0, current);
     p.path = std::string(1, char('A' + dos::getdisk())) + ":\\" + current;
     if (p.path.back() != '\\')
         p.path += '\\';
     dos::strupr(p.path.data());
+    p.name_folder = p.path;
     // A name whose folder is gone (a stick taken out) has been reported: the
     // prompt opens on the current directory, so that another file can be had.
     modify_path(p.path, p.spec, working_name);
@@ -310,6 +335,8 @@ unsigned file_panel(const char* title, int field, char* name, char* spec, Histor
         }
         done = o.done;
         show_working(working);
+        if (done && key != key_esc && p.field != file_field)
+            done = take_name(p);
         apply_change(p, l, key, o.drive);
         l.free_all();
         remove_fields(f);

@@ -25,16 +25,32 @@ dos::NameParts split_name(const char* name)
     return p;
 }
 
-bool has_wildcards(const std::string& text)
-{
-    return text.find_first_of("*?") != std::string::npos;
-}
-
 // A search for folder followed by "*.*" fails for lack of the path.
 bool is_missing(const std::string& folder)
 {
     dos::ffblk block;
     return dos::findfirst((folder + "*.*").c_str(), &block, all_attributes) == dos::error_path_not_found;
+}
+
+enum class folder { applied, no_drive, above_root };
+
+// W with a name's drive and directory applied, as DOS takes them: a drive
+// gives its current directory, a directory beginning with "\" starts at
+// the drive's root.
+folder apply_folder(const dos::NameParts& p, std::string& w)
+{
+    if (!p.drive.empty()) {
+        const char letter = char(p.drive[0] | 0x20);
+        std::string current;
+        if (letter < 'a' || letter > 'z' || dos::getcurdir(letter - 'a' + 1, current) != 0)
+            return folder::no_drive;
+        w = p.drive + "\\" + current;
+        if (w.back() != '\\')
+            w += '\\';
+    }
+    if (!p.dir.empty())
+        w = p.dir[0] == '\\' ? w.substr(0, 2) + p.dir : w + p.dir;
+    return normalize_path(w) ? folder::applied : folder::above_root;
 }
 
 }  // namespace
@@ -72,18 +88,10 @@ int modify_path(std::string& path, std::string& spec, const char* name)
 {
     const dos::NameParts p = split_name(name);
     std::string w = path;
-    if (!p.drive.empty()) {
-        const char letter = char(p.drive[0] | 0x20);
-        std::string current;
-        if (letter < 'a' || letter > 'z' || dos::getcurdir(letter - 'a' + 1, current) != 0)
-            return 0;
-        w = p.drive + "\\" + current;
-        if (w.back() != '\\')
-            w += '\\';
-    }
-    if (!p.dir.empty())
-        w = p.dir[0] == '\\' ? w.substr(0, 2) + p.dir : w + p.dir;
-    if (!normalize_path(w)) {
+    const folder f = apply_folder(p, w);
+    if (f == folder::no_drive)
+        return 0;
+    if (f == folder::above_root) {
         error_panel("Invalid Path Specification");
         return 0;
     }
@@ -117,4 +125,27 @@ int modify_path(std::string& path, std::string& spec, const char* name)
     path = w;
     spec = pattern;
     return 1;
+}
+
+int full_name(const std::string& path, const char* name, std::string& full)
+{
+    const dos::NameParts p = split_name(name);
+    std::string w = path;
+    const folder f = apply_folder(p, w);
+    if (f == folder::no_drive) {
+        full = name;
+        return 1;
+    }
+    w += p.name + p.ext;
+    if (f == folder::above_root || w.size() >= std::size_t(file_name_size)) {
+        error_panel("Invalid Path Specification");
+        return 0;
+    }
+    full = w;
+    return 1;
+}
+
+bool has_wildcards(const std::string& text)
+{
+    return text.find_first_of("*?") != std::string::npos;
 }
