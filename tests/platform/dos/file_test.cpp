@@ -13,6 +13,7 @@
 
 #include "platform/dos/critical.h"
 #include "platform/dos/file.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -63,9 +64,8 @@ std::string save_as(const std::string& dos_name, const std::string& text)
     return dos::fclose(out) == 0 ? "" : "not committed";
 }
 
-// Another user, who owns no file here: nobody.
-constexpr uid_t other_user = 65534;
-constexpr gid_t other_group = 65534;
+using fake::other_group;
+using fake::other_user;
 
 // The critical-error handler of these tests: answers from a list, in order.
 struct CriticalLog {
