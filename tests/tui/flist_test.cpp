@@ -238,8 +238,11 @@ TEST(Flist, TypeAheadHoldsTwelveCharactersAndThenReplacesTheLast)
         int column;
         const char* name;
     };
-    for (const Step& step : {Step{10, left_cell + 10, "ABCDEFGHIJKA.TAB"}, Step{11, left_cell + 11, "ABCDEFGHIJKA.TAB"},
-                             Step{12, right_cell + 11, "ABCDEFGHIJKL.TAB"}, Step{13, left_cell + 11, "ABCDEFGHIJKZ.TAB"}}) {
+    const Step steps[] = {{10, left_cell + 10, "ABCDEFGHIJKA.TAB"},
+                          {11, left_cell + 11, "ABCDEFGHIJKA.TAB"},
+                          {12, right_cell + 11, "ABCDEFGHIJKL.TAB"},  // the twelfth in the last place
+                          {13, left_cell + 11, "ABCDEFGHIJKZ.TAB"}};  // and the thirteenth in its stead
+    for (const Step& step : steps) {
         const fake::Snapshot& shot = s.snapshots[step.typed];
         EXPECT_EQ(shot.cursor_column, step.column) << step.typed;
         EXPECT_EQ(shot.row(name_row).substr(name_col, 24), std::string("C:\\DATA\\") + step.name) << step.typed;
