@@ -313,14 +313,8 @@ File* open_in_place(const std::string& path, bool text)
     if (fd < 0)
         return nullptr;
     std::string original;
-    if (!read_whole(fd, original)) {
-        const int host_errno = errno;
-        ::close(fd);
-        errno = host_errno;
-        return nullptr;
-    }
     struct stat st;
-    if (fstat(fd, &st) != 0) {
+    if (!read_whole(fd, original) || fstat(fd, &st) != 0) {
         const int host_errno = errno;
         ::close(fd);
         errno = host_errno;
