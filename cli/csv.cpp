@@ -129,7 +129,9 @@ bool csv_is(std::string_view field, std::string_view word)
 
 bool is_csv_name(std::string_view name)
 {
-    return name.size() > 4 && csv_is(name.substr(name.size() - 4), ".csv");
+    // A file named ".csv" in some folder has no name before the ending.
+    const std::string_view last = name.substr(name.find_last_of("/\\") + 1);
+    return last.size() > 4 && csv_is(last.substr(last.size() - 4), ".csv");
 }
 
 int csv_column(const std::vector<std::string>& header, std::string_view name)

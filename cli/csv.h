@@ -37,8 +37,9 @@ std::string csv_line_message(int line, std::string_view what);
 
 // Whether a field, trimmed, is word, letter case aside.
 bool csv_is(std::string_view field, std::string_view word);
-// Whether a file name ends in ".csv", letter case aside: how the commands
-// tell a CSV file from a channel table file.
+// Whether a file name ends in ".csv", letter case aside, after at least one
+// character of its own: how the commands tell a CSV file from a channel
+// table file.
 bool is_csv_name(std::string_view name);
 
 // The position of the first field of a header record that is name, or -1.

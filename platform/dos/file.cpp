@@ -38,6 +38,7 @@ struct File {
     std::string target;    // replacement: host path it goes to on closing
     std::string fresh;     // replacement: its own host path until then
     std::string original;  // in place: the old contents
+    mode_t mode = 0;       // replacement and in place: the permissions it has once closed
 };
 
 namespace {
@@ -253,21 +254,32 @@ bool replacement_keeps_identity(const std::string& path, struct stat& old, bool&
     return faccessat(AT_FDCWD, folder_of(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// The fresh file takes the old file's permissions and group, or the
-// permissions a new file would get. False when the group cannot be kept.
-bool take_identity(int fd, const struct stat* old)
+// The fresh file takes the old file's group. False when it cannot.
+bool take_group(int fd, const struct stat* old)
 {
-    if (!old) {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-        return true;
-    }
     struct stat st;
-    if (fstat(fd, &st) != 0 || (st.st_gid != old->st_gid && fchown(fd, uid_t(-1), old->st_gid) != 0))
-        return false;
-    fchmod(fd, old->st_mode & 07777);
-    return true;
+    return !old || (fstat(fd, &st) == 0 && (st.st_gid == old->st_gid || fchown(fd, uid_t(-1), old->st_gid) == 0));
+}
+
+// The old file's permissions, or those a new file would get.
+mode_t permissions_for(const struct stat* old)
+{
+    if (old)
+        return old->st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// Set once the writing is done: a write by an unprivileged process takes
+// the setuid and setgid bits off, and the file's owner may put them back.
+// Safe in a signal handler.
+void set_permissions(int fd, mode_t mode)
+{
+    struct stat st;
+    if (fstat(fd, &st) == 0 && (st.st_mode & 07777) != mode) {
+        [[maybe_unused]] const int ignored = ::fchmod(fd, mode);
+    }
 }
 
 // A hidden file beside target that says what it is, should a crash leave it.
@@ -301,7 +313,8 @@ File* open_in_place(const std::string& path, bool text)
     if (fd < 0)
         return nullptr;
     std::string original;
-    if (!read_whole(fd, original)) {
+    struct stat st;
+    if (!read_whole(fd, original) || fstat(fd, &st) != 0) {
         const int host_errno = errno;
         ::close(fd);
         errno = host_errno;
@@ -310,6 +323,7 @@ File* open_in_place(const std::string& path, bool text)
     File* file = new_file(fd, text, true);
     file->output = File::Output::in_place;
     file->original = std::move(original);
+    file->mode = st.st_mode & 07777;
     return file;
 }
 
@@ -319,7 +333,7 @@ File* open_replacement(const std::string& target, const struct stat* old, bool t
     const int fd = make_fresh_file(target, fresh);
     if (fd < 0)
         return nullptr;
-    if (!take_identity(fd, old)) {
+    if (!take_group(fd, old)) {
         // The file would change its group: written in place instead.
         ::close(fd);
         ::unlink(fresh.c_str());
@@ -329,6 +343,7 @@ File* open_replacement(const std::string& target, const struct stat* old, bool t
     file->output = File::Output::replacement;
     file->target = target;
     file->fresh = fresh;
+    file->mode = permissions_for(old);
     return file;
 }
 
@@ -346,17 +361,21 @@ void put_back_original(const File* file)
             done += std::size_t(n);
     }
     [[maybe_unused]] const int ignored = ::ftruncate(file->fd, off_t(size));
+    set_permissions(file->fd, file->mode);
 }
 
 bool commit_in_place(File* file)
 {
     const off_t length = lseek(file->fd, 0, SEEK_CUR);
-    return length >= 0 && ::ftruncate(file->fd, length) == 0 &&
-           retrying(HostCall::sync, [&] { return ::fsync(file->fd); }) == 0;
+    if (length < 0 || ::ftruncate(file->fd, length) != 0)
+        return false;
+    set_permissions(file->fd, file->mode);
+    return retrying(HostCall::sync, [&] { return ::fsync(file->fd); }) == 0;
 }
 
 bool commit_replacement(File* file)
 {
+    set_permissions(file->fd, file->mode);
     if (retrying(HostCall::sync, [&] { return ::fsync(file->fd); }) != 0)
         return false;
     const int fd = file->fd;

@@ -153,4 +153,19 @@ TEST(CsvReader, ColumnsByName)
     EXPECT_FALSE(csv_is("TSQ", "TSQL"));
 }
 
+TEST(CsvReader, ACsvNameHasOneCharacterAtLeastBeforeItsEnding)
+{
+    struct Case {
+        const char* name;
+        bool csv;
+    };
+    const Case cases[] = {
+        {"a.csv", true},      {".csv", false},         {"A.CSV", true},      {"data/.Csv", false},
+        {"data\\.csv", false}, {"data.csv/.csv", false}, {"data/x.csv", true}, {"C:\\DATA\\X.CSV", true},
+        {"csv", false},       {"acsv", false},         {"a.csvx", false},    {"a.cs", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(is_csv_name(c.name), c.csv) << c.name;
+}
+
 }  // namespace

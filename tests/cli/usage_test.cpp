@@ -36,6 +36,8 @@ TEST_F(Cli, UsageErrorsEndWithStatusTwoAndSayWhatIsWrong)
         {{"chanprog-cli", "convert", "a.csv", "b.txt", "c"}, "convert takes two file names, not 'c'"},
         {{"chanprog-cli", "convert", "a.txt", "b.txt"}, "convert needs one CSV file, its name ending in .csv"},
         {{"chanprog-cli", "convert", "a.CSV", "b.csv"}, "convert needs one CSV file"},
+        {{"chanprog-cli", "convert", ".csv", "b.txt"}, "convert needs one CSV file"},
+        {{"chanprog-cli", "convert", "a.txt", "data/.CSV"}, "convert needs one CSV file"},
         {{"chanprog-cli", "diff", "--strict", "a.txt", "b.txt"}, "diff takes no option '--strict'"},
         {{"chanprog-cli", "write", "--strict", "t.txt"}, "write takes no option '--strict'"},
     };

@@ -75,6 +75,26 @@ TEST(SearchPanel, TheTextIsTakenUnlessTheKeyIsEsc)
     }
 }
 
+TEST(SearchPanel, EachOfTheViewersLinkCharactersIsRefusedAndOnlyThose)
+{
+    const std::string message = "Special characters %,^,! and @ are prohibited in search strings";
+    // The refused ones, then their neighbours in ASCII.
+    for (const char c : std::string("%^!@$&]_ \"?A")) {
+        const bool refused = std::strchr("%^!@", c) != nullptr;
+        help_test::HelpTest t;
+        // On a refusal a key closes the error panel and Esc the search panel.
+        t.script.keys = fake::Keys().type(std::string("x") + c).press({key_enter, key_space, key_esc}).codes;
+        char text[81] = "old";
+        EXPECT_EQ(hsearch_panel(text), refused ? key_esc : key_enter) << c;
+        EXPECT_STREQ(text, refused ? "old" : (std::string("x") + c).c_str()) << c;
+        bool shown = false;
+        for (const fake::Snapshot& shot : t.script.snapshots)
+            for (int y = 0; y < 25; ++y)
+                shown = shown || shot.row(y).find(message) != std::string::npos;
+        EXPECT_EQ(shown, refused) << c;
+    }
+}
+
 TEST(SearchPanel, TheLongestTextIsEightyCharacters)
 {
     help_test::HelpTest t;

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include "platform/dos/drive.h"
 #include "tests/support/in_folder.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/typing.h"
 #include "tests/tui/help_recorder.h"
@@ -601,15 +600,16 @@ TEST_F(FilePanel, ANameInAFolderThatIsGoneIsReportedAndThePromptOpensHere)
 
 TEST_F(FilePanel, AFolderThatCannotBeReadListsEmpty)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser reads every folder";
-    fs::create_directory(dir.path() + "/Locked");
-    fs::permissions(dir.path() + "/Locked", fs::perms::none);
-    fake::InFolder here(dir.path());
-    run(fake::Keys().press({key_alt_d, key_end, key_up, key_enter, key_esc}));
-    fs::permissions(dir.path() + "/Locked", fs::perms::owner_all);
-    EXPECT_EQ(last().row(first_row).substr(left_cell, 17), "No Files Found...");
-    EXPECT_EQ(dirs_shown(last()), (std::vector<std::string>{"C:"}));
+    fake::give_to_other_user(dir.path());
+    fake::as_ordinary_user([&] {
+        fs::create_directory(dir.path() + "/Locked");
+        fs::permissions(dir.path() + "/Locked", fs::perms::none);
+        fake::InFolder here(dir.path());
+        run(fake::Keys().press({key_alt_d, key_end, key_up, key_enter, key_esc}));
+        fs::permissions(dir.path() + "/Locked", fs::perms::owner_all);
+        EXPECT_EQ(last().row(first_row).substr(left_cell, 17), "No Files Found...");
+        EXPECT_EQ(dirs_shown(last()), (std::vector<std::string>{"C:"}));
+    });
 }
 
 // Random keys until the script runs out: every panel closes, the screen

@@ -221,6 +221,35 @@ TEST(Flist, TypeAheadIgnoresCaseAndPutsTheCursorAfterTheTypedLetters)
     EXPECT_EQ(s.snapshots[3].cursor_column, left_cell + 2);  // q matched nothing
 }
 
+// The typed text holds 12 characters: the twelfth and every one after it
+// take the last place.
+TEST(Flist, TypeAheadHoldsTwelveCharactersAndThenReplacesTheLast)
+{
+    fake::Keys keys;
+    keys.type("abcdefghijklz").press({key_tab});
+    fake::Script& s = tui_test::start();
+    s.keys = keys.codes;
+    Items items({"ABCDEFGHIJKA.TAB", "ABCDEFGHIJKL.TAB", "ABCDEFGHIJKZ.TAB", "ABCDEFGHIJKLZ.TAB"});
+    FlistScreen f(items, 4);
+    EXPECT_EQ(dialog_flist(f.flist), key_tab);
+    ASSERT_EQ(s.snapshots.size(), 14u);
+    struct Step {
+        std::size_t typed;
+        int column;
+        const char* name;
+    };
+    const Step steps[] = {{10, left_cell + 10, "ABCDEFGHIJKA.TAB"},
+                          {11, left_cell + 11, "ABCDEFGHIJKA.TAB"},
+                          {12, right_cell + 11, "ABCDEFGHIJKL.TAB"},  // the twelfth in the last place
+                          {13, left_cell + 11, "ABCDEFGHIJKZ.TAB"}};  // and the thirteenth in its stead
+    for (const Step& step : steps) {
+        const fake::Snapshot& shot = s.snapshots[step.typed];
+        EXPECT_EQ(shot.cursor_column, step.column) << step.typed;
+        EXPECT_EQ(shot.row(name_row).substr(name_col, 24), std::string("C:\\DATA\\") + step.name) << step.typed;
+    }
+    EXPECT_EQ(f.selected, 3);
+}
+
 TEST(Flist, AnEmptyListShowsNoFilesAndKeepsTheNameField)
 {
     fake::Script& s = tui_test::start({key_down, key_end, fake::key_of('a'), key_right, key_tab});

@@ -51,6 +51,28 @@ TEST(Init, DetectsTheColourAdapterAndKeepsTheArguments)
     EXPECT_NE(tcua_assertfail_heapspace, nullptr);
 }
 
+// Only mode 7 is the monochrome adapter's; the 40-column text modes and
+// every other mode are a colour adapter's.
+TEST(Init, DetectionTakesOnlyMode7ForMonochrome)
+{
+    struct Case {
+        std::uint8_t mode, columns;
+        int adapter;
+    };
+    const Case cases[] = {{0, 40, 0}, {1, 40, 0}, {2, 80, 0}, {3, 80, 0}, {6, 80, 0}, {7, 80, 1}, {8, 80, 0}};
+    for (const Case& c : cases) {
+        fake::boot();
+        pc::pokeb(pc::bda::segment, pc::bda::video_mode, c.mode);
+        pc::pokew(pc::bda::segment, pc::bda::video_columns, c.columns);
+        EXPECT_EQ(is_monochrome_adapter(), c.adapter) << int(c.mode);
+        init_tcua(2, 0);
+        EXPECT_EQ(video_adapter, c.adapter) << int(c.mode);
+        EXPECT_EQ(reinterpret_cast<std::uint8_t*>(screen), pc::far_ptr(c.adapter ? 0xB000 : 0xB800, 0))
+            << int(c.mode);
+        EXPECT_EQ(color_data.menu_text_color, c.adapter ? 0x07 : 0x70) << int(c.mode);
+    }
+}
+
 TEST(Init, AnExplicitAdapterIsNotDetected)
 {
     fake::boot();

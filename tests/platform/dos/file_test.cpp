@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/dos/critical.h"
 #include "platform/dos/file.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -63,9 +65,8 @@ std::string save_as(const std::string& dos_name, const std::string& text)
     return dos::fclose(out) == 0 ? "" : "not committed";
 }
 
-// Another user, who owns no file here: nobody.
-constexpr uid_t other_user = 65534;
-constexpr gid_t other_group = 65534;
+using fake::other_group;
+using fake::other_user;
 
 // The critical-error handler of these tests: answers from a list, in order.
 struct CriticalLog {
@@ -394,6 +395,74 @@ TEST(DosFileReplacement, AWritableFileInAFolderWeMayNotWriteIsSaved)
     EXPECT_EQ(result, "");
     EXPECT_EQ(dir.read("locked/T.TXT"), "new");
     EXPECT_EQ(identity_of(folder + "/T.TXT"), before);
+}
+
+// The superuser may make and rename files in any folder, so these run as
+// an ordinary user.
+TEST(DosFileReplacement, TheFolderDecidesBetweenReplacingAndWritingInPlace)
+{
+    struct Case {
+        mode_t folder;
+        const char* result;
+        bool same_file;
+    };
+    const Case cases[] = {
+        {0700, "", false},
+        {0300, "", false},  // not listed, but files may be made and renamed there
+        {0500, "", true},   // not writable: in place
+        {0600, "not opened", true},  // not searchable: nothing in it can be reached
+    };
+    fake::TempDir dir;
+    fake::give_to_other_user(dir.path());
+    fake::as_ordinary_user([&] {
+        for (const Case& c : cases) {
+            char name_text[8];
+            std::snprintf(name_text, sizeof name_text, "f%o", unsigned(c.folder));
+            const std::string name = name_text;
+            const std::string folder = dir.path() + "/" + name;
+            fs::create_directory(folder);
+            dir.write(name + "/T.TXT", "old");
+            const Identity before = identity_of(folder + "/T.TXT");
+            chmod(folder.c_str(), c.folder);
+            const std::string result = save_as(dir.dos(name + "/T.TXT"), "new");
+            chmod(folder.c_str(), 0700);
+            EXPECT_EQ(result, c.result) << name;
+            EXPECT_EQ(dir.read(name + "/T.TXT"), *c.result ? "old" : "new") << name;
+            EXPECT_EQ(identity_of(folder + "/T.TXT").inode == before.inode, c.same_file) << name;
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << name;
+        }
+    });
+}
+
+TEST(DosFileReplacement, SetuidSetgidAndStickyBitsSurviveASave)
+{
+    fake::TempDir dir;
+    fake::give_to_other_user(dir.path());
+    fake::as_ordinary_user([&] {
+        for (const mode_t mode : {04755, 02755, 02745, 01644, 07775}) {
+            for (const bool linked : {false, true}) {  // replaced, or written in place
+                char name_text[16];
+                std::snprintf(name_text, sizeof name_text, "%c%o.TXT", linked ? 'L' : 'R', unsigned(mode));
+                const std::string name = name_text;
+                const std::string path = dir.path() + "/" + name;
+                dir.write(name, "old contents");
+                ASSERT_EQ(chmod(path.c_str(), mode), 0) << name;
+                ASSERT_EQ(identity_of(path).mode & 07777, mode) << name;
+                if (linked) {
+                    ASSERT_EQ(link(path.c_str(), (path + ".2").c_str()), 0) << name;
+                }
+                EXPECT_EQ(save_as(dir.dos(name), "new"), "") << name;
+                EXPECT_EQ(dir.read(name), "new") << name;
+                EXPECT_EQ(identity_of(path).mode & 07777, mode) << name;
+                // A save that fails half-way puts back the bits with the contents.
+                dos::fail_host_call(dos::HostCall::write, 2, ENOSPC);
+                EXPECT_EQ(save_as(dir.dos(name), std::string(10000, 'x')), "not committed") << name;
+                dos::fail_host_call(dos::HostCall::write, 0, 0);
+                EXPECT_EQ(dir.read(name), "new") << name;
+                EXPECT_EQ(identity_of(path).mode & 07777, mode) << name;
+            }
+        }
+    });
 }
 
 TEST(DosFileReplacement, ALinkToNothingStaysALinkAndItsFileIsMade)

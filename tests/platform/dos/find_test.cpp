@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,6 +10,7 @@
 #include "platform/dos/file.h"
 #include "platform/dos/find.h"
 #include "tests/support/file_time.h"
+#include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -137,14 +137,15 @@ TEST_F(DosSearch, ALinkToNothingIsSkipped)
 
 TEST_F(DosSearch, AFolderThatCannotBeReadIsDenied)
 {
-    fs::create_directory(dir.path() + "/Locked");
-    chmod((dir.path() + "/Locked").c_str(), 0);
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser reads every folder";
-    int error = 0;
-    find_all(dir.dos("LOCKED\\*.*"), all, &error);
-    chmod((dir.path() + "/Locked").c_str(), 0755);
-    EXPECT_EQ(error, dos::error_access_denied);
+    fake::give_to_other_user(dir.path());
+    fake::as_ordinary_user([&] {
+        fs::create_directory(dir.path() + "/Locked");
+        chmod((dir.path() + "/Locked").c_str(), 0);
+        int error = 0;
+        find_all(dir.dos("LOCKED\\*.*"), all, &error);
+        chmod((dir.path() + "/Locked").c_str(), 0755);
+        EXPECT_EQ(error, dos::error_access_denied);
+    });
 }
 
 TEST(DosSearchRoot, ADriveRootHasNoDotEntries)
