@@ -1,4 +1,7 @@
+#include <cstdio>
+
 #include "app/clock.h"
+#include "app/command_line.h"
 #include "app/startup.h"
 #include "platform/dos/drive.h"
 #include "platform/dos/own_files.h"
@@ -8,6 +11,11 @@
 
 int main(int argc, char** argv)
 {
+    const CommandLine line = read_command_line(argc, argv);
+    if (line.request != CommandLine::Request::run) {  // answered before the terminal or pacetest is needed
+        print_request(line.request, stdout);
+        return 0;
+    }
     dos::install_drives();
     pc::boot_host();
     pc::install_printer_ports();

@@ -1,5 +1,6 @@
 // chanprog itself in a real terminal.
 #include "tests/e2e/fixture.h"
+#include "tests/e2e/spawn.h"
 
 namespace {
 
@@ -33,6 +34,27 @@ TEST_F(Chanprog, StartUpScreenThenAltXSaysGoodbye)
     const std::string pane = t.history();
     EXPECT_NE(pane.find("Thank-you for using Kavrel products!"), std::string::npos) << pane;
     EXPECT_EQ(pane.find("STATUS"), std::string::npos) << "the full screen is left\n" << pane;
+}
+
+// Answered on the standard output with no terminal at all (standard input
+// from /dev/null, no TERM), before pacetest would run.
+TEST(ChanprogOptions, HelpAndVersionNeedNoTerminal)
+{
+    const e2e::Ran help = e2e::spawn({CHANPROG_PATH, "--help"}, {"PATH=/usr/bin:/bin"});
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.err, "");
+    for (const char* text : {"Usage: chanprog [FILE]", "chanprog -- FILE", "Kavrel HX 460/570", "CHANPROG_LPT1..3",
+                             "CHANPROG_DRIVES", "--version", "man chanprog"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text << "\n" << help.out;
+    std::size_t widest = 0;
+    for (std::size_t at = 0, end; (end = help.out.find('\n', at)) != std::string::npos; at = end + 1)
+        widest = std::max(widest, end - at);
+    EXPECT_LE(widest, 79u) << help.out;
+
+    const e2e::Ran version = e2e::spawn({CHANPROG_PATH, "--version"}, {"PATH=/usr/bin:/bin"});
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, "chanprog " CHANPROG_VERSION "\n");
+    EXPECT_EQ(version.err, "");
 }
 
 }  // namespace
