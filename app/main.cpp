@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <string>
 
 #include "app/clock.h"
 #include "app/command_line.h"
@@ -17,6 +18,10 @@ int main(int argc, char** argv)
         return 0;
     }
     dos::install_drives();
+    if (const std::string fault = dos::own_folders_fault(); !fault.empty()) {
+        std::fprintf(stderr, "chanprog: %s\n", fault.c_str());
+        return 1;
+    }
     pc::boot_host();
     pc::install_printer_ports();
     run_calibration();

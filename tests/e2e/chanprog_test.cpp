@@ -1,4 +1,6 @@
 // chanprog itself in a real terminal.
+#include <filesystem>
+
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/spawn.h"
 
@@ -55,6 +57,26 @@ TEST(ChanprogOptions, HelpAndVersionNeedNoTerminal)
     EXPECT_EQ(version.status, 0) << version.err;
     EXPECT_EQ(version.out, "chanprog " CHANPROG_VERSION "\n");
     EXPECT_EQ(version.err, "");
+}
+
+// Installed, the user's ARV.CFG needs a home: one that is no absolute path
+// is named before anything else happens (no terminal needed to see it).
+TEST(ChanprogOptions, InstalledWithAHomeThatIsNotAbsoluteItSaysSoAndEnds)
+{
+    namespace fs = std::filesystem;
+    fake::TempDir prefix;
+    fs::create_directories(prefix.path() + "/bin");
+    fs::create_directories(prefix.path() + "/share/chanprog");
+    const std::string program = prefix.path() + "/bin/chanprog";
+    fs::copy_file(CHANPROG_PATH, program);
+    for (const char* home : {"home", ""}) {
+        const e2e::Ran r = e2e::spawn({program}, {"PATH=/usr/bin:/bin", std::string("HOME=") + home});
+        EXPECT_EQ(r.status, 1) << home;
+        EXPECT_EQ(r.err, "chanprog: HOME Is Not An Absolute Path\n") << home;
+    }
+    const e2e::Ran fine = e2e::spawn({program}, {"PATH=/usr/bin:/bin", "HOME=" + prefix.path()});
+    EXPECT_EQ(fine.status, 1);
+    EXPECT_EQ(fine.err.find("HOME"), std::string::npos) << fine.err;  // on to the terminal check
 }
 
 }  // namespace
