@@ -62,4 +62,8 @@ void run_chanprog(int argc, char** argv, const char* folder)
     my_setcursor(cursor_type);
     pc::clrscr();
     pc::console_write("Thank-you for using Kavrel products!\n");
+    // Said once the screen is the shell's again, so the panel kept its text.
+    if (given_a_csv_file)
+        std::fputs("chanprog: a CSV channel list becomes a table with: chanprog-cli convert LIST.csv TABLE.txt\n",
+                   stderr);
 }
