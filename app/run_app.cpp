@@ -1,16 +1,20 @@
 #include "app/run_app.h"
 
 #include <iterator>
+#include <string>
 
 #include "app/menu.h"
 #include "channel/blank.h"
 #include "channel/channel.h"
 #include "channel/editor.h"
 #include "files/file.h"
+#include "files/table_file.h"
 #include "help/viewer.h"
+#include "platform/dos/fnsplit.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
 #include "tui/list.h"
+#include "tui/text_case.h"
 
 int channel_start = 1;
 int channel_select = 1;
@@ -57,14 +61,19 @@ bool run_command(unsigned key)
 
 }  // namespace
 
+bool given_a_csv_file = false;
+
 void run_app(const char* file)
 {
     Dialog panel = create_dialog(1, 1, 12, 50, filename, main_keys, int(std::size(main_keys)));
     put_dialog(panel, 1, 1, column_header);
     List channel_handle = create_list(panel, 2, 1, list_rows, list_width, channel_list, channel_count,
                                       &channel_start, &channel_select, nullptr);
-    if (file)
+    if (file) {
         open_file(file);
+        const std::string ext = dos::fnsplit(file).ext;
+        given_a_csv_file = not_an_arv_file && ext.size() == 4 && begins_ignoring_case(ext.c_str(), ".csv");
+    }
 
     bool is_done = false;
     while (!is_done) {

@@ -11,3 +11,7 @@ extern int channel_select;
 // Returns when the user has left the main window with the table saved or its
 // loss confirmed. file: a channel table to open at once, or null.
 void run_app(const char* file);
+
+// Set by run_app when the file it was given was refused as no ARV type file
+// and is named as a CSV file, which chanprog-cli convert turns into a table.
+extern bool given_a_csv_file;

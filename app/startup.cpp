@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/command_line.h"
 #include "app/main_screen.h"
 #include "app/run_app.h"
 #include "app/settings.h"
@@ -53,7 +54,7 @@ void run_chanprog(int argc, char** argv, const char* folder)
     display_status_line();
     heading();
     status();
-    run_app(argc > 1 ? argv[1] : nullptr);
+    run_app(read_command_line(argc, argv).file);
 
     put_screen(save_screen, 0, 0, 25, 80);
     std::free(save_screen);
@@ -61,4 +62,8 @@ void run_chanprog(int argc, char** argv, const char* folder)
     my_setcursor(cursor_type);
     pc::clrscr();
     pc::console_write("Thank-you for using Kavrel products!\n");
+    // Said once the screen is the shell's again, so the panel kept its text.
+    if (given_a_csv_file)
+        std::fputs("chanprog: a CSV channel list becomes a table with: chanprog-cli convert LIST.csv TABLE.txt\n",
+                   stderr);
 }

@@ -14,6 +14,9 @@ extern std::int16_t new_write_protect;
 // Reads and checks lines 1 to 4. On failure the stream is closed and the
 // user told "File Is Not An ARV Type File".
 int parse_header(dos::File* fp);
+// Whether the last load, or the header parse_header read last, was refused
+// as no table's header (a read error or a missing file does not count).
+extern bool not_an_arv_file;
 
 // Loads the file name, as the user gave it, into the table, all or nothing:
 // on success name, upper-cased, and pattern become filename and filespec,

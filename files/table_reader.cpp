@@ -155,10 +155,13 @@ void copy_text(char* to, std::size_t size, const char* from)
 
 }  // namespace
 
+bool not_an_arv_file = false;
+
 int parse_header(dos::File* fp)
 {
     char lines[4][line_size];
     Read result = Read::line;
+    not_an_arv_file = false;
     for (int i = 0; i < 4 && result == Read::line; ++i)
         result = read_line(fp, lines[i]);
     if (result == Read::line) {
@@ -168,12 +171,14 @@ int parse_header(dos::File* fp)
             return 1;
     }
     dos::fclose(fp);
-    error_panel(result == Read::error ? read_error : "File Is Not An ARV Type File");
+    not_an_arv_file = result != Read::error;
+    error_panel(not_an_arv_file ? "File Is Not An ARV Type File" : read_error);
     return 0;
 }
 
 int load_table(const char* name, const char* pattern)
 {
+    not_an_arv_file = false;
     new_channel_list();
     // A name too long to keep as the title cannot be the current file.
     const bool fits = std::strlen(name) < sizeof filename;

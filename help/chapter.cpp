@@ -88,6 +88,11 @@ int get_help_info(const char* file, const char* chapter, const char* search, cha
     dos::File* in = dos::fopen(file, "rt");
     if (!in)
         return -1;
+    const long length = dos::filelength(in);
+    if (length < 0 || length > max_help_file_bytes) {
+        dos::fclose(in);
+        return -1;
+    }
     screen_element* saved = get_screen(0, 69, 1, 9);
     put_text(0, 69, " WORKING ", color_data.working_color, color_data.working_color);
 

@@ -6,7 +6,11 @@
 // The most lines a chapter may have; a longer one is refused, never cut.
 constexpr int max_chapter_lines = 32767;
 
-// -1 when file cannot be opened, 0 when chapter is not in it, 1 when found.
+// A chapter is looked for from the top of its file at every level opened;
+// a longer file is refused as one that cannot be opened.
+constexpr long max_help_file_bytes = 16L << 20;
+
+// -1 when file cannot be opened or is longer than max_help_file_bytes, 0 when chapter is not in it, 1 when found.
 // Then title (help_title_size bytes) holds the header's title, unchanged
 // when it has none, offset the file position of the first text line, lines
 // their number (max_chapter_lines + 1 for any longer chapter), and

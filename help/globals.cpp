@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "help/help_file.h"
 #include "help/help_text.h"
@@ -16,36 +15,49 @@ namespace {
 
 // One line, NAME,KIND,VALUE, as the newest definition. The node is in the
 // list before its texts are copied, so nothing is lost to the assertion.
-void add_definition(std::string& line)
+void add_definition(char* line)
 {
-    const std::size_t first = line.find(',');
-    const std::size_t second = first == std::string::npos ? first : line.find(',', first + 1);
-    if (second == std::string::npos)
+    char* const first = std::strchr(line, ',');
+    char* const second = first ? std::strchr(first + 1, ',') : nullptr;
+    if (!second)
         return;
     auto* node = static_cast<global_node*>(tcua_alloc(sizeof(global_node), help_banner, "MISCHELP", __LINE__));
-    *node = {nullptr, second > first + 1 ? line[first + 1] : '\0', nullptr, global_list};
+    *node = {nullptr, second > first + 1 ? first[1] : '\0', nullptr, global_list};
     global_list = node;
-    line[first] = '\0';
-    node->name = help_copy(line.c_str(), __LINE__);
-    node->value = help_copy(line.c_str() + second + 1, __LINE__);
+    *first = '\0';
+    node->name = help_copy(line, __LINE__);
+    node->value = help_copy(second + 1, __LINE__);
 }
 
 }  // namespace
 
-void load_help_global_file()
+bool load_help_global_file()
 {
     dos::File* in = dos::fopen(help_global_file, "rt");
     if (!in)
-        return;
-    std::vector<std::string> lines;
+        return true;
+    const long length = dos::filelength(in);
+    if (length < 0 || length > max_help_global_bytes) {
+        dos::fclose(in);
+        return false;
+    }
+    // The lines one after another, each ended by its NUL, so the file is
+    // closed before any definition is built: the file is read whole either
+    // way, and this holds it in about its own size.
+    std::string lines;
+    lines.reserve(std::size_t(length));
     char line[help_line_size];
     while (dos::fgets(line, help_line_size - 1, in)) {
         line[std::strcspn(line, "\n")] = '\0';
-        lines.emplace_back(line);
+        lines.append(line, std::strlen(line) + 1);
     }
     dos::fclose(in);
-    for (std::string& l : lines)
-        add_definition(l);
+    for (std::size_t at = 0; at < lines.size();) {
+        char* const line = &lines[at];
+        at += std::strlen(line) + 1;  // before the line is taken apart
+        add_definition(line);
+    }
+    return true;
 }
 
 char* get_global(const char* name)

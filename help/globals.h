@@ -12,12 +12,17 @@ struct global_node {
 
 // Read from the current folder.
 constexpr char help_global_file[] = "HELP.GLB";
+// It is read whole at every F1; a longer file is refused rather than let a
+// stray log or image of that name cost the memory and the wait.
+constexpr long max_help_global_bytes = 1L << 20;
 
 // Last line of the file first, so a name defined again wins; null when none.
 extern global_node* global_list;
 
 // A missing file leaves the list empty; lines without two commas are skipped.
-void load_help_global_file();
+// False, the list empty, when the file is there but longer than
+// max_help_global_bytes.
+bool load_help_global_file();
 // A copy of the value of name (release with std::free), or null.
 char* get_global(const char* name);
 void destory_global_chain(global_node* node);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "help/chapter.h"
 #include "help/globals.h"
@@ -10,6 +11,7 @@
 #include "help/link_target.h"
 #include "platform/bios/video.h"
 #include "platform/dos/letter_case.h"
+#include "platform/dos/path.h"
 #include "tui/dialog.h"
 #include "tui/draw.h"
 #include "tui/init.h"
@@ -118,7 +120,12 @@ void help_system(const char* link)
     link_node* const outer_end = end_link;
     global_list = nullptr;
     start_link = end_link = nullptr;
-    load_help_global_file();
+    if (!load_help_global_file()) {  // the help opens all the same, as without the file
+        std::string name = dos::truename(help_global_file);
+        char message[help_path_size + 2 * help_line_size];
+        chapter_fault(message, int(sizeof message), -1, dos::strupr(name.data()), "", "", 0, -1);
+        error_panel(message);
+    }
 
     const int cursor_y = my_wherey();
     const int cursor_x = my_wherex();

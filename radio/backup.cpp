@@ -59,7 +59,8 @@ std::string save_backup(const std::uint8_t* image, std::string& error)
 {
     const std::string folder = backup_folder();
     if (folder.empty()) {
-        error = "No Folder For Backups: Neither XDG_DATA_HOME Nor HOME Is Set";
+        const std::string home = pc::home_fault();
+        error = "No Folder For Backups: " + (home.empty() ? "Neither XDG_DATA_HOME Nor HOME Is Set" : home);
         return "";
     }
     if (!pc::make_user_folder(folder)) {

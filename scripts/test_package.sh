@@ -28,7 +28,7 @@ listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
 # The shared folder is there even without help files: it marks the installed layout.
 expected=(./usr/bin/chanprog ./usr/bin/pacetest ./usr/share/chanprog/ ./usr/share/doc/chanprog/copyright)
 for f in data/help/*; do [ -e "$f" ] && expected+=("./usr/share/chanprog/$(basename "$f")"); done
-for f in data/man/*.1; do expected+=("./usr/share/man/man1/$(basename "$f")"); done
+for f in data/man/*.1; do expected+=("./usr/share/man/man1/$(basename "$f").gz"); done
 for f in "${expected[@]}"; do
   grep -qxF "$f" <<<"$listing" || fail "the package lacks $f"
 done

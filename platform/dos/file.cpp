@@ -585,6 +585,14 @@ int fseek(File* file, long offset)
     return 0;
 }
 
+long filelength(File* file)
+{
+    if (file->in_memory)
+        return long(file->memory.size());
+    struct stat st;
+    return ::fstat(file->fd, &st) == 0 ? long(st.st_size) : -1;
+}
+
 int ferror(File* file)
 {
     return file->error;

@@ -58,6 +58,9 @@ long ftell(File* file);
 // Reading: goes on from offset, a position ftell gave; 0, or -1 when the
 // host cannot seek there. Clears the end-of-file state.
 int fseek(File* file, long offset);
+// The file's length on disk in bytes (a CR LF counts 2); -1 when the host
+// cannot tell.
+long filelength(File* file);
 // Non-zero once a read or a write has failed; it stays so.
 int ferror(File* file);
 

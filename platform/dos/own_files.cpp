@@ -43,6 +43,11 @@ const OwnFolders& own_folders()
     return folders;
 }
 
+std::string own_folders_fault(const OwnFolders& folders)
+{
+    return folders.shared != folders.programs && folders.user.empty() ? pc::home_fault() : "";
+}
+
 std::string program_directory()
 {
     return dos_name(own_folders().shared);

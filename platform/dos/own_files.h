@@ -22,6 +22,12 @@ OwnFolders own_folders(const std::string& programs);
 // The running program's, found once from the host's record of it.
 const OwnFolders& own_folders();
 
+// "HOME Is Not An Absolute Path" when the programs are installed and HOME,
+// set but not absolute, leaves the user no settings folder: ARV.CFG would
+// then be written into the shared folder, for every user. Empty otherwise,
+// also run from the build folder, which needs no HOME.
+std::string own_folders_fault(const OwnFolders& folders = own_folders());
+
 // The DOS name of the running program's shared folder, ending in '\'.
 std::string program_directory();
 

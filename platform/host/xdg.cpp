@@ -33,6 +33,12 @@ std::string user_folder(const char* variable, const char* fallback)
     return {};
 }
 
+std::string home_fault()
+{
+    const char* home = std::getenv("HOME");
+    return home && !absolute(home) ? "HOME Is Not An Absolute Path" : "";
+}
+
 bool make_user_folder(const std::string& folder)
 {
     for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))

@@ -9,6 +9,10 @@ namespace pc {
 // $HOME/fallback/chanprog. Empty when HOME is not an absolute path either.
 std::string user_folder(const char* variable, const char* fallback);
 
+// "HOME Is Not An Absolute Path" when HOME is set to anything else, which
+// user_folder cannot build on; empty when HOME is absolute or not set.
+std::string home_fault();
+
 // Makes folder and any missing parents, private to the user (0700), as the
 // base directories are to be made. True when folder is a folder afterwards.
 bool make_user_folder(const std::string& folder);

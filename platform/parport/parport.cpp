@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/bios/data.h"
+#include "platform/host/xdg.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/memory.h"
 #include "platform/parport/ppdev.h"
@@ -113,6 +114,10 @@ sim::Writer* install_printer_setting(int lpt, const char* setting)
         case PortSetting::Kind::sim: {
             sim::WriterOptions options;
             options.image_path = s.path.empty() ? sim::default_image_path() : s.path;
+            if (options.image_path.empty()) {
+                install_printer_port(lpt, 0, std::make_unique<BadSettingPort>(variable(lpt) + ": sim: " + home_fault()));
+                break;
+            }
             options.blank_channels = s.channels;
             options.check_timing = true;
             return static_cast<sim::Writer*>(install_printer_port(lpt, 0, std::make_unique<sim::Writer>(options)));

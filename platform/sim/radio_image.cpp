@@ -175,7 +175,7 @@ std::string default_image_path()
 {
     const std::string folder = user_folder("XDG_DATA_HOME", ".local/share");
     if (folder.empty())
-        return "radio-eeprom.bin";
+        return home_fault().empty() ? "radio-eeprom.bin" : "";
     make_user_folder(folder);  // a folder that cannot be made is reported when the image is made
     return folder + "/radio-eeprom.bin";
 }

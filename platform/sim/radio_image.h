@@ -34,7 +34,9 @@ std::string open_image(ImageFile& image, int channels, Image& memory);
 bool save_image(const ImageFile& image, std::uint16_t address, const std::uint8_t* bytes, std::size_t count);
 void close_image(ImageFile& image);
 
-// Where `sim:` without a path keeps its image: in the user's data folder.
+// Where `sim:` without a path keeps its image: in the user's data folder,
+// else (no HOME) in the current folder; empty when HOME is set but not an
+// absolute path (home_fault says so).
 std::string default_image_path();
 
 }  // namespace pc::sim

@@ -106,6 +106,32 @@ TEST_F(Cli, NoFolderForTheBackupMeansNoWrite)
     EXPECT_EQ(radio.image(), before);
 }
 
+TEST_F(Cli, ABackupWithoutAFolderNamesWhatHomeLacks)
+{
+    struct Case {
+        const char* home;  // null: unset
+        const char* reason;
+    };
+    const Case cases[] = {
+        {nullptr, "No Folder For Backups: Neither XDG_DATA_HOME Nor HOME Is Set"},
+        {"home", "No Folder For Backups: HOME Is Not An Absolute Path"},
+    };
+    fake::RadioWriter radio{1};
+    const std::vector<std::uint8_t> before = radio.image();
+    dir.write("t.txt", table_file(example_rows(3)));
+    ::unsetenv("XDG_DATA_HOME");
+    for (const Case& c : cases) {
+        if (c.home)
+            ::setenv("HOME", c.home, 1);
+        else
+            ::unsetenv("HOME");
+        const cli_test::Ran r = run({"write", path("t.txt")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(std::string("write: ") + c.reason), std::string::npos) << r.err;
+        EXPECT_EQ(radio.image(), before);
+    }
+}
+
 TEST_F(Cli, AStopSignalBeforeTheWriteWritesNothing)
 {
     fake::RadioWriter radio{1};

@@ -1,4 +1,6 @@
 // chanprog itself in a real terminal.
+#include <filesystem>
+
 #include "tests/e2e/fixture.h"
 #include "tests/e2e/spawn.h"
 #include "tests/support/hostile_text.h"
@@ -66,6 +68,47 @@ TEST_F(Chanprog, ATerminalSettingThatWouldDriveItIsEscaped)
         EXPECT_EQ(t.exit_status(), 1);
         EXPECT_EQ(dir_.read("err.log"), c.said);
     }
+}
+
+// Answered on the standard output with no terminal at all (standard input
+// from /dev/null, no TERM), before pacetest would run.
+TEST(ChanprogOptions, HelpAndVersionNeedNoTerminal)
+{
+    const e2e::Ran help = e2e::spawn({CHANPROG_PATH, "--help"}, {"PATH=/usr/bin:/bin"});
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.err, "");
+    for (const char* text : {"Usage: chanprog [FILE]", "chanprog -- FILE", "Kavrel HX 460/570", "CHANPROG_LPT1..3",
+                             "CHANPROG_DRIVES", "--version", "man chanprog"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text << "\n" << help.out;
+    std::size_t widest = 0;
+    for (std::size_t at = 0, end; (end = help.out.find('\n', at)) != std::string::npos; at = end + 1)
+        widest = std::max(widest, end - at);
+    EXPECT_LE(widest, 79u) << help.out;
+
+    const e2e::Ran version = e2e::spawn({CHANPROG_PATH, "--version"}, {"PATH=/usr/bin:/bin"});
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, "chanprog " CHANPROG_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+}
+
+// Installed, the user's ARV.CFG needs a home: one that is no absolute path
+// is named before anything else happens (no terminal needed to see it).
+TEST(ChanprogOptions, InstalledWithAHomeThatIsNotAbsoluteItSaysSoAndEnds)
+{
+    namespace fs = std::filesystem;
+    fake::TempDir prefix;
+    fs::create_directories(prefix.path() + "/bin");
+    fs::create_directories(prefix.path() + "/share/chanprog");
+    const std::string program = prefix.path() + "/bin/chanprog";
+    fs::copy_file(CHANPROG_PATH, program);
+    for (const char* home : {"home", ""}) {
+        const e2e::Ran r = e2e::spawn({program}, {"PATH=/usr/bin:/bin", std::string("HOME=") + home});
+        EXPECT_EQ(r.status, 1) << home;
+        EXPECT_EQ(r.err, "chanprog: HOME Is Not An Absolute Path\n") << home;
+    }
+    const e2e::Ran fine = e2e::spawn({program}, {"PATH=/usr/bin:/bin", "HOME=" + prefix.path()});
+    EXPECT_EQ(fine.status, 1);
+    EXPECT_EQ(fine.err.find("HOME"), std::string::npos) << fine.err;  // on to the terminal check
 }
 
 }  // namespace

@@ -133,6 +133,18 @@ TEST_F(ChanprogFiles, AMalformedDriveSettingIsRefusedBeforeTheScreenIsTaken)
         << t.history();
 }
 
+// "--" ends the options: a table may be named like one.
+TEST_F(ChanprogFiles, ATableNamedLikeAnOptionOpensAfterTwoDashes)
+{
+    dir_.write("--help", table);
+    e2e::Tmux& t = start({CHANPROG_PATH, "--", "--help"});
+    ASSERT_TRUE(t.wait_for("--HELP")) << t.history();
+    ASSERT_TRUE(t.wait_for(shown("145.0125  \xB3 -00.6000"))) << t.history();
+    t.bytes("\x1bx");
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+    EXPECT_EQ(t.exit_status(), 0);
+}
+
 const std::string row_012 = "  012   \xB3 146.5200  \xB3  00.0000 \xB3 None  \xB3 None ";
 const std::string header = "LCD Display: Frequency\r\nProtect: No\r\n\r\n"
                            "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/run_app.h"
 #include "app/startup.h"
 #include "files/file.h"
 #include "tests/files/file_fixture.h"
@@ -94,6 +95,49 @@ TEST_F(CommandLine, AMissingFileLeavesTheBlankTableUntitled)
     EXPECT_EQ(title(shot(1)), centred("UNTITLED"));
     EXPECT_EQ(shot(1).row(3).substr(3, 46), blank_row(0));
     EXPECT_EQ(shot(1).row(7).substr(56, 22), "LCD Display: Channel  ");
+}
+
+// The reader's panel keeps its text; the way on is said once the screen is
+// the shell's again.
+TEST_F(CommandLine, ACsvListIsRefusedAndChanprogCliConvertIsNamedAtExit)
+{
+    const std::string csv = "Location,Name,Frequency,Duplex,Offset\r\n0,Rep,145.500000,-,0.600000\r\n";
+    const std::string table = header_frequency_yes + row_012 + "\r\n";
+    struct Case {
+        const char* name;     // on the command line
+        const char* file;     // written, or null for none
+        std::string content;
+        const char* panel;    // or null
+        bool hint;
+    };
+    const Case cases[] = {
+        {"list.csv", "list.csv", csv, "File Is Not An ARV Type File", true},
+        {"LIST.CSV", "list.csv", csv, "File Is Not An ARV Type File", true},
+        {"list.txt", "list.txt", csv, "File Is Not An ARV Type File", false},
+        {"list.csvx", "list.csvx", csv, "File Is Not An ARV Type File", false},
+        {"none.csv", nullptr, "", "File Not Found or Cannot Open File", false},
+        {"table.csv", "table.csv", table, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir.path());
+        fs::create_directory(dir.path());
+        if (c.file)
+            dir.write(c.file, c.content);
+        given_a_csv_file = false;
+        ::testing::internal::CaptureStderr();
+        if (c.panel)
+            run({c.name}, {esc, alt_x});
+        else
+            run({c.name}, {alt_x});
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        if (c.panel) {
+            EXPECT_TRUE(shows(shot(0), c.panel)) << c.name;
+        }
+        EXPECT_EQ(err, c.hint ? "chanprog: a CSV channel list becomes a table with: chanprog-cli convert LIST.csv "
+                                "TABLE.txt\n"
+                              : "")
+            << c.name;
+    }
 }
 
 TEST_F(CommandLine, F2WritesTheCanonicalFileAfterTheOverwriteQuestion)

@@ -32,6 +32,18 @@ Info info(const std::string& file, const char* name, const char* search = "")
     return i;
 }
 
+TEST(GetHelpInfo, AFileLongerThanSixteenMebibytesCannotBeOpened)
+{
+    for (const long size : {max_help_file_bytes, max_help_file_bytes + 1}) {
+        HelpTest t;
+        // The chapter last, so it is found only when the whole file is read.
+        const std::string last = chapter("END End", {"x"});
+        const std::string file =
+            t.use("BIG.HLP", std::string(std::size_t(size) - last.size() - 2, ' ') + "\r\n" + last);
+        EXPECT_EQ(info(file, "END").found, size > max_help_file_bytes ? -1 : 1) << size;
+    }
+}
+
 TEST(GetHelpInfo, FindsTheChapterItsTitleAndItsLines)
 {
     HelpTest t;

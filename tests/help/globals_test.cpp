@@ -58,6 +58,20 @@ TEST(HelpGlobals, AMissingFileMeansNoDefinitions)
     EXPECT_EQ(value_of("ANY"), "(none)");
 }
 
+TEST(HelpGlobals, AFileLongerThanOneMebibyteIsRefused)
+{
+    for (const long size : {max_help_global_bytes, max_help_global_bytes + 1}) {
+        HelpTest t;
+        const std::string last = "LAST,T,kept\r\n";  // read only when the whole file is
+        t.dir.write("HELP.GLB", std::string(std::size_t(size) - last.size() - 2, 'x') + "\r\n" + last);
+        const bool refused = size > max_help_global_bytes;
+        EXPECT_EQ(load_help_global_file(), !refused) << size;
+        EXPECT_EQ(value_of("LAST"), refused ? "(none)" : "kept") << size;
+        EXPECT_EQ(global_list == nullptr, refused) << size;
+        unload_help_global_file();
+    }
+}
+
 TEST(HelpGlobals, NoMemoryForADefinitionEndsThroughTheAssertion)
 {
     for (int failing = 1; failing <= 3; ++failing) {  // the node, its name, its value

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "help/chapter.h"
+#include "help/globals.h"
 #include "help/help_file.h"
 #include "help/link_node.h"
 #include "help/link_target.h"
@@ -93,6 +94,34 @@ TEST(ShippedHelpFiles, EveryLinkLeadsToAChapter)
         for (const char* key_link : {"*", "INDEX"})
             EXPECT_TRUE(leads_somewhere(key_link, file, "*")) << name << " " << key_link;
     }
+}
+
+TEST(ShippedHelpFiles, TheTroubleshootingChapterShowsTheSampleDefinitionsWhole)
+{
+    help_test::HelpTest t;
+    std::ifstream sample(help_dir + "/HELP.GLB", std::ios::binary);
+    std::stringstream definitions;
+    definitions << sample.rdbuf();
+    t.dir.write("HELP.GLB", definitions.str());
+    ASSERT_TRUE(load_help_global_file());
+    const std::string file = dos_path("ZEDIVIRE.HLP");
+    char title[help_title_size] = "";
+    long offset = 0;
+    int lines = 0, search_line = -1;
+    ASSERT_EQ(get_help_info(file.c_str(), "TROUBLE", "", title, &offset, &lines, &search_line), 1);
+    std::string shown;
+    for (int top = 0; top < lines; top += 21) {
+        put_help(file.c_str(), offset, lines, top);
+        for (int row = 2; row <= 22; ++row)
+            shown += fake::row(row).substr(1, 78) + "\n";
+    }
+    int values = 0;
+    for (const global_node* g = global_list; g; g = g->next, ++values)
+        EXPECT_NE(shown.find(g->value), std::string::npos) << g->name << ":\n" << shown;
+    EXPECT_EQ(values, 2);
+    destroy_link_chain(start_link);
+    start_link = end_link = nullptr;
+    unload_help_global_file();
 }
 
 TEST(ShippedHelpFiles, TheIndexReachesEveryChapter)

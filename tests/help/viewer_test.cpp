@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -417,6 +420,50 @@ TEST(HelpViewer, DefinitionsOfTheCurrentFolderAreReadAtEveryOpening)
     v.dir.write("HELP.GLB", "DEALER,T,Jones\r\n");
     help_system("");
     EXPECT_EQ(v.text(1, 2), padded("Dealer: Jones."));
+}
+
+TEST(HelpViewer, AHelpGlbLongerThanOneMebibyteIsRefusedWithTheMessageAndHelpOpensWithoutIt)
+{
+    for (const long size : {max_help_global_bytes, max_help_global_bytes + 1}) {
+        const bool refused = size > max_help_global_bytes;
+        Viewer v(refused ? keys({key_enter, key_esc}) : keys({key_esc}));
+        v.use("MAIN.HLP", chapter("* Front", {"Dealer: ^G\"DEALER\"."}));
+        const std::string last = "DEALER,T,Smith\r\n";
+        v.dir.write("HELP.GLB", std::string(std::size_t(size) - last.size() - 2, 'x') + "\r\n" + last);
+        v.run();
+        const std::string message = "cannot open help file \"" + fake::upper(v.dir.dos("HELP.GLB")) + "\"";
+        ASSERT_EQ(v.script.snapshots.size(), refused ? 2u : 1u) << size;
+        if (refused) {
+            EXPECT_TRUE(v.shows_error(0, message.substr(0, 68))) << v.at(0).row(10);
+        }
+        EXPECT_EQ(v.text(refused ? 1 : 0, 2), padded(refused ? "Dealer: ." : "Dealer: Smith.")) << size;
+        v.expect_closed();
+    }
+}
+
+TEST(HelpViewer, AFiftyMegabyteHelpGlbCostsNoMemory)
+{
+    Viewer v(keys({key_enter, key_esc}));
+    v.use("MAIN.HLP", chapter("* Front", {"Dealer: ^G\"DEALER\"."}));
+    {
+        // Written in pieces, so that the test itself stays small.
+        std::ofstream glb(v.dir.path() + "/HELP.GLB", std::ios::binary);
+        const std::string lines = [] {
+            std::string piece;
+            while (piece.size() < 65536)
+                piece += "DEALER,T,Smith\r\n";
+            return piece;
+        }();
+        for (std::size_t written = 0; written < 50'000'000; written += lines.size())
+            glb << lines;
+    }
+    v.run();
+    EXPECT_TRUE(v.shows_error(0, "cannot open help file \""));
+    EXPECT_EQ(v.text(1, 2), padded("Dealer: ."));
+    v.expect_closed();
+    rusage usage{};
+    ASSERT_EQ(getrusage(RUSAGE_SELF, &usage), 0);
+    EXPECT_LT(usage.ru_maxrss, 100L * 1024) << "peak resident KiB";
 }
 
 TEST(HelpViewer, InsideADialogTheCursorComesBackInTheEditShape)

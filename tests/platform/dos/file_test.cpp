@@ -184,7 +184,7 @@ TEST(DosFile, FakeFilesAreReadInsteadOfTheHostsAndOthersAreNotFound)
     dos::fclose(in);
 }
 
-TEST(DosFile, TellCountsDiskBytesAndSeekGoesBackThere)
+TEST(DosFile, TellAndLengthCountDiskBytesAndSeekGoesBackThere)
 {
     fake::TempDir dir;
     // The second line starts past the 4096-byte host read, after CR LF pairs.
@@ -195,6 +195,7 @@ TEST(DosFile, TellCountsDiskBytesAndSeekGoesBackThere)
         dos::File* in = in_memory ? dos::fmemopen(content.data(), content.size(), "rt")
                                   : dos::fopen(dir.dos("T.TXT").c_str(), "rt");
         EXPECT_EQ(dos::ftell(in), 0);
+        EXPECT_EQ(dos::filelength(in), long(content.size())) << in_memory;  // CR LF counted 2
         char line[8192];
         ASSERT_TRUE(dos::fgets(line, sizeof line, in));
         const long second = dos::ftell(in);

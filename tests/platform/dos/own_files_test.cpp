@@ -76,6 +76,41 @@ TEST_F(OwnFiles, InstalledWithoutAHomeKeepsSettingsShared)
     EXPECT_EQ(dos::settings_file(own, dos::Access::write, f), own);
 }
 
+// Only an installed program without a settings folder of its own needs HOME.
+TEST_F(OwnFiles, InstalledWithAHomeThatIsNotAbsoluteSaysSo)
+{
+    struct Case {
+        bool installed;
+        const char* config;  // XDG_CONFIG_HOME, null: unset
+        const char* home;    // HOME, null: unset
+        const char* fault;
+    };
+    const std::string config = folder("config");
+    const Case cases[] = {
+        {true, nullptr, "home", "HOME Is Not An Absolute Path"},
+        {true, nullptr, "", "HOME Is Not An Absolute Path"},
+        {true, "relative", "./home", "HOME Is Not An Absolute Path"},
+        {true, config.c_str(), "home", ""},
+        {true, nullptr, "/home/user", ""},
+        {true, nullptr, nullptr, ""},  // kept shared, as ever
+        {false, nullptr, "home", ""},
+    };
+    for (const Case& c : cases) {
+        if (c.installed)
+            install_shared();
+        else
+            fs::remove_all(root / "share");
+        for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", c.config}, std::pair{"HOME", c.home}})
+            if (value)
+                ::setenv(name, value, 1);
+            else
+                ::unsetenv(name);
+        const std::string shown = std::string(c.installed ? "installed" : "build") + ", HOME " +
+                                  (c.home ? c.home : "(unset)");
+        EXPECT_EQ(dos::own_folders_fault(dos::own_folders(folder("bin"))), c.fault) << shown;
+    }
+}
+
 TEST_F(OwnFiles, UsersFileIsReadWhenThereAndAlwaysWritten)
 {
     install_shared();

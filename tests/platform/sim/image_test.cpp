@@ -10,6 +10,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 using pc::sim::Image;
 using pc::sim::ImageFile;
 
@@ -151,6 +153,24 @@ TEST(SimImage, DefaultImageLivesInTheUsersDataFolder)
     ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
     ::setenv("HOME", dir.path().c_str(), 1);
     EXPECT_EQ(pc::sim::default_image_path(), dir.path() + "/.local/share/chanprog/radio-eeprom.bin");
+}
+
+// Without HOME at all the image stays in the current folder, as before.
+TEST(SimImage, AHomeThatIsNotAnAbsolutePathIsNamedAndNothingIsMade)
+{
+    fake::boot();
+    fake::TempDir dir;
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir.path());
+    ::unsetenv("XDG_DATA_HOME");
+    ::unsetenv("HOME");
+    EXPECT_EQ(pc::sim::default_image_path(), "radio-eeprom.bin");
+    ::setenv("HOME", "home", 1);
+    EXPECT_EQ(pc::sim::default_image_path(), "");
+    pc::install_printer_ports(1, "sim:");
+    EXPECT_EQ(pc::claim_printer_port(1), "CHANPROG_LPT1: sim: HOME Is Not An Absolute Path");
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+    fs::current_path(previous);
 }
 
 TEST(SimImage, WriterClaimShowsTheImageProblem)
