@@ -1,5 +1,7 @@
 #include "radio/backup.h"
 
+#include <cerrno>
+
 #include "platform/dos/file.h"
 #include "platform/dos/path.h"
 #include "platform/host/local_time.h"
@@ -10,14 +12,17 @@
 namespace {
 
 constexpr int run = 16;
+// More backups than anyone keeps in one second: beyond it something other
+// than a taken name makes every name fail.
+constexpr int most_names = 1000;
 
-// name.bin, or name-2.bin and on when that is taken.
-std::string free_name(const std::string& folder, const std::string& name)
+ImageWrite write_image(const char* name, const std::uint8_t* image, const char* mode)
 {
-    std::string path = folder + "/" + name + ".bin";
-    for (int n = 2; dos::access(dos::dos_name(path).c_str(), 0) == 0; ++n)
-        path = folder + "/" + name + "-" + std::to_string(n) + ".bin";
-    return path;
+    dos::File* file = dos::fopen_replacement(name, mode);
+    if (!file)
+        return ImageWrite::not_opened;
+    const bool written = dos::fwrite(image, 1, eeprom_bytes, file) == std::size_t(eeprom_bytes);
+    return dos::fclose(file) == 0 && written ? ImageWrite::written : ImageWrite::not_written;
 }
 
 }  // namespace
@@ -32,11 +37,7 @@ int read_eeprom(std::uint8_t* image)
 
 ImageWrite write_image_file(const char* name, const std::uint8_t* image)
 {
-    dos::File* file = dos::fopen_replacement(name, "wb");
-    if (!file)
-        return ImageWrite::not_opened;
-    const bool written = dos::fwrite(image, 1, eeprom_bytes, file) == std::size_t(eeprom_bytes);
-    return dos::fclose(file) == 0 && written ? ImageWrite::written : ImageWrite::not_written;
+    return write_image(name, image, "wb");
 }
 
 int read_image_file(const char* name, std::uint8_t* image, int room)
@@ -55,6 +56,21 @@ std::string backup_folder()
     return folder.empty() ? folder : folder + "/backups";
 }
 
+std::string keep_new_image(const std::string& folder, const std::string& stamp, const std::uint8_t* image,
+                           std::string& error)
+{
+    std::string path;
+    for (int n = 1; n <= most_names; ++n) {
+        path = folder + "/" + stamp + (n == 1 ? "" : "-" + std::to_string(n)) + ".bin";
+        if (write_image(dos::dos_name(path).c_str(), image, "wbx") == ImageWrite::written)
+            return path;
+        if (errno != EEXIST)
+            break;
+    }
+    error = pc::path_message("Cannot Write The Backup ", path);
+    return "";
+}
+
 std::string save_backup(const std::uint8_t* image, std::string& error)
 {
     const std::string folder = backup_folder();
@@ -67,10 +83,5 @@ std::string save_backup(const std::uint8_t* image, std::string& error)
         error = pc::path_message("Cannot Make The Backup Folder ", folder);
         return "";
     }
-    const std::string path = free_name(folder, pc::local_time_stamp());
-    if (write_image_file(dos::dos_name(path).c_str(), image) != ImageWrite::written) {
-        error = pc::path_message("Cannot Write The Backup ", path);
-        return "";
-    }
-    return path;
+    return keep_new_image(folder, pc::local_time_stamp(), image, error);
 }

@@ -21,7 +21,13 @@ int read_image_file(const char* name, std::uint8_t* image, int room);
 // empty when neither can be named.
 std::string backup_folder();
 
-// Keeps image in the backup folder, made when missing, as
-// YYYYMMDD-HHMMSS.bin after the local time (-2, -3 ... when taken), complete
-// or not at all. Its path, or empty with the reason in error.
+// Keeps image in folder as stamp.bin, or the first of stamp-2.bin,
+// stamp-3.bin ... that no file has, complete or not at all. A name is only
+// made, never replaced, so backups kept at once by two programs never share
+// one. Its path, or empty with the reason in error.
+std::string keep_new_image(const std::string& folder, const std::string& stamp, const std::uint8_t* image,
+                           std::string& error);
+
+// Keeps image in the backup folder, made when missing, by keep_new_image
+// as YYYYMMDD-HHMMSS.bin after the local time.
 std::string save_backup(const std::uint8_t* image, std::string& error);

@@ -37,6 +37,7 @@ struct File {
     enum class Output { plain, replacement, in_place } output = Output::plain;
     std::string target;    // replacement: host path it goes to on closing
     std::string fresh;     // replacement: its own host path until then
+    bool only_new = false;  // replacement: target is made, never replaced
     std::string original;  // in place: the old contents
     mode_t mode = 0;       // replacement and in place: the permissions it has once closed
 };
@@ -51,7 +52,7 @@ struct Fault {
     int countdown = 0;
     int host_errno = 0;
 };
-Fault faults[5];
+Fault faults[6];
 
 const FakeFiles* fake_files_in_use = nullptr;
 
@@ -373,6 +374,45 @@ bool commit_in_place(File* file)
     return retrying(HostCall::sync, [&] { return ::fsync(file->fd); }) == 0;
 }
 
+// Whether a host call failed because the file system does not do it.
+bool unsupported(int host_errno)
+{
+    return host_errno == EINVAL || host_errno == ENOSYS || host_errno == EOPNOTSUPP || host_errno == EPERM;
+}
+
+// Gives fresh the name target only while no file has it: a rename that
+// does not replace; where the file system has none (NFS, some FUSE), a
+// link; where it has no links either, the name taken by an exclusive
+// create and renamed over, so that a crash between the two leaves an
+// empty file there. -1 with EEXIST when target exists.
+int rename_to_new(const std::string& fresh, const std::string& target)
+{
+    if (retrying(HostCall::rename, [&] {
+            return ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+        }) == 0)
+        return 0;
+    if (!unsupported(errno))
+        return -1;
+    if (retrying(HostCall::link, [&] { return ::link(fresh.c_str(), target.c_str()); }) == 0) {
+        ::unlink(fresh.c_str());
+        return 0;
+    }
+    if (!unsupported(errno))
+        return -1;
+    const int taken = retrying(HostCall::open, [&] {
+        return ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    });
+    if (taken < 0)
+        return -1;
+    ::close(taken);
+    if (retrying(HostCall::rename, [&] { return ::rename(fresh.c_str(), target.c_str()); }) == 0)
+        return 0;
+    const int host_errno = errno;
+    ::unlink(target.c_str());
+    errno = host_errno;
+    return -1;
+}
+
 bool commit_replacement(File* file)
 {
     set_permissions(file->fd, file->mode);
@@ -382,7 +422,9 @@ bool commit_replacement(File* file)
     file->fd = -1;
     if (::close(fd) != 0)
         return false;
-    if (retrying(HostCall::rename, [&] { return ::rename(file->fresh.c_str(), file->target.c_str()); }) != 0)
+    if (file->only_new ? rename_to_new(file->fresh, file->target) != 0
+                       : retrying(HostCall::rename,
+                                  [&] { return ::rename(file->fresh.c_str(), file->target.c_str()); }) != 0)
         return false;
     // The new name itself must reach the disk too.
     const int dir = ::open(folder_of(file->target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -432,13 +474,21 @@ File* fopen_replacement(const char* name, const char* mode)
         errno = ENOENT;  // no such drive
         return nullptr;
     }
+    struct stat old;
+    const bool only_new = std::strchr(mode, 'x') != nullptr;
+    if (only_new && lstat(path.c_str(), &old) == 0) {
+        errno = EEXIST;
+        return nullptr;
+    }
     if (refuses_writing(path) || !is_regular_or_new(path))
         return nullptr;
-    struct stat old;
-    bool exists;
+    bool exists = false;
     const bool text = is_text_mode(mode);
-    File* file = replacement_keeps_identity(path, old, exists) ? open_replacement(path, exists ? &old : nullptr, text)
-                                                               : open_in_place(path, text);
+    File* file = only_new || replacement_keeps_identity(path, old, exists)
+                     ? open_replacement(path, !only_new && exists ? &old : nullptr, text)
+                     : open_in_place(path, text);
+    if (file)
+        file->only_new = only_new;
     unfinished = file;
     return file;
 }

@@ -31,6 +31,9 @@ File* fdopen(int fd, const char* mode);
 // file to others (a link, a file with other names or of another owner or
 // group, a folder we may not write), the file itself is written over, and
 // its old contents are put back when a write or the close fails.
+// With "x" in mode name is only ever made, never replaced: the open fails
+// with EEXIST when name exists, and so does the close, leaving nothing
+// behind, when name has appeared meanwhile.
 File* fopen_replacement(const char* name, const char* mode);
 
 // For a fatal signal: removes the fresh file of an unfinished replacement,
@@ -80,7 +83,7 @@ int get_file_attributes(const char* name, unsigned* attributes);
 
 // Test hook: the n-th next host call of the kind (1: the very next) fails
 // with host_errno, once; n = 0 disarms.
-enum class HostCall { open, read, write, sync, rename };
+enum class HostCall { open, read, write, sync, rename, link };
 void fail_host_call(HostCall call, int n, int host_errno);
 
 // Test hook: fopen for reading opens these, by host path, as fmemopen

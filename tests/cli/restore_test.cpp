@@ -80,4 +80,47 @@ TEST_F(Cli, ABackupOfARadioThatDoesNotAnswerIsNotWritten)
     EXPECT_EQ(folder.status, 1);
 }
 
+TEST_F(Cli, AReadOfTheBackupThatFailsIsTriedOnceMore)
+{
+    // Run 40 of the 128 sequential reads: three bytes received before the
+    // data of each, the read device byte last; the retry's comes three
+    // bytes later.
+    struct Case {
+        const char* command;
+        std::vector<std::uint64_t> refused;
+        int status;
+    };
+    const Case cases[] = {
+        {"backup", {3 * 40 + 3}, 0},
+        {"backup", {3 * 40 + 3, 3 * 40 + 6}, 1},
+        {"write", {3 * 40 + 3}, 0},
+        {"write", {3 * 40 + 3, 3 * 40 + 6}, 1},
+    };
+    dir.write("t.txt", cli_test::table_file(cli_test::example_rows(3)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + (c.refused.size() == 1 ? ", one failure" : ", two in a row"));
+        std::filesystem::remove_all(backups);
+        std::filesystem::remove(path("b.bin"));
+        fake::RadioWriter radio{1, 50};
+        radio.poke(0x7F0, {0x12, 0x34});
+        const std::vector<std::uint8_t> before = radio.image();
+        for (const std::uint64_t n : c.refused)
+            radio.refuse_received(n);
+        const bool backup = std::string(c.command) == "backup";
+        const cli_test::Ran r = backup ? run({"backup", "-o", path("b.bin")}) : run({"write", path("t.txt")});
+        EXPECT_EQ(r.status, c.status) << r.err;
+        const std::vector<std::string> kept = backup_files();
+        if (c.status == 0) {
+            ASSERT_EQ(backup ? 0u : 1u, kept.size());
+            EXPECT_EQ(file_bytes(backup ? path("b.bin") : kept[0]), before);
+        } else {
+            EXPECT_NE(r.err.find(std::string(c.command) + ": The Unit is Not Responding\n"), std::string::npos)
+                << r.err;
+            EXPECT_TRUE(kept.empty());
+            EXPECT_FALSE(std::filesystem::exists(path("b.bin")));
+            EXPECT_EQ(radio.image(), before);
+        }
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -31,7 +32,7 @@ Example worked_example(int which, int number)
                                                          {0x84, 0x46, 0x00, 0x00, 0x00, 0x00, 0x00, 0x4A},
                                                          {0xA1, 0x47, 0x34, 0x00, 0x60, 0x00, 0x0E, 0x34},
                                                          {0xC4, 0x33, 0x00, 0x00, 0x61, 0x91, 0x01, 0x4A}};
-    char head[16];
+    char head[24];
     std::snprintf(head, sizeof head, "  %03d   \xB3", number);
     return {head + std::string(rest[which]), blocks[which]};
 }
@@ -43,16 +44,19 @@ int calc_addr(int number)
     return (number < 100 ? 0 : 1024) + n / 26 * 256 + n % 26 * 8 + 48;
 }
 
+// A channel table file of channels 0 to count - 1, the worked examples in turn.
+std::string table_of(int count)
+{
+    std::string table = "LCD Display: Channel\r\nProtect: No\r\n\r\n"
+                        "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";
+    for (int i = 0; i < count; ++i)
+        table += worked_example(i % 4, i).row + "\r\n";
+    return table;
+}
+
 class ChanprogCli : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string table = "LCD Display: Channel\r\nProtect: No\r\n\r\n"
-                            "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";
-        for (int i = 0; i < 200; ++i)
-            table += worked_example(i % 4, i).row + "\r\n";
-        dir.write("full.txt", table);
-    }
+    void SetUp() override { dir.write("full.txt", table_of(200)); }
     std::vector<std::string> env() const
     {
         return {"PATH=/usr/bin:/bin", "XDG_DATA_HOME=" + dir.path() + "/data", "XDG_CACHE_HOME=" + dir.path() + "/cache",
@@ -211,11 +215,7 @@ TEST_F(ChanprogCli, AFastWriteAtAStandardModePaceKeepsEveryBusLimit)
     // 40000 passes of the pause's loop take 10 us or more on any machine
     // this runs on; a calibration on a machine busy with other tests may
     // come out short.
-    std::string table = "LCD Display: Channel\r\nProtect: No\r\n\r\n"
-                        "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";
-    for (int i = 0; i < 10; ++i)
-        table += worked_example(i % 4, i).row + "\r\n";
-    dir.write("ten.txt", table);
+    dir.write("ten.txt", table_of(10));
     e2e::Running cli({CHANPROG_CLI_PATH, "--port", "sim:radio.bin,channels=10", "--delay", "40000", "write", "--fast",
                       "--no-backup", "ten.txt"},
                      env(), dir.path());
@@ -291,6 +291,54 @@ TEST_F(ChanprogCli, NamesAndFieldsThatWouldDriveTheTerminalAreEscaped)
     EXPECT_EQ(fake::first_raw_byte(diff.out()), -1) << diff.out();
     // The file itself keeps its name.
     EXPECT_TRUE(std::filesystem::exists(dir.path() + "/" + hostile + ".txt"));
+}
+
+TEST_F(ChanprogCli, TwoWritesOnTwoPortsInTheSameSecondKeepTwoWholeBackups)
+{
+    // Each try starts both writes at once; a try whose backups straddle a
+    // second says nothing about names shared, and is made again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        fake::TempDir run;
+        run.write("t.txt", table_of(8));
+        // Two radios told apart by their capacity code.
+        const std::vector<std::string> env = {"PATH=/usr/bin:/bin", "XDG_DATA_HOME=" + run.path() + "/data",
+                                              "CHANPROG_LPT1=sim:ten.bin,channels=10",
+                                              "CHANPROG_LPT2=sim:fifty.bin,channels=50"};
+        e2e::Running one({CHANPROG_CLI_PATH, "--port", "LPT1", "--delay", "0", "write", "--fast", "t.txt"}, env,
+                         run.path());
+        e2e::Running two({CHANPROG_CLI_PATH, "--port", "LPT2", "--delay", "0", "write", "--fast", "t.txt"}, env,
+                         run.path());
+        ASSERT_EQ(one.wait(60), 0) << one.err();
+        ASSERT_EQ(two.wait(60), 0) << two.err();
+        const auto printed = [](const std::string& err) {
+            const std::string lead = "chanprog-cli: backup of the radio as it was: ";
+            const std::size_t at = err.find(lead);
+            return at == std::string::npos ? std::string()
+                                           : err.substr(at + lead.size(), err.find('\n', at) - at - lead.size());
+        };
+        const std::string first = printed(one.err()), second = printed(two.err());
+        ASSERT_FALSE(first.empty()) << one.err();
+        ASSERT_FALSE(second.empty()) << two.err();
+        const std::string folder = run.path() + "/data/chanprog/backups/";
+        const auto stamp = [&](const std::string& path) { return path.substr(folder.size(), 15); };
+        if (stamp(first) != stamp(second))
+            continue;
+        EXPECT_NE(first, second);
+        std::vector<std::string> kept;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            kept.push_back(e.path().filename().string());
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, (std::vector<std::string>{stamp(first) + "-2.bin", stamp(first) + ".bin"}));
+        const auto file = [&](const std::string& path) {
+            const std::string text = run.read(path.substr(run.path().size() + 1));
+            return std::vector<std::uint8_t>(text.begin(), text.end());
+        };
+        const pc::sim::Image ten = pc::sim::blank_radio(10), fifty = pc::sim::blank_radio(50);
+        EXPECT_EQ(file(first), std::vector<std::uint8_t>(ten.begin(), ten.end())) << first;
+        EXPECT_EQ(file(second), std::vector<std::uint8_t>(fifty.begin(), fifty.end())) << second;
+        return;
+    }
+    FAIL() << "no two backups in the same second in five tries";
 }
 
 TEST_F(ChanprogCli, HelpAndUsageErrorsNeedNoPort)

@@ -544,6 +544,57 @@ TEST(DosFileReplacement, AFailedWriteOrCommitKeepsTheOldFile)
     }
 }
 
+TEST(DosFileReplacement, AnOnlyNewFileIsNeverPutOverOneThatAppeared)
+{
+    struct Route {
+        const char* what;
+        int rename_errno, link_errno;  // 0: the host call as it is
+    };
+    const Route routes[] = {
+        {"a rename that does not replace", 0, 0},
+        {"a link, where there is no such rename", EINVAL, 0},
+        {"an exclusive create, where there is no link either", EINVAL, EPERM},
+    };
+    for (const Route& r : routes)
+        for (const bool appeared : {false, true}) {
+            SCOPED_TRACE(std::string(r.what) + (appeared ? ", the name taken meanwhile" : ", the name free"));
+            fake::TempDir dir;
+            dos::File* out = dos::fopen_replacement(dir.dos("NEW.BIN").c_str(), "wbx");
+            ASSERT_NE(out, nullptr);
+            dos::fputs("new", out);
+            if (appeared)
+                dir.write("NEW.BIN", "theirs");
+            if (r.rename_errno)
+                dos::fail_host_call(dos::HostCall::rename, 1, r.rename_errno);
+            if (r.link_errno)
+                dos::fail_host_call(dos::HostCall::link, 1, r.link_errno);
+            errno = 0;
+            EXPECT_EQ(dos::fclose(out), appeared ? EOF : 0);
+            if (appeared) {
+                EXPECT_EQ(errno, EEXIST);
+            }
+            dos::fail_host_call(dos::HostCall::rename, 0, 0);
+            dos::fail_host_call(dos::HostCall::link, 0, 0);
+            EXPECT_EQ(dir.read("NEW.BIN"), appeared ? "theirs" : "new");
+            EXPECT_EQ(folder_entries(dir), std::vector<std::string>{"NEW.BIN"});
+        }
+}
+
+TEST(DosFileReplacement, AnOnlyNewFileDoesNotOpenWhereAnyNameIs)
+{
+    fake::TempDir dir;
+    dir.write("RO.BIN", "old");
+    ASSERT_EQ(chmod((dir.path() + "/RO.BIN").c_str(), 0444), 0);
+    ASSERT_EQ(symlink((dir.path() + "/NOWHERE").c_str(), (dir.path() + "/LINK.BIN").c_str()), 0);
+    for (const char* name : {"RO.BIN", "LINK.BIN"}) {
+        errno = 0;
+        EXPECT_EQ(dos::fopen_replacement(dir.dos(name).c_str(), "wbx"), nullptr) << name;
+        EXPECT_EQ(errno, EEXIST) << name;
+    }
+    EXPECT_EQ(dir.read("RO.BIN"), "old");
+    EXPECT_EQ(folder_entries(dir).size(), 2u);
+}
+
 TEST(DosFileReplacement, AWriteErrorIsReportedAtOnceAndStays)
 {
     fake::TempDir dir;
