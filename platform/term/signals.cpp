@@ -173,21 +173,26 @@ Deferred take_deferred()
     return d;
 }
 
-void hold_endings(bool hold)
+void hold_endings()
 {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGHUP);
     sigaddset(&set, SIGTERM);
-    sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+    sigprocmask(SIG_BLOCK, &set, nullptr);
 }
 
 void end_by_signal(int sig)
 {
     disarm_restore();
     std::signal(sig, SIG_DFL);
-    hold_endings(false);
+    // Only sig is let through: the other ending signal, held since it came
+    // while the work was kept, must not end the process in its place.
     raise(sig);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
     std::_Exit(128 + sig);
 }
 

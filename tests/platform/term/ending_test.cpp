@@ -1,0 +1,125 @@
+// A program that has the screen, made to end by a signal while a save is
+// open or while it is ending already: what is left on the disk.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/dos/file.h"
+#include "platform/host/clock.h"
+#include "platform/pc/machine.h"
+#include "platform/term/console.h"
+#include "tests/platform/term/pty_child.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void boot_on(int slave)
+{
+    setenv("TERM", "xterm-256color", 1);
+    pc::boot(std::make_unique<pc::TerminalConsole>(slave, slave), std::make_unique<pc::HostClock>(),
+             pc::Adapter::colour);
+    pc::machine().console->present();
+}
+
+// The key wait where a deferred end is acted on, as in the critical-error
+// panel that a failing save shows.
+void wait_for_a_key()
+{
+    std::deque<std::uint16_t> keys;
+    pc::machine().console->fetch_keys(keys, true);
+}
+
+std::vector<std::string> folder_entries(const fake::TempDir& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool ended_by(int status, int sig)
+{
+    return WIFSIGNALED(status) && WTERMSIG(status) == sig;
+}
+
+// The signal comes when part of the new data is on the disk already; those
+// that end the process at once and those that wait for the key alike leave
+// the old file as it was.
+TEST(TermEnding, ASignalDuringASaveLeavesTheOldFileWhole)
+{
+    const int signals[] = {SIGQUIT, SIGPIPE, SIGUSR1, SIGTERM, SIGHUP};
+    struct Way {
+        const char* name;
+        const char* file;  // T.TXT gets a fresh file; H.TXT, with another name, is written in place
+    };
+    for (const Way way : {Way{"replacement", "T.TXT"}, Way{"in place", "H.TXT"}})
+        for (const int sig : signals) {
+            fake::TempDir dir;
+            dir.write("T.TXT", "old");
+            dir.write("H.TXT", "old");
+            ASSERT_EQ(link((dir.path() + "/H.TXT").c_str(), (dir.path() + "/H2.TXT").c_str()), 0);
+            int status = 0;
+            termios mode{};
+            run_on_pty(
+                [&](int slave) {
+                    boot_on(slave);
+                    dos::File* out = dos::fopen_replacement(dir.dos(way.file).c_str(), "w");
+                    if (!out)
+                        std::_Exit(1);
+                    dos::fputs(std::string(10000, 'x').c_str(), out);  // two buffers out
+                    raise(sig);
+                    wait_for_a_key();
+                },
+                status, mode);
+            const std::string what = std::string(way.name) + ", signal " + std::to_string(sig);
+            EXPECT_TRUE(ended_by(status, sig)) << what << ": status " << status;
+            const std::string now = dir.read(way.file);
+            EXPECT_TRUE(now == "old") << what << ": " << now.size() << " bytes";
+            EXPECT_EQ(folder_entries(dir), (std::vector<std::string>{"H.TXT", "H2.TXT", "T.TXT"})) << what;
+        }
+}
+
+// The second signal arrives while the first one's work is being kept: the
+// first decides how the process ends, and the work is kept once.
+TEST(TermEnding, TheFirstOfTwoEndingSignalsTakesItsCourse)
+{
+    for (const auto& [first, second] : {std::pair{SIGHUP, SIGTERM}, std::pair{SIGTERM, SIGHUP}}) {
+        int kept[2];
+        ASSERT_EQ(pipe2(kept, O_NONBLOCK), 0);
+        int status = 0;
+        termios mode{};
+        run_on_pty(
+            [&, first = first, second = second](int slave) {
+                boot_on(slave);
+                pc::machine().on_hangup = [&] {
+                    [[maybe_unused]] const ssize_t n = write(kept[1], "k", 1);
+                    kill(getpid(), second);
+                };
+                raise(first);
+                wait_for_a_key();
+            },
+            status, mode);
+        close(kept[1]);
+        char bytes[8];
+        const ssize_t times = read(kept[0], bytes, sizeof bytes);
+        close(kept[0]);
+        EXPECT_TRUE(ended_by(status, first)) << "first " << first << ": status " << status;
+        EXPECT_EQ(times, 1) << "first " << first;
+    }
+}
+
+}  // namespace
