@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -93,23 +92,34 @@ TEST(TermEnding, ASignalDuringASaveLeavesTheOldFileWhole)
         }
 }
 
-// The second signal arrives while the first one's work is being kept: the
-// first decides how the process ends, and the work is kept once.
+// Of two ending signals the first decides how the process ends, and the
+// work is kept once: whether the second comes before the program looks at
+// the keyboard or while it keeps the work.
 TEST(TermEnding, TheFirstOfTwoEndingSignalsTakesItsCourse)
 {
-    for (const auto& [first, second] : {std::pair{SIGHUP, SIGTERM}, std::pair{SIGTERM, SIGHUP}}) {
+    struct Case {
+        int first;
+        int second;
+        bool while_keeping;
+    };
+    const Case cases[] = {{SIGHUP, SIGTERM, false}, {SIGTERM, SIGHUP, false},
+                          {SIGHUP, SIGTERM, true},  {SIGTERM, SIGHUP, true}};
+    for (const Case& c : cases) {
         int kept[2];
         ASSERT_EQ(pipe2(kept, O_NONBLOCK), 0);
         int status = 0;
         termios mode{};
         run_on_pty(
-            [&, first = first, second = second](int slave) {
+            [&](int slave) {
                 boot_on(slave);
                 pc::machine().on_hangup = [&] {
                     [[maybe_unused]] const ssize_t n = write(kept[1], "k", 1);
-                    kill(getpid(), second);
+                    if (c.while_keeping)
+                        kill(getpid(), c.second);
                 };
-                raise(first);
+                raise(c.first);
+                if (!c.while_keeping)
+                    raise(c.second);
                 wait_for_a_key();
             },
             status, mode);
@@ -117,8 +127,10 @@ TEST(TermEnding, TheFirstOfTwoEndingSignalsTakesItsCourse)
         char bytes[8];
         const ssize_t times = read(kept[0], bytes, sizeof bytes);
         close(kept[0]);
-        EXPECT_TRUE(ended_by(status, first)) << "first " << first << ": status " << status;
-        EXPECT_EQ(times, 1) << "first " << first;
+        const std::string what = std::to_string(c.first) + " then " + std::to_string(c.second) +
+                                 (c.while_keeping ? " while the work is kept" : " before the key wait");
+        EXPECT_TRUE(ended_by(status, c.first)) << what << ": status " << status;
+        EXPECT_EQ(times, 1) << what;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -89,7 +90,8 @@ const Case cases[] = {
 
 std::string name_of(const Case& c)
 {
-    return std::string(c.setting == Setting::full_screen ? "full screen, " : "no screen, ") + strsignal(c.signal);
+    return std::string(c.setting == Setting::full_screen ? "full screen, " : "no screen, ") +
+           (c.signal == SIGSTOP ? "stopped and continued" : strsignal(c.signal));
 }
 
 TEST(TermRestart, ABlockingReadGetsItsDataDespiteASignal)
