@@ -16,6 +16,7 @@
 
 #include "platform/dos/file.h"
 #include "platform/host/clock.h"
+#include "platform/host/stop_signal.h"
 #include "platform/pc/machine.h"
 #include "platform/term/console.h"
 #include "tests/platform/term/pty_child.h"
@@ -57,39 +58,52 @@ bool ended_by(int status, int sig)
 
 // The signal comes when part of the new data is on the disk already; those
 // that end the process at once and those that wait for the key alike leave
-// the old file as it was.
+// the old file as it was. Without a screen (chanprog-cli) the hang-up and
+// SIGTERM only ask for a stop after the save.
 TEST(TermEnding, ASignalDuringASaveLeavesTheOldFileWhole)
 {
-    const int signals[] = {SIGQUIT, SIGPIPE, SIGUSR1, SIGTERM, SIGHUP};
+    struct Setting {
+        const char* name;
+        bool screen;
+        std::vector<int> signals;
+    };
+    const Setting settings[] = {{"full screen", true, {SIGQUIT, SIGPIPE, SIGUSR1, SIGTERM, SIGHUP}},
+                                {"no screen", false, {SIGQUIT, SIGPIPE, SIGUSR1}}};
     struct Way {
         const char* name;
         const char* file;  // T.TXT gets a fresh file; H.TXT, with another name, is written in place
     };
-    for (const Way way : {Way{"replacement", "T.TXT"}, Way{"in place", "H.TXT"}})
-        for (const int sig : signals) {
-            fake::TempDir dir;
-            dir.write("T.TXT", "old");
-            dir.write("H.TXT", "old");
-            ASSERT_EQ(link((dir.path() + "/H.TXT").c_str(), (dir.path() + "/H2.TXT").c_str()), 0);
-            int status = 0;
-            termios mode{};
-            run_on_pty(
-                [&](int slave) {
-                    boot_on(slave);
-                    dos::File* out = dos::fopen_replacement(dir.dos(way.file).c_str(), "w");
-                    if (!out)
-                        std::_Exit(1);
-                    dos::fputs(std::string(10000, 'x').c_str(), out);  // two buffers out
-                    raise(sig);
-                    wait_for_a_key();
-                },
-                status, mode);
-            const std::string what = std::string(way.name) + ", signal " + std::to_string(sig);
-            EXPECT_TRUE(ended_by(status, sig)) << what << ": status " << status;
-            const std::string now = dir.read(way.file);
-            EXPECT_TRUE(now == "old") << what << ": " << now.size() << " bytes";
-            EXPECT_EQ(folder_entries(dir), (std::vector<std::string>{"H.TXT", "H2.TXT", "T.TXT"})) << what;
-        }
+    for (const Setting& setting : settings)
+        for (const Way way : {Way{"replacement", "T.TXT"}, Way{"in place", "H.TXT"}})
+            for (const int sig : setting.signals) {
+                fake::TempDir dir;
+                dir.write("T.TXT", "old");
+                dir.write("H.TXT", "old");
+                ASSERT_EQ(link((dir.path() + "/H.TXT").c_str(), (dir.path() + "/H2.TXT").c_str()), 0);
+                int status = 0;
+                termios mode{};
+                run_on_pty(
+                    [&](int slave) {
+                        if (setting.screen)
+                            boot_on(slave);
+                        else
+                            pc::catch_stop_signals();
+                        dos::File* out = dos::fopen_replacement(dir.dos(way.file).c_str(), "w");
+                        if (!out)
+                            std::_Exit(1);
+                        dos::fputs(std::string(10000, 'x').c_str(), out);  // two buffers out
+                        raise(sig);
+                        if (setting.screen)
+                            wait_for_a_key();
+                    },
+                    status, mode);
+                const std::string what =
+                    std::string(setting.name) + ", " + way.name + ", signal " + std::to_string(sig);
+                EXPECT_TRUE(ended_by(status, sig)) << what << ": status " << status;
+                const std::string now = dir.read(way.file);
+                EXPECT_TRUE(now == "old") << what << ": " << now.size() << " bytes";
+                EXPECT_EQ(folder_entries(dir), (std::vector<std::string>{"H.TXT", "H2.TXT", "T.TXT"})) << what;
+            }
 }
 
 // Of two ending signals the first decides how the process ends, and the
