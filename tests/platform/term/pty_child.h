@@ -1,6 +1,7 @@
 // A child process on a pseudo-terminal of its own, for what ends or stops
 // a process: a signal, an exit.
 #pragma once
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,18 @@ struct PtyChild {
     int slave = -1;
 };
 
+// Signals ignored where the tests were started (a background job ignores
+// SIGINT and SIGQUIT, nohup SIGHUP) back at their defaults, as for a program
+// started from an interactive shell.
+inline void default_signals()
+{
+    for (int sig = 1; sig < SIGRTMIN; ++sig) {
+        struct sigaction was {};
+        if (sigaction(sig, nullptr, &was) == 0 && was.sa_handler == SIG_IGN)
+            signal(sig, SIG_DFL);
+    }
+}
+
 // Starts body in a child process on a fresh pseudo-terminal (no threads in
 // the way of fork); the child ends when body returns.
 template <class Body>
@@ -30,6 +43,7 @@ PtyChild start_on_pty(Body body)
         throw std::runtime_error("openpty failed");
     c.pid = fork();
     if (c.pid == 0) {
+        default_signals();
         body(c.slave);
         std::_Exit(99);
     }
