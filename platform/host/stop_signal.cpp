@@ -3,6 +3,9 @@
 #include <csignal>
 #include <initializer_list>
 
+#include "platform/dos/file.h"
+#include "platform/host/ending_signals.h"
+
 namespace pc {
 
 namespace {
@@ -12,6 +15,19 @@ volatile std::sig_atomic_t signalled = 0;
 void on_stop(int)
 {
     signalled = 1;
+}
+
+// Any other end gives up a save in progress first. The handler is gone
+// when it runs, so the signal then takes its own course.
+void on_ending(int sig)
+{
+    dos::abandon_unfinished_output();
+    raise(sig);
+}
+
+bool is_stop_signal(int sig)
+{
+    return sig == SIGINT || sig == SIGTERM || sig == SIGHUP;
 }
 
 }  // namespace
@@ -24,6 +40,16 @@ void catch_stop_signals()
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGINT, SIGTERM, SIGHUP})
         sigaction(signal, &action, nullptr);
+    struct sigaction ending {};
+    ending.sa_handler = on_ending;
+    ending.sa_flags = SA_RESETHAND | SA_NODEFER;
+    sigemptyset(&ending.sa_mask);
+    for (int signal : ending_signals) {
+        struct sigaction was {};
+        // What is ignored stays so, and a handler of another (a sanitizer's) stays in.
+        if (!is_stop_signal(signal) && sigaction(signal, nullptr, &was) == 0 && was.sa_handler == SIG_DFL)
+            sigaction(signal, &ending, nullptr);
+    }
 }
 
 bool stop_signalled()

@@ -4,7 +4,8 @@
 
 namespace pc {
 
-// From now on SIGINT, SIGTERM and SIGHUP only set the request.
+// From now on SIGINT, SIGTERM and SIGHUP only set the request; the other
+// signals that end the process give up an unfinished save first.
 void catch_stop_signals();
 // True once one of them came.
 bool stop_signalled();

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/bios/video.h"
+#include "platform/dos/file.h"
 #include "platform/host/clock.h"
 #include "platform/host/escape.h"
 #include "platform/host/io.h"
@@ -215,7 +216,10 @@ struct TerminalConsole::Terminal {
 
     [[noreturn]] void end_by(int sig)
     {
-        term::hold_endings(true);  // another hang-up must not cut the saving short
+        term::hold_endings();  // another hang-up must not cut the saving short
+        // A save left open at a critical error is given up: its old file
+        // stays as it was.
+        dos::abandon_unfinished_output();
         stop();
         if (machine().on_hangup)
             machine().on_hangup();

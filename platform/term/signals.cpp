@@ -10,16 +10,11 @@
 #include <unistd.h>
 
 #include "platform/dos/file.h"
+#include "platform/host/ending_signals.h"
 
 namespace pc::term {
 
 namespace {
-
-// Every signal whose default ends the process, but SIGKILL, which cannot be
-// caught, and SIGXFSZ, which is ignored.
-constexpr int ending_signals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,
-                                  SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM,
-                                  SIGSTKFLT, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS};
 
 // Faults of the program itself: a sanitizer's handler here is replaced, and
 // called after the terminal is back. Elsewhere a handler of the program's
@@ -112,7 +107,7 @@ void install_all()
 {
     if (restore.wake[0] < 0 && pipe2(restore.wake, O_NONBLOCK | O_CLOEXEC) != 0)
         restore.wake[0] = restore.wake[1] = -1;
-    for (int sig : ending_signals)
+    for (int sig : pc::ending_signals)
         install(sig, is_deferred_end(sig) ? on_deferred_signal : on_ending_signal,
                 is_deferred_end(sig) ? SA_RESTART : SA_NODEFER);
     for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig)
@@ -173,21 +168,26 @@ Deferred take_deferred()
     return d;
 }
 
-void hold_endings(bool hold)
+void hold_endings()
 {
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGHUP);
     sigaddset(&set, SIGTERM);
-    sigprocmask(hold ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+    sigprocmask(SIG_BLOCK, &set, nullptr);
 }
 
 void end_by_signal(int sig)
 {
     disarm_restore();
     std::signal(sig, SIG_DFL);
-    hold_endings(false);
+    // Only sig is let through: the other ending signal, held since it came
+    // while the work was kept, must not end the process in its place.
     raise(sig);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
     std::_Exit(128 + sig);
 }
 

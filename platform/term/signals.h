@@ -29,9 +29,10 @@ int deferred_signal_fd();
 // The signals that arrived since the last call.
 Deferred take_deferred();
 
-// While held, SIGHUP and SIGTERM wait: the program is ending already.
-void hold_endings(bool hold);
-// Ends the process by sig, as it would end without handlers.
+// From now on SIGHUP and SIGTERM wait: the program is ending already.
+void hold_endings();
+// Ends the process by sig, as it would end without handlers, whatever
+// other ending signal is held meanwhile.
 [[noreturn]] void end_by_signal(int sig);
 // Stops the process; returns when it is continued.
 void stop_process();

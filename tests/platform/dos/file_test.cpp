@@ -466,6 +466,60 @@ TEST(DosFileReplacement, SetuidSetgidAndStickyBitsSurviveASave)
     });
 }
 
+// Each way a save goes in place, with a table shorter than the old one: the
+// old file's tail must not outlive it.
+TEST(DosFileReplacement, AShorterSaveInPlaceEndsWhereTheNewDataEnd)
+{
+    const bool root = geteuid() == 0;
+    struct Case {
+        const char* name;
+        const char* saved;  // the name the save is given
+        const char* file;   // the file that holds the data
+        bool as_other_user;
+    };
+    const Case cases[] = {
+        {"symlink", "LINK.TXT", "real/T.TXT", false},
+        {"hard link", "T.TXT", "OTHER.TXT", false},
+        {"another owner's file", "THEIRS.TXT", "THEIRS.TXT", false},
+        {"read-only folder", "locked/T.TXT", "locked/T.TXT", root},
+    };
+    const std::string old_table(9000, 'o');  // more than one write buffer
+    for (const Case& c : cases) {
+        fake::TempDir dir;
+        const std::string file = dir.path() + "/" + c.file;
+        fs::create_directory(dir.path() + "/real");
+        fs::create_directory(dir.path() + "/locked");
+        dir.write(c.file, old_table);
+        const std::string name = c.name;
+        if (name == "symlink") {
+            fs::create_symlink(file, dir.path() + "/LINK.TXT");
+        } else if (name == "hard link") {
+            ASSERT_EQ(link(file.c_str(), (dir.path() + "/T.TXT").c_str()), 0);
+        } else if (name == "another owner's file") {
+            if (!root)
+                continue;  // only root can give a file away
+            ASSERT_EQ(chown(file.c_str(), other_user, other_group), 0);
+        } else if (root) {
+            // Root may write in any folder: the save is made by the file's
+            // owner, in root's folder.
+            chmod(dir.path().c_str(), 0755);
+            ASSERT_EQ(chown(file.c_str(), other_user, other_group), 0);
+        } else {
+            chmod((dir.path() + "/locked").c_str(), 0555);
+        }
+        const Identity before = identity_of(file);
+        if (c.as_other_user)
+            ASSERT_EQ(seteuid(other_user), 0);
+        const std::string result = save_as(dir.dos(c.saved), "new\r\n");
+        if (c.as_other_user)
+            ASSERT_EQ(seteuid(0), 0);
+        chmod((dir.path() + "/locked").c_str(), 0755);
+        EXPECT_EQ(result, "") << c.name;
+        EXPECT_EQ(identity_of(file), before) << c.name << ": not written in place";
+        EXPECT_EQ(dir.read(c.file), "new\r\n") << c.name;
+    }
+}
+
 TEST(DosFileReplacement, ALinkToNothingStaysALinkAndItsFileIsMade)
 {
     fake::TempDir dir;

@@ -23,6 +23,7 @@
 #include "platform/pc/machine.h"
 #include "platform/dos/runtime.h"
 #include "platform/term/console.h"
+#include "tests/platform/term/pty_child.h"
 
 namespace {
 
@@ -257,44 +258,6 @@ TEST_F(TermConsole, CodePage437ConsoleText)
     boot_on(pty);
     pc::console_write("caf\x82 \xB0\n");
     EXPECT_EQ(pty.output(), "caf\u00E9 \u2591\r\n");  // the tty adds the CR
-}
-
-// Runs body in a child process on a fresh pseudo-terminal (no threads in
-// the way of fork); returns all it wrote there, the exit status in status.
-template <class Body>
-std::string run_on_pty(Body body, int& status, termios& mode_after)
-{
-    int master = -1;
-    int slave = -1;
-    winsize ws{};
-    ws.ws_row = 25;
-    ws.ws_col = 80;
-    if (openpty(&master, &slave, nullptr, nullptr, &ws) != 0)
-        throw std::runtime_error("openpty failed");
-    const pid_t child = fork();
-    if (child == 0) {
-        body(slave);
-        std::_Exit(99);
-    }
-    std::string out;
-    char buffer[4096];
-    for (bool ended = false;;) {
-        pollfd p{master, POLLIN, 0};
-        if (poll(&p, 1, 20) > 0) {
-            const ssize_t n = read(master, buffer, sizeof buffer);
-            if (n > 0) {
-                out.append(buffer, std::size_t(n));
-                continue;
-            }
-        }
-        if (ended)
-            break;
-        ended = waitpid(child, &status, WNOHANG) == child;
-    }
-    tcgetattr(slave, &mode_after);
-    close(master);
-    close(slave);
-    return out;
 }
 
 // How a process that has the screen ends, and whether it gave the
