@@ -508,11 +508,13 @@ TEST(DosFileReplacement, AShorterSaveInPlaceEndsWhereTheNewDataEnd)
             chmod((dir.path() + "/locked").c_str(), 0555);
         }
         const Identity before = identity_of(file);
-        if (c.as_other_user)
+        if (c.as_other_user) {
             ASSERT_EQ(seteuid(other_user), 0);
+        }
         const std::string result = save_as(dir.dos(c.saved), "new\r\n");
-        if (c.as_other_user)
+        if (c.as_other_user) {
             ASSERT_EQ(seteuid(0), 0);
+        }
         chmod((dir.path() + "/locked").c_str(), 0755);
         EXPECT_EQ(result, "") << c.name;
         EXPECT_EQ(identity_of(file), before) << c.name << ": not written in place";
