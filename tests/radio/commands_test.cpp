@@ -321,6 +321,22 @@ TEST_F(Commands, AStoppedCommandSaysHowFarItGot)
     }
 }
 
+// A user who presses a key twice to stop still sees the panel: keys typed
+// ahead of it are dropped, and only a key pressed at the panel closes it.
+TEST_F(Commands, KeysTypedAfterTheStopDoNotCloseThePanel)
+{
+    fake::RadioWriter radio{1, 10};
+    for (int i = 0; i < 3; ++i)
+        pc::machine().key_queue.push_back(any_key);
+    script.keys = {key_enter};
+
+    write_all();
+    EXPECT_EQ(script.next, 1u);
+    ASSERT_EQ(script.snapshots.size(), 1u);
+    EXPECT_TRUE(shows(script.snapshots[0], 10, "Write Stopped; Channels 000 To 000 Written"));
+    EXPECT_TRUE(pc::machine().key_queue.empty());
+}
+
 TEST_F(Commands, NoRadioIsNotRespondingForEveryCommand)
 {
     struct Case {

@@ -78,7 +78,7 @@ TEST(ScreenBackup, ARefusedWriteKeepsNoBackup)
 // old contents are in it, by the name it has in the backup folder.
 TEST(ScreenBackup, AStoppedWriteNamesItsBackup)
 {
-    for (const int keep_backups : {0, 1}) {
+    for (const int keep_backups : {1, 0}) {  // the second keeps none of the first's
         fake::Script& s = radio_test::start_pc({0x1C0D, 0x1C0D});
         fake::TempDir data;
         ::setenv("XDG_DATA_HOME", data.path().c_str(), 1);
