@@ -149,6 +149,24 @@ int number_after(e2e::Tmux& t, const std::string& text)
     return -1;
 }
 
+// Starts the Radio menu's entry key, presses a key once running shows, and
+// returns the last channel that the panel names as "stopped NNN" + rest;
+// -1 when no such panel comes.
+int stop_with_a_key(e2e::Tmux& t, const std::string& key, const std::string& running, const std::string& stopped,
+                    const std::string& rest)
+{
+    t.keys({"M-r", key});
+    if (!t.wait_for(running, 30s))
+        return -1;
+    t.keys({"Space"});
+    if (!t.wait_for(stopped, 10s))
+        return -1;
+    const int last = number_after(t, stopped);
+    char number[4];
+    std::snprintf(number, sizeof number, "%03d", last);
+    return t.wait_for(stopped + number + rest) ? last : -1;
+}
+
 // A key during Write or Read stops it after the channel under way, and a
 // panel says how far it got; for Write, in which backup the radio's old
 // contents are.
@@ -171,17 +189,10 @@ TEST_F(RadioMenu, AKeyStopsWriteOrReadAndSaysHowFar)
         start({CHANPROG_PATH, "full.txt"}, {"CHANPROG_LPT1=" + port, "XDG_DATA_HOME=" + dir_.path() + "/data"});
     ASSERT_TRUE(t.wait_for("FULL.TXT")) << t.history();
 
-    t.keys({"M-r", "w"});
-    ASSERT_TRUE(t.wait_for("Writing Channel 005", 30s)) << t.history();
-    t.keys({"Space"});
-    const std::string write_stopped = "Write Stopped; Channels 000 To ";
-    ASSERT_TRUE(t.wait_for(write_stopped, 10s)) << t.history();
-    const int last_written = number_after(t, write_stopped);
-    EXPECT_GE(last_written, 5);
+    const int last_written =
+        stop_with_a_key(t, "w", "Writing Channel 005", "Write Stopped; Channels 000 To ", " Written");
+    ASSERT_GE(last_written, 5) << t.history();
     EXPECT_LT(last_written, 199);
-    char number[4];
-    std::snprintf(number, sizeof number, "%03d", last_written);
-    EXPECT_TRUE(t.wait_for(write_stopped + number + " Written")) << t.history();
     for (const std::string& r : t.screen())
         EXPECT_EQ(r.find("Channels Complete"), std::string::npos) << "the dialog is gone";
     t.keys({"Enter"});
@@ -204,15 +215,10 @@ TEST_F(RadioMenu, AKeyStopsWriteOrReadAndSaysHowFar)
     ASSERT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(dir_.read("radio.txt"), up_to);
 
-    t.keys({"M-r", "r"});
-    ASSERT_TRUE(t.wait_for("Reading Channel 00", 30s)) << t.history();
-    t.keys({"Space"});
-    const std::string read_stopped = "Read Stopped; Channels 000 To ";
-    ASSERT_TRUE(t.wait_for(read_stopped, 10s)) << t.history();
-    const int last_read = number_after(t, read_stopped);
-    EXPECT_GE(last_read, 0);
+    const int last_read =
+        stop_with_a_key(t, "r", "Reading Channel 00", "Read Stopped; Channels 000 To ", " Read Into The Table");
+    ASSERT_GE(last_read, 0) << t.history();
     EXPECT_LT(last_read, 199);
-    EXPECT_TRUE(t.wait_for(" Read Into The Table")) << t.history();
     t.keys({"Enter"});
     ASSERT_TRUE(t.wait_for(shown("  000   \xB3 146.5200"))) << t.history();
     t.keys({"End"});
