@@ -7,8 +7,7 @@ int are_you_sure_dialog()
 {
     if (is_blank_channel_list() || is_saved)
         return 1;
-    if (!confirmation_panel(8, "Channel Table Not Saved.  Are You Sure?"))
-        return 0;
-    is_saved = 1;
-    return 1;
+    // A yes marks nothing: the table counts as saved only once the command
+    // has replaced it, so one that is cancelled or fails first keeps the guard.
+    return confirmation_panel(8, "Channel Table Not Saved.  Are You Sure?");
 }

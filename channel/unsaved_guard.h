@@ -2,5 +2,6 @@
 #pragma once
 
 // 1 when the channel table may be discarded (blank, saved, or the user said
-// yes, which counts as saved from then on), 0 when the user wants to keep it.
+// yes), 0 when the user wants to keep it. A yes leaves is_saved alone: what
+// replaces the table sets it.
 int are_you_sure_dialog();

@@ -87,6 +87,9 @@ int stop_asked()
     return outcome.stopped;
 }
 
+// The commands say at their end how far a stopped one got (finish.cpp).
+void stopped(const char*) {}
+
 void capacity_warning()
 {
     int beyond = max_channel;
@@ -136,7 +139,7 @@ void message(const char* text)
     say(context.empty() ? outcome.message : context + ": " + outcome.message);
 }
 
-const RadioReport text_report = {begin, status, unit, done, stop_asked, capacity_warning, before_write, end};
+const RadioReport text_report = {begin, status, unit, done, stop_asked, stopped, capacity_warning, before_write, end};
 
 }  // namespace
 

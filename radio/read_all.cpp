@@ -26,7 +26,9 @@ void read_all()
             // still come from the block.
             if (end == ChannelLoop::failed)
                 new_channel_list();
-            if (end != ChannelLoop::abandoned) {
+            if (end == ChannelLoop::abandoned) {
+                radio_report->stopped("Read Stopped; Channels 000 To %03d Read Into The Table");
+            } else {
                 block_to_options();
                 update_status();
                 is_saved = 0;

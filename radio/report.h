@@ -15,6 +15,9 @@ struct RadioReport {
     void (*done)(int i, int count);
     // Between units: 1 when the user asks to stop; the request is used up.
     int (*stop_asked)();
+    // The command has stopped as the user asked: text, a format of the last
+    // unit done, says how far it got.
+    void (*stopped)(const char* text);
     // The table holds a channel beyond the radio's capacity.
     void (*capacity_warning)();
     // Inside the power-up, before the first byte is written: 1 to go on.
@@ -31,5 +34,5 @@ extern const RadioReport* radio_report;
 
 // chanprog sets it: screen_report's Write then keeps a backup of the whole
 // EEPROM before it writes (radio/backup.h), quietly, as the screen has no
-// place for it.
+// place for it; only a write the user stops names it.
 extern int screen_keeps_backups;

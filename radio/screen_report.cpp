@@ -1,12 +1,15 @@
 #include "radio/report.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
+#include "platform/parport/parport.h"
 #include "radio/backup.h"
 #include "radio/progress.h"
 #include "tui/draw.h"
 #include "tui/keys.h"
+#include "tui/stdpanel/error.h"
 #include "tui/window.h"
 
 int screen_keeps_backups = 0;
@@ -14,6 +17,9 @@ int screen_keeps_backups = 0;
 namespace {
 
 Dialog panel = nullptr;
+int last_done = -1;                 // the last unit that succeeded
+const char* stop_text = nullptr;    // how far a stopped command got, a format of last_done
+std::string backup;                 // the radio as it was, kept by this command
 
 struct Line {
     int row, column;
@@ -38,6 +44,9 @@ constexpr Line warning[] = {
 void begin(const char* title)
 {
     panel = open_progress(title);
+    last_done = -1;
+    stop_text = nullptr;
+    backup.clear();
 }
 
 void status(const char* text)
@@ -53,6 +62,7 @@ void unit(const char* status, int i)
 void done(int i, int count)
 {
     show_progress(panel, i, count);
+    last_done = i;
 }
 
 int stop_asked()
@@ -61,6 +71,11 @@ int stop_asked()
         return 0;
     GETKEY();
     return 1;
+}
+
+void stopped(const char* text)
+{
+    stop_text = text;
 }
 
 void capacity_warning()
@@ -81,18 +96,37 @@ int before_write()
         std::uint8_t image[eeprom_bytes];
         std::string ignored;
         if (read_eeprom(image))
-            save_backup(image, ignored);
+            backup = save_backup(image, ignored);
     }
     return 1;
+}
+
+// Said once the radio is let go, so that a half-written radio never looks
+// like a finished one.
+void tell_stopped()
+{
+    // Keys typed after the one that stopped it would close the panel unread.
+    while (my_poll_keyboard())
+        GETKEY();
+    char text[80];
+    std::snprintf(text, sizeof text, stop_text, last_done);
+    error_panel(text);
+    // The file name alone fits the panel; the help names the backup folder.
+    if (!backup.empty())
+        error_panel(pc::path_message("The Radio's Old Contents Are In The Backup ",
+                                     backup.substr(backup.rfind('/') + 1))
+                        .c_str());
 }
 
 void end()
 {
     remove_dialog(panel);
     panel = nullptr;
+    if (stop_text)
+        tell_stopped();
 }
 
 }  // namespace
 
-const RadioReport screen_report = {begin, status, unit, done, stop_asked, capacity_warning, before_write, end};
+const RadioReport screen_report = {begin, status, unit, done, stop_asked, stopped, capacity_warning, before_write, end};
 const RadioReport* radio_report = &screen_report;

@@ -22,8 +22,12 @@ void write_all()
     if (open_port()) {
         bus::init();
         xwr_on();
-        if (parse_info_block() && !range_error() && radio_report->before_write() && write_info_block())
-            success = for_each_channel("     Writing Channel %3.3d ...     ", write_channel) == ChannelLoop::complete;
+        if (parse_info_block() && !range_error() && radio_report->before_write() && write_info_block()) {
+            const ChannelLoop end = for_each_channel("     Writing Channel %3.3d ...     ", write_channel);
+            success = end == ChannelLoop::complete;
+            if (end == ChannelLoop::abandoned)
+                radio_report->stopped("Write Stopped; Channels 000 To %03d Written");
+        }
         xwr_off();
         if (success)
             restart_radio();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -416,7 +417,7 @@ TEST(MainWindowMenus, ExitAsksTheSameQuestionAsAltX)
     EXPECT_EQ(s.snapshots[3].cells, s.snapshots[0].cells);  // No: back in the main window
     EXPECT_TRUE(asks(s.snapshots[6]));
     EXPECT_TRUE(asks(s.snapshots[8]));
-    EXPECT_EQ(is_saved, 1);
+    EXPECT_EQ(is_saved, 0);  // the yes marks nothing: the program ends
 }
 
 TEST(MainWindowMenus, NewAsksForAnUnsavedTableAndNoKeepsIt)
@@ -481,16 +482,63 @@ TEST(MainWindowMenus, OpenAsksForAnUnsavedTableBeforeThePromptOpens)
     fake::InFolder here(dir.path());
     fake::Script& s =
         start_main_window(dir, {key_alt_f, letter('o'), letter('n'), key_alt_f, letter('o'), letter('y'), key_esc,
-                                key_alt_x});
+                                key_alt_x, letter('y')});
     const std::string kept = channel_list[5];
     run_app(nullptr);
     EXPECT_EQ(s.next, s.keys.size());
-    ASSERT_EQ(s.snapshots.size(), 8u);
+    ASSERT_EQ(s.snapshots.size(), 9u);
     EXPECT_TRUE(asks(s.snapshots[2]));
     EXPECT_EQ(s.snapshots[3].cells, s.snapshots[0].cells);  // no: no prompt
     EXPECT_TRUE(asks(s.snapshots[5]));
     EXPECT_NE(s.snapshots[6].row(2).find("OPEN FILE"), std::string::npos);
-    EXPECT_EQ(std::string(channel_list[5]), kept);  // cancelled: kept, and counted as saved
+    EXPECT_TRUE(asks(s.snapshots[8]));  // cancelled: kept, and guarded still
+    EXPECT_EQ(std::string(channel_list[5]), kept);
+}
+
+// A yes to the question marks nothing: a command that then does not replace
+// the table (cancelled, or stopped before it blanks it) leaves it guarded,
+// and Alt-X still asks. A table that was replaced leaves at once.
+TEST(MainWindowMenus, AYesThatReplacesNothingKeepsTheGuard)
+{
+    struct Case {
+        const char* name;
+        fake::Keys keys;  // up to Alt-X
+        bool radio;       // a writer on LPT1 with nothing behind it
+        bool guarded;
+    };
+    const std::uint16_t y = letter('y');
+    const Case cases[] = {
+        {"F3, prompt cancelled", fake::Keys().press({key_f3, y, key_esc}), false, true},
+        {"Open, prompt cancelled", fake::Keys().press({key_alt_f, letter('o'), y, key_esc}), false, true},
+        {"Read, port not fitted", fake::Keys().press({key_alt_r, letter('r'), y, key_enter}), false, true},
+        {"Read, no radio", fake::Keys().press({key_alt_r, letter('r'), y, key_enter}), true, true},
+        {"Save as, prompt cancelled", fake::Keys().press({key_alt_f, letter('a'), key_esc}), false, true},
+        {"F3, table loaded", fake::Keys().press({key_f3, y}).type("a.tab").press({key_enter}), false, false},
+        {"F3, no such file", fake::Keys().press({key_f3, y}).type("none.tab").press({key_enter, key_enter}), false,
+         false},
+        {"New", fake::Keys().press({key_alt_f, letter('n'), y}), false, false},
+    };
+    for (const Case& c : cases) {
+        fake::TempDir dir;
+        dir.write("a.tab", "LCD Display: Channel\r\nProtect: Yes\r\n\r\n"
+                           "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n" +
+                               radio_test::worked_example(0, 7).row + "\r\n");
+        fake::InFolder here(dir.path());
+        std::unique_ptr<fake::RadioWriter> radio;
+        fake::Script& s = start_main_window(dir, {});
+        if (c.radio) {
+            radio = std::make_unique<fake::RadioWriter>();
+            radio->no_radio();
+        }
+        s.keys = c.keys.codes;
+        s.keys.push_back(key_alt_x);
+        if (c.guarded)
+            s.keys.push_back(y);
+        run_app(nullptr);
+        EXPECT_EQ(s.next, s.keys.size()) << c.name;
+        ASSERT_FALSE(s.snapshots.empty()) << c.name;
+        EXPECT_EQ(asks(s.snapshots.back()), c.guarded) << c.name;
+    }
 }
 
 TEST(MainWindowMenus, SaveAsWritesTheTableUnderTheNewNameAndRetitles)

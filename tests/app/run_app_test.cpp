@@ -176,7 +176,7 @@ TEST(MainWindow, UnsavedTableAsksAndNoKeepsTheSelection)
     EXPECT_TRUE(asks_the_question(s.snapshots[5]));  // Esc counts as no
     EXPECT_TRUE(asks_the_question(s.snapshots[7]));
     EXPECT_EQ(channel_select, 3);
-    EXPECT_EQ(is_saved, 1);  // the loss was confirmed
+    EXPECT_EQ(is_saved, 0);  // the yes marks nothing: the program ends
 }
 
 TEST(MainWindow, DelOnABlankRowAsksNothing)
@@ -243,17 +243,17 @@ TEST(MainWindow, F1OpensTheFrontChapterAndEscGivesTheWindowBack)
 }
 
 // No, then yes: only after yes does the file prompt open; cancelled, it
-// leaves the table as it was, now counted as saved.
+// leaves the table as it was, still guarded.
 TEST(MainWindow, F3AsksAboutAnUnsavedTableBeforeTheFilePrompt)
 {
     fake::TempDir dir;
     fake::InFolder here(dir.path());
-    fake::Script& s = start({key_f3, key_n, key_f3, key_y, key_esc, key_alt_x});
+    fake::Script& s = start({key_f3, key_n, key_f3, key_y, key_esc, key_alt_x, key_y});
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
     run_app(nullptr);
-    ASSERT_EQ(s.snapshots.size(), 6u);
+    ASSERT_EQ(s.snapshots.size(), 7u);
     EXPECT_TRUE(asks_the_question(s.snapshots[1]));
     EXPECT_EQ(s.snapshots[2].cells, s.snapshots[0].cells);
     EXPECT_TRUE(asks_the_question(s.snapshots[3]));
@@ -261,8 +261,9 @@ TEST(MainWindow, F3AsksAboutAnUnsavedTableBeforeTheFilePrompt)
     EXPECT_NE(prompt.row(2).find("OPEN FILE"), std::string::npos) << prompt.row(2);
     EXPECT_EQ(prompt.row(3).substr(14, 8), "UNTITLED");
     EXPECT_EQ(s.snapshots[5].cells, s.snapshots[0].cells);
+    EXPECT_TRUE(asks_the_question(s.snapshots[6]));
     EXPECT_EQ(channel_list[0], row_0);
-    EXPECT_EQ(is_saved, 1);
+    EXPECT_EQ(is_saved, 0);
 }
 
 TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)
@@ -277,8 +278,8 @@ TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)
     };
     const Case cases[] = {
         {false, 0, {}, 1, 0, false},       {false, 1, {}, 1, 1, false},
-        {true, 1, {}, 1, 1, false},        {true, 0, {key_y}, 1, 1, true},
-        {true, 0, {key_alt_y}, 1, 1, true}, {true, 0, {key_n}, 0, 0, true},
+        {true, 1, {}, 1, 1, false},        {true, 0, {key_y}, 1, 0, true},
+        {true, 0, {key_alt_y}, 1, 0, true}, {true, 0, {key_n}, 0, 0, true},
         {true, 0, {key_esc}, 0, 0, true},
     };
     for (const Case& c : cases) {

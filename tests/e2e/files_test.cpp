@@ -266,6 +266,53 @@ TEST_F(ChanprogFiles, AHangUpOrSigtermKeepsTheUnsavedTable)
     }
 }
 
+// A yes to "Not Saved" followed by Esc in the prompt of Open, or Save as
+// cancelled, loses nothing: Alt-X still asks, and a hang-up keeps the table.
+TEST_F(ChanprogFiles, ACancelledOpenOrSaveAsKeepsTheTableGuarded)
+{
+    dir_.write("repeaters.txt", table + row_012 + "\r\n");
+    e2e::Tmux& t = start({CHANPROG_PATH, "repeaters.txt"});
+    ASSERT_TRUE(t.wait_for("REPEATERS.TXT")) << t.history();
+    t.keys({"Down", "Down", "Down", "DC"});
+    ASSERT_TRUE(t.wait_for("Blank Channel?")) << t.history();
+    t.keys({"y"});
+    ASSERT_TRUE(t.wait_for(shown("  003   \xB3           \xB3"))) << t.history();
+
+    const auto still_asks = [&](const char* after) {
+        t.keys({"M-x"});
+        ASSERT_TRUE(t.wait_for("Channel Table Not Saved.  Are You Sure?")) << after << "\n" << t.history();
+        t.keys({"n"});
+        t.wait_quiet();
+    };
+    const std::vector<std::string> f3 = {"F3"}, file_open = {"M-f", "o"};
+    for (const std::vector<std::string>* open : {&f3, &file_open}) {
+        const char* name = open->front().c_str();
+        t.keys(*open);
+        ASSERT_TRUE(t.wait_for("Channel Table Not Saved.  Are You Sure?")) << name << "\n" << t.history();
+        t.keys({"y"});
+        ASSERT_TRUE(t.wait_for("OPEN FILE")) << name << "\n" << t.history();
+        t.keys({"Escape"});
+        t.wait_quiet();
+        still_asks(name);
+    }
+    t.keys({"M-f", "a"});
+    ASSERT_TRUE(t.wait_for("SAVE FILE AS")) << t.history();
+    t.keys({"Escape"});
+    t.wait_quiet();
+    still_asks("Save as");
+
+    EXPECT_NE(t.row(6).find(shown("  003   \xB3           \xB3")), std::string::npos) << t.row(6);
+    const int pid = t.pid();
+    ASSERT_GT(pid, 0) << "still running\n" << t.history();
+    kill(pid, SIGHUP);
+    std::this_thread::sleep_for(2ms);
+    kill(pid, SIGHUP);
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+    EXPECT_EQ(t.exit_status(), 128 + SIGHUP);
+    EXPECT_EQ(dir_.read("REPEATERS.TXT.SAVE"), header + row_012 + "\r\n");
+    EXPECT_EQ(dir_.read("repeaters.txt"), table + row_012 + "\r\n");
+}
+
 TEST_F(ChanprogFiles, ASavedTableEndsWithoutAFileAtAHangUp)
 {
     dir_.write("repeaters.txt", table);

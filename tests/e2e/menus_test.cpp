@@ -1,9 +1,11 @@
 // The menus in a real terminal.
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
 #include "tests/e2e/fixture.h"
+#include "tests/e2e/spawn.h"
 
 namespace {
 
@@ -136,6 +138,93 @@ TEST_F(RadioMenu, WriteNewReadPower)
     t.keys({"y"});
     ASSERT_TRUE(t.wait_exit()) << t.history();
     EXPECT_EQ(t.exit_status(), 0);
+}
+
+// The three digits that follow text on the screen, -1 when it is not there.
+int number_after(e2e::Tmux& t, const std::string& text)
+{
+    for (const std::string& r : t.screen())
+        if (const std::size_t at = r.find(text); at != std::string::npos)
+            return std::stoi(r.substr(at + text.size(), 3));
+    return -1;
+}
+
+// Starts the Radio menu's entry key, presses a key once running shows, and
+// returns the last channel that the panel names as "stopped NNN" + rest;
+// -1 when no such panel comes.
+int stop_with_a_key(e2e::Tmux& t, const std::string& key, const std::string& running, const std::string& stopped,
+                    const std::string& rest)
+{
+    t.keys({"M-r", key});
+    if (!t.wait_for(running, 30s))
+        return -1;
+    t.keys({"Space"});
+    if (!t.wait_for(stopped, 10s))
+        return -1;
+    const int last = number_after(t, stopped);
+    char number[4];
+    std::snprintf(number, sizeof number, "%03d", last);
+    return t.wait_for(stopped + number + rest) ? last : -1;
+}
+
+// A key during Write or Read stops it after the channel under way, and a
+// panel says how far it got; for Write, in which backup the radio's old
+// contents are.
+TEST_F(RadioMenu, AKeyStopsWriteOrReadAndSaysHowFar)
+{
+    const std::string header = "LCD Display: Frequency\r\nProtect: No\r\n\r\n"
+                               "Channel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n";
+    std::string table = header;
+    for (int i = 0; i < 200; ++i) {
+        char row[64];
+        std::snprintf(row, sizeof row, "  %03d   \xB3 146.5200  \xB3  00.0000 \xB3 None  \xB3 None \r\n", i);
+        table += row;
+    }
+    dir_.write("full.txt", table);
+    const std::string port = "sim:" + dir_.path() + "/radio.bin";
+    const e2e::Ran made = e2e::spawn({CHANPROG_CLI_PATH, "--port", port, "--delay", "0", "info"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const std::string radio_before = dir_.read("radio.bin");
+    e2e::Tmux& t =
+        start({CHANPROG_PATH, "full.txt"}, {"CHANPROG_LPT1=" + port, "XDG_DATA_HOME=" + dir_.path() + "/data"});
+    ASSERT_TRUE(t.wait_for("FULL.TXT")) << t.history();
+
+    const int last_written =
+        stop_with_a_key(t, "w", "Writing Channel 005", "Write Stopped; Channels 000 To ", " Written");
+    ASSERT_GE(last_written, 5) << t.history();
+    EXPECT_LT(last_written, 199);
+    for (const std::string& r : t.screen())
+        EXPECT_EQ(r.find("Channels Complete"), std::string::npos) << "the dialog is gone";
+    t.keys({"Enter"});
+    const std::string in_backup = "The Radio's Old Contents Are In The Backup ";
+    ASSERT_TRUE(t.wait_for(in_backup)) << t.history();
+    std::string backup;
+    for (const std::string& r : t.screen())
+        if (const std::size_t at = r.find(in_backup); at != std::string::npos)
+            backup = r.substr(at + in_backup.size(), r.find(".bin", at) + 4 - at - in_backup.size());
+    EXPECT_EQ(dir_.read("data/chanprog/backups/" + backup), radio_before) << backup;
+    t.keys({"Enter"});
+    t.wait_quiet();
+
+    // The radio holds the table up to the channel named, blank from there on.
+    std::string up_to = header;
+    for (int i = 0; i <= last_written; ++i)
+        up_to += table.substr(header.size() + std::size_t(i) * 48, 48);
+    const e2e::Ran read = e2e::spawn({CHANPROG_CLI_PATH, "--port", port, "--delay", "0", "read", "-o",
+                                      dir_.path() + "/radio.txt"});
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(dir_.read("radio.txt"), up_to);
+
+    const int last_read =
+        stop_with_a_key(t, "r", "Reading Channel 00", "Read Stopped; Channels 000 To ", " Read Into The Table");
+    ASSERT_GE(last_read, 0) << t.history();
+    EXPECT_LT(last_read, 199);
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for(shown("  000   \xB3 146.5200"))) << t.history();
+    t.keys({"End"});
+    ASSERT_TRUE(t.wait_for(shown("  199   \xB3           \xB3"))) << t.history();
+    t.keys({"M-x"});
+    ASSERT_TRUE(t.wait_exit()) << t.history();
 }
 
 }  // namespace

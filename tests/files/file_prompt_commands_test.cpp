@@ -128,7 +128,7 @@ TEST_F(FilePrompt, OpenOnAnUnsavedTableAsksBeforeThePromptOpens)
     EXPECT_TRUE(shows(panel(1), "Channel Table Not Saved.  Are You Sure?"));
     EXPECT_NE(prompt("OPEN FILE"), nullptr);
     EXPECT_EQ(channel_list[12], row_012);
-    EXPECT_EQ(is_saved, 1);
+    EXPECT_EQ(is_saved, 0);
 }
 
 TEST_F(FilePrompt, SaveAsANewNameTypedInLowerCaseWritesItUpperCased)

@@ -12,6 +12,7 @@
 #include "radio/block.h"
 #include "radio/info_block.h"
 #include "radio/radio_commands.h"
+#include "radio/report.h"
 #include "tests/radio/channel_rows.h"
 #include "tests/radio/radio_fixture.h"
 #include "tui/dialog.h"
@@ -222,6 +223,7 @@ TEST_F(Commands, KeyAbandonsTheReadAfterTheCurrentChannel)
     radio.poke(1, {0x5A, 0x96});
     lcd_display = write_protect = 2;
     pc::machine().key_queue.push_back(any_key);
+    script.keys = {any_key};  // the panel that says so
     script.record_presents = true;
 
     read_all();
@@ -231,10 +233,10 @@ TEST_F(Commands, KeyAbandonsTheReadAfterTheCurrentChannel)
     EXPECT_EQ(lcd_display, 2) << "options unchanged";
     EXPECT_EQ(write_protect, 2);
     EXPECT_TRUE(pc::machine().key_queue.empty()) << "key consumed";
-    ASSERT_FALSE(script.presents.empty());
-    const fake::Snapshot& last = script.presents.back();  // the wait of xwr_off
-    EXPECT_EQ(bar_cells(last), 3);
-    EXPECT_EQ(percentage(last), " 10%");
+    const fake::Snapshot* last = last_showing(script, "     Reading Channel 000 ...     ");
+    ASSERT_NE(last, nullptr);  // the wait of xwr_off
+    EXPECT_EQ(bar_cells(*last), 3);
+    EXPECT_EQ(percentage(*last), " 10%");
 }
 
 TEST_F(Commands, KeyStopsTheWriteAfterTheCurrentChannelWithoutRestart)
@@ -243,11 +245,95 @@ TEST_F(Commands, KeyStopsTheWriteAfterTheCurrentChannelWithoutRestart)
     radio_test::set_row(0, worked_example(0, 0).row);
     radio_test::set_row(1, worked_example(1, 1).row);
     pc::machine().key_queue.push_back(any_key);
+    script.keys = {any_key};  // the panel that says so
 
     write_all();
     EXPECT_EQ(block_at(radio, 0), bytes(worked_example(0, 0).block));
     EXPECT_EQ(block_at(radio, 1), std::vector<std::uint8_t>(8, 0));
     EXPECT_FALSE(restarted(script));
+    EXPECT_TRUE(pc::machine().key_queue.empty());
+}
+
+// The screen's report, but the user asks to stop at the n-th look between
+// channels (from 1) instead of with a key.
+struct StopAt {
+    static inline int looks_left = 0;
+    static int stop_asked() { return --looks_left == 0; }
+    RadioReport report = screen_report;
+    explicit StopAt(int n)
+    {
+        looks_left = n;
+        report.stop_asked = stop_asked;
+        radio_report = &report;
+    }
+    ~StopAt() { radio_report = &screen_report; }
+};
+
+// A stopped command says how far it got once its dialog is gone and the
+// radio let go: the key that closes the panel is the only key waited for.
+TEST_F(Commands, AStoppedCommandSaysHowFarItGot)
+{
+    struct Case {
+        const char* name;
+        void (*command)();
+        int stop_at;  // the look between channels that stops it
+        const char* message;
+    };
+    const Case cases[] = {
+        {"write, first", write_all, 1, "Write Stopped; Channels 000 To 000 Written"},
+        {"write, sixth", write_all, 6, "Write Stopped; Channels 000 To 005 Written"},
+        {"write, last but one", write_all, 9, "Write Stopped; Channels 000 To 008 Written"},
+        {"read, first", read_all, 1, "Read Stopped; Channels 000 To 000 Read Into The Table"},
+        {"read, sixth", read_all, 6, "Read Stopped; Channels 000 To 005 Read Into The Table"},
+    };
+    for (const Case& c : cases) {
+        fake::Script& s = radio_test::start_pc({any_key});
+        new_channel_list();
+        fake::RadioWriter radio{1, 10};
+        for (int i = 0; i < 10; ++i)
+            poke_block(radio, i, worked_example(i % 4, i).block);
+        const std::vector<std::uint8_t> before = radio.image();
+        StopAt stop(c.stop_at);
+        const fake::Snapshot screen = fake::snapshot_now();
+        std::size_t waits_before_panel = 0;
+        s.before_key = [&](std::size_t) { waits_before_panel = s.sleeps.size(); };
+
+        c.command();
+        ASSERT_EQ(s.snapshots.size(), 1u) << c.name;
+        const fake::Snapshot& panel = s.snapshots[0];
+        EXPECT_TRUE(shows(panel, 10, c.message)) << c.name << ": " << panel.row(10);
+        EXPECT_TRUE(shows(panel, 11, "<Press ANY key to continue>")) << c.name;
+        EXPECT_EQ(panel.row(14).substr(20, 38), screen.row(14).substr(20, 38)) << c.name << ": the dialog is gone";
+        EXPECT_GT(line_waits(s), 0) << c.name;
+        EXPECT_EQ(waits_before_panel, s.sleeps.size()) << c.name << ": XWR off before the panel";
+        EXPECT_FALSE(restarted(s)) << c.name;
+        const int done = c.stop_at;  // channels done
+        if (c.command == read_all) {
+            for (int i = 0; i < 10; ++i)
+                EXPECT_EQ(channel_list[i], i < done ? worked_example(i % 4, i).row : radio_test::blank_row(i))
+                    << c.name << " " << i;
+        } else {
+            EXPECT_EQ(block_at(radio, done - 1), std::vector<std::uint8_t>(8, 0)) << c.name << ": the last one written";
+            EXPECT_EQ(block_at(radio, done), std::vector<std::uint8_t>(before.begin() + calc_addr(done),
+                                                                      before.begin() + calc_addr(done) + 8))
+                << c.name << ": the first one not written";
+        }
+    }
+}
+
+// A user who presses a key twice to stop still sees the panel: keys typed
+// ahead of it are dropped, and only a key pressed at the panel closes it.
+TEST_F(Commands, KeysTypedAfterTheStopDoNotCloseThePanel)
+{
+    fake::RadioWriter radio{1, 10};
+    for (int i = 0; i < 3; ++i)
+        pc::machine().key_queue.push_back(any_key);
+    script.keys = {key_enter};
+
+    write_all();
+    EXPECT_EQ(script.next, 1u);
+    ASSERT_EQ(script.snapshots.size(), 1u);
+    EXPECT_TRUE(shows(script.snapshots[0], 10, "Write Stopped; Channels 000 To 000 Written"));
     EXPECT_TRUE(pc::machine().key_queue.empty());
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "channel/channel.h"
+#include "platform/pc/machine.h"
 #include "radio/radio_commands.h"
 #include "radio/report.h"
 #include "tests/radio/channel_rows.h"
@@ -70,6 +72,39 @@ TEST(ScreenBackup, ARefusedWriteKeepsNoBackup)
     const WriteRun refused = write_with(1, 120);
     EXPECT_TRUE(refused.backups.empty());
     EXPECT_EQ(refused.image_after, refused.image_before);
+}
+
+// A write stopped by a key says, when a backup was kept, that the radio's
+// old contents are in it, by the name it has in the backup folder.
+TEST(ScreenBackup, AStoppedWriteNamesItsBackup)
+{
+    for (const int keep_backups : {1, 0}) {  // the second keeps none of the first's
+        fake::Script& s = radio_test::start_pc({0x1C0D, 0x1C0D});
+        fake::TempDir data;
+        ::setenv("XDG_DATA_HOME", data.path().c_str(), 1);
+        fake::RadioWriter radio{1, 10};
+        new_channel_list();
+        pc::machine().key_queue.push_back(0x1E61);
+        screen_keeps_backups = keep_backups;
+        write_all();
+        screen_keeps_backups = 0;
+
+        ASSERT_FALSE(s.snapshots.empty());
+        EXPECT_NE(s.snapshots[0].row(10).find("Write Stopped; Channels 000 To 000 Written"), std::string::npos)
+            << s.snapshots[0].row(10);
+        const std::string folder = data.path() + "/chanprog/backups";
+        if (!keep_backups) {
+            EXPECT_EQ(s.snapshots.size(), 1u);
+            EXPECT_FALSE(std::filesystem::exists(folder));
+            continue;
+        }
+        ASSERT_TRUE(std::filesystem::exists(folder));
+        const std::string file = std::filesystem::directory_iterator(folder)->path().filename().string();
+        ASSERT_EQ(s.snapshots.size(), 2u);
+        EXPECT_NE(s.snapshots[1].row(10).find("The Radio's Old Contents Are In The Backup " + file),
+                  std::string::npos)
+            << s.snapshots[1].row(10);
+    }
 }
 
 }  // namespace
