@@ -36,6 +36,7 @@ void timing_connect(BusTiming& t, bool scl, bool sda)
     t.scl = scl;
     t.sda = sda;
     t.scl_rose = t.scl_fell = t.sda_changed = t.start = t.stop = t.access = BusTiming::never;
+    t.taken = false;
 }
 
 void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns)
@@ -78,12 +79,22 @@ void timing_device_byte(BusTiming& t, bool refused_by_write_cycle)
 {
     if (t.write_stop == BusTiming::never)
         return;
-    if (refused_by_write_cycle) {
+    if (refused_by_write_cycle)
         t.polls = true;
+    else
+        t.taken = true;
+}
+
+void timing_after_device_byte(BusTiming& t, bool stop)
+{
+    if (!t.taken)
         return;
-    }
-    // A master that polls learns from the acknowledge that the cycle is over.
-    if (!t.polls && t.access != BusTiming::never)
+    t.taken = false;
+    // Whether the EEPROM took the poll depends on how long the host let it
+    // wait; its shape does not.
+    if (stop)
+        t.polls = true;
+    else if (!t.polls && t.access != BusTiming::never)
         measure(t, Limit::write_cycle, t.write_stop, t.access);
     t.write_stop = BusTiming::never;
 }

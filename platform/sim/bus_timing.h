@@ -17,10 +17,12 @@ enum class Limit {
     stop_setup,   // SCL rise to the STOP's SDA rise, 4.7 us
     bus_free,     // STOP to the next START, 4.7 us
     data_setup,   // SDA change to SCL rise, 250 ns
-    // An acknowledged START within 10 ms (the longest write cycle) of the STOP
-    // that began a write cycle, from a master never seen polling: one that
-    // does not poll must wait that long. (A poll that the host holds up until
-    // the cycle is over looks like an early access of its own.)
+    // An access (a device byte taken and a byte after it) within 10 ms (the
+    // longest write cycle) of the STOP that began a write cycle, from a master
+    // never seen polling: one that does not poll must wait that long. A poll
+    // is a refused device byte, or a taken one that a STOP ends at once, so a
+    // poll that the host holds up until the cycle is over is a poll all the
+    // same.
     write_cycle,
 };
 constexpr std::size_t limit_count = 8;
@@ -40,7 +42,8 @@ struct BusTiming {
     std::uint64_t start = never, stop = never;
     std::uint64_t write_stop = never;  // kept across connections: the cycle runs on
     std::uint64_t access = never;      // the START of the transfer under way
-    bool polls = false;                // a device byte was refused in a write cycle: the master polls
+    bool taken = false;                // its device byte was taken after a write cycle's STOP: a poll or an access
+    bool polls = false;                // a poll was seen after a write cycle's STOP: the master polls
 
     static constexpr std::array<std::uint64_t, limit_count> filled(std::uint64_t v)
     {
@@ -57,8 +60,10 @@ void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns);
 // The STOP just seen began a write cycle.
 void timing_write_cycle(BusTiming& t, std::uint64_t now_ns);
 // The device byte after the last START: refused because the write cycle
-// still runs (an acknowledge poll) or taken.
+// still runs (an acknowledge poll) or taken (what follows tells).
 void timing_device_byte(BusTiming& t, bool refused_by_write_cycle);
+// What follows a device byte: the STOP (stop true), or a byte or a START.
+void timing_after_device_byte(BusTiming& t, bool stop);
 std::uint64_t total_violations(const BusTiming& t);
 // One line per limit: its name, the violations and the shortest interval seen.
 std::string timing_report(const BusTiming& t);

@@ -178,11 +178,15 @@ void Writer::lines_changed(std::uint8_t old_data, bool old_scl, bool old_sda)
 
 void Writer::bus_start()
 {
+    if (options_.check_timing)
+        timing_after_device_byte(timing_, false);
     eeprom_start(eeprom_);
 }
 
 void Writer::bus_stop()
 {
+    if (options_.check_timing)
+        timing_after_device_byte(timing_, true);
     std::uint64_t t = now();
     std::optional<std::uint16_t> page = eeprom_stop(eeprom_, t);
     if (!page)
@@ -210,6 +214,8 @@ bool Writer::bus_select(std::uint8_t device_byte)
 
 bool Writer::bus_receive(std::uint8_t byte)
 {
+    if (options_.check_timing)
+        timing_after_device_byte(timing_, false);
     if (faults.refuse_received.count(++received_))
         return false;
     return eeprom_receive(eeprom_, byte);
@@ -217,6 +223,8 @@ bool Writer::bus_receive(std::uint8_t byte)
 
 std::uint8_t Writer::bus_send()
 {
+    if (options_.check_timing)
+        timing_after_device_byte(timing_, false);
     std::uint8_t byte = eeprom_send(eeprom_);
     if (faults.corrupt_sent.count(++sent_))
         byte = std::uint8_t(~byte);

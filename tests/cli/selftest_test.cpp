@@ -1,10 +1,24 @@
 #include "platform/parport/ppdev.h"
+#include "platform/pc/ports.h"
+#include "radio/port_lines.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace {
 
 using cli_test::Cli;
 using Sense = pc::sim::Faults::Sense;
+
+// How every self-test ends, whatever its verdict: XWR off, SCL and SDA
+// released, the port handed back.
+void expect_writer_off(fake::RadioWriter& radio)
+{
+    const int data = pc::inportb(radio.base());
+    EXPECT_EQ(data & scl_line, 0) << "SCL released";
+    EXPECT_EQ(data & sda_line, 0) << "SDA released";
+    EXPECT_EQ(data & xwr_line, 0) << "XWR off";
+    EXPECT_FALSE(radio.writer().eeprom_on_bus());
+    EXPECT_FALSE(radio.claimed());
+}
 
 TEST_F(Cli, SelfTestPassesOnAHealthyWriterAndOnlyReads)
 {
@@ -21,6 +35,7 @@ TEST_F(Cli, SelfTestPassesOnAHealthyWriterAndOnlyReads)
               "  the information block's check byte is A5h    ok\n"
               "self-test passed: the port, the writer, the cable and the radio's EEPROM answer as they should\n");
     EXPECT_EQ(radio.image(), before);
+    expect_writer_off(radio);
 }
 
 TEST_F(Cli, SelfTestNamesTheFirstFaultOfEachKind)
@@ -61,6 +76,7 @@ TEST_F(Cli, SelfTestNamesTheFirstFaultOfEachKind)
         EXPECT_NE(r.out.find(" FAULT\n" + std::string(c.verdict)), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("self-test passed"), std::string::npos);
         EXPECT_EQ(radio.image(), before);
+        expect_writer_off(radio);
     }
 }
 

@@ -158,6 +158,48 @@ TEST_F(Cli, VerifyNamesSettingsAndChannelsBeyondTheRadio)
     EXPECT_NE(r.err.find("5 differences between the radio and " + path("t.txt")), std::string::npos) << r.err;
 }
 
+TEST_F(Cli, VerifyAndBackupSayTheRadiosCapacityAndItsCode)
+{
+    struct Case {
+        int made;  // the capacity of the simulated radio
+        std::uint8_t size1, size2;
+        int channels;
+        const char* code;
+    };
+    const Case cases[] = {
+        {10, 0x00, 0x09, 10, "00h 09h"},
+        {50, 0x00, 0x49, 50, "00h 49h"},
+        {200, 0x01, 0x99, 200, "01h 99h"},
+        {200, 0x12, 0x34, 10, "12h 34h"},  // unknown: a 10-channel radio
+    };
+    std::vector<std::string> rows;
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(worked_example(i, 2 * i + 3).row);
+    dir.write("t.txt", table_file(rows, "Frequency", "No"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        fake::boot();
+        fake::RadioWriter radio{1, c.made};
+        radio.poke(3, {0x33, 0x44, 0x55, c.size1, c.size2, 0x88});  // the code's neighbours unlike it
+        for (int i = 0; i < 4; ++i) {
+            const auto& b = worked_example(i, 2 * i + 3).block;
+            radio.poke(calc_addr(2 * i + 3), {b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7]});
+        }
+        const cli_test::Ran verify = run({"verify", path("t.txt")});
+        EXPECT_EQ(verify.status, 0) << verify.out << verify.err;
+        EXPECT_NE(verify.err.find("chanprog-cli: the radio holds " + path("t.txt") + ": " +
+                                  std::to_string(c.channels) + " channels and both settings agree\n"),
+                  std::string::npos)
+            << verify.err;
+        const cli_test::Ran backup = run({"backup", "-o", path("b.bin")});
+        EXPECT_EQ(backup.status, 0) << backup.err;
+        EXPECT_NE(backup.err.find("chanprog-cli: " + path("b.bin") +
+                                  ": the radio's 2048 bytes, check byte A5h, capacity code " + c.code + "\n"),
+                  std::string::npos)
+            << backup.err;
+    }
+}
+
 TEST_F(Cli, ABadTableIsReportedWithItsLineAndTheRadioIsNotTouched)
 {
     fake::RadioWriter radio{1};

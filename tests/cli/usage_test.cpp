@@ -125,6 +125,39 @@ TEST_F(Cli, OptionsGoBeforeOrAfterTheCommandAndTakeTheirValueEitherWay)
     }
 }
 
+TEST_F(Cli, TheDelayTakesEveryThirtyTwoBitCountAndNoMore)
+{
+    dir.write("t.txt", cli_test::table_file({}));
+    struct Case {
+        const char* value;
+        bool taken;
+        std::uint32_t delay;
+    };
+    const Case cases[] = {
+        {"0", true, 0},
+        {"4294967295", true, 4294967295u},
+        {"4294967296", false, 0},
+        {"9999999999", false, 0},
+        {"42949672950", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        delay_time = 1;
+        const cli_test::Ran r = run_exactly({"chanprog-cli", "--delay", c.value, "diff", path("t.txt"), path("t.txt")});
+        if (c.taken) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(delay_time, c.delay);
+        } else {
+            EXPECT_EQ(r.status, 2);
+            EXPECT_NE(r.err.find(std::string("--delay must be a whole number from 0 to 4294967295, not '") + c.value +
+                                 "'\n"),
+                      std::string::npos)
+                << r.err;
+            EXPECT_EQ(delay_time, 1u);
+        }
+    }
+}
+
 TEST_F(Cli, APortThatIsNotFittedIsNamed)
 {
     fake::RadioWriter radio{1};

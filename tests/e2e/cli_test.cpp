@@ -224,10 +224,11 @@ TEST_F(ChanprogCli, AFastWriteAtAStandardModePaceKeepsEveryBusLimit)
     const std::size_t report = trace.find("lpt1 bus timing since start");
     ASSERT_NE(report, std::string::npos) << trace.substr(0, 400);
     const std::string lines = trace.substr(report, trace.find("$end", report) - report);
-    EXPECT_EQ(lines.find("violations 1"), std::string::npos) << lines;
     int limits = 0;
-    for (std::size_t at = lines.find("violations 0"); at != std::string::npos; at = lines.find("violations 0", at + 1))
+    for (std::size_t at = lines.find(" violations "); at != std::string::npos; at = lines.find(" violations ", at + 1)) {
         ++limits;
+        EXPECT_EQ(std::stoull(lines.substr(at + 12)), 0u) << lines;
+    }
     EXPECT_EQ(limits, 8) << lines;
     const pc::sim::Image ten = pc::sim::blank_radio(10);
     const std::vector<std::uint8_t> image = bytes("radio.bin");

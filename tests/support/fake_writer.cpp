@@ -16,9 +16,19 @@ public:
 
     pc::sim::Writer& writer() { return *writer_; }
     std::string events;
+    bool claimed = false;
 
-    std::string claim() override { return writer_->claim(); }
-    void release() override { writer_->release(); }
+    std::string claim() override
+    {
+        std::string message = writer_->claim();
+        claimed = message.empty();
+        return message;
+    }
+    void release() override
+    {
+        writer_->release();
+        claimed = false;
+    }
 
 protected:
     std::uint8_t read_register(int offset) override { return writer_->in(std::uint16_t(base + offset)); }
@@ -87,6 +97,11 @@ void RadioWriter::install(pc::sim::WriterOptions options)
     writer_ = &probe->writer();
     pc::install_printer_port(lpt_, pc::standard_printer_base(lpt_), std::move(probe));
     writer_->base = probe_->base;
+}
+
+bool RadioWriter::claimed() const
+{
+    return probe_->claimed;
 }
 
 const std::string& RadioWriter::bus_events() const

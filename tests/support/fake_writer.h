@@ -28,6 +28,8 @@ public:
     pc::sim::Writer& writer() { return *writer_; }
     std::uint16_t base() const { return writer_->base; }
     const std::string& image_path() const { return path_; }
+    // Between a claim of the port that succeeded and its release.
+    bool claimed() const;
 
     // The image file as it is now, or a part of it.
     std::vector<std::uint8_t> image() const;

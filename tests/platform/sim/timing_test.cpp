@@ -56,8 +56,10 @@ TEST(SimTiming, EachLimitIsMetAtItsValueAndBrokenJustBelow)
             if (s.write_cycle)
                 pc::sim::timing_write_cycle(t, begin);
             pc::sim::timing_lines(t, s.ends.scl, s.ends.sda, begin + interval);
-            if (s.write_cycle)
+            if (s.write_cycle) {
                 pc::sim::timing_device_byte(t, false);  // the START's device byte is taken
+                pc::sim::timing_after_device_byte(t, false);  // and a word address follows
+            }
             std::size_t i = std::size_t(s.limit);
             EXPECT_EQ(t.shortest[i], interval) << pc::sim::limit_name(s.limit);
             EXPECT_EQ(t.violations[i], interval < limit ? 1u : 0u) << pc::sim::limit_name(s.limit);
@@ -86,7 +88,9 @@ struct TimedWriter : ::testing::Test {
     pc::sim::Writer* writer = nullptr;
     simtest::Master bus{0x0378};
 
-    void SetUp() override
+    void SetUp() override { install(); }
+    // A writer of its own on LPT1, claimed, its timing not yet measured.
+    void install()
     {
         pc::sim::WriterOptions options;
         options.image_path = dir.path() + "/radio.bin";
@@ -168,6 +172,48 @@ TEST_F(TimedWriter, OnceTheMasterPollsALatePollIsNoViolation)
     script.now_ns += 6'000'000;  // the host held the next poll up
     ASSERT_TRUE(bus.read(0x041, b));
     EXPECT_EQ(pc::sim::total_violations(writer->timing()), 0u) << pc::sim::timing_report(writer->timing());
+}
+
+// After a byte write the host stops for 6 ms, past any cycle of this EEPROM
+// and short of the longest a 24C16 may take, before the START of what comes
+// next or just after it: the EEPROM takes the device byte at once, and only
+// what follows it tells a poll from an access.
+TEST_F(TimedWriter, APollTheHostHoldsUpIsStillAPollAndAnAccessItHoldsUpIsAViolation)
+{
+    struct Case {
+        const char* what;
+        bool held_before_start, poll;
+        std::uint64_t violations;
+    };
+    const Case cases[] = {
+        {"poll held before its START", true, true, 0},
+        {"poll held after its START", false, true, 0},
+        {"access held after its START", false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        install();
+        half_step(5000);
+        bus.connect();
+        ASSERT_TRUE(bus.write(0x040, 0x11));
+        if (c.held_before_start)
+            script.now_ns += 6'000'000;
+        bus.start();
+        if (!c.held_before_start)
+            script.now_ns += 6'000'000;
+        bus.send_byte(0xA0);
+        ASSERT_TRUE(bus.isack()) << "the cycle is over";
+        if (!c.poll) {
+            bus.send_byte(0x40);
+            ASSERT_TRUE(bus.isack());
+        }
+        bus.stop();
+        std::uint8_t b = 0;
+        ASSERT_TRUE(bus.read(0x040, b));
+        EXPECT_EQ(b, 0x11);
+        EXPECT_EQ(violations(Limit::write_cycle), c.violations) << pc::sim::timing_report(writer->timing());
+        EXPECT_EQ(pc::sim::total_violations(writer->timing()), c.violations);
+    }
 }
 
 TEST_F(TimedWriter, AcknowledgePollingUntilTheCycleEndsKeepsEveryLimit)
