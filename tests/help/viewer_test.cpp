@@ -150,6 +150,26 @@ TEST(HelpViewer, ScrollingALongChapter)
     v.expect_closed();
 }
 
+TEST(HelpViewer, DownAndUpScrollByALineUpToEitherEndAndNoFurther)
+{
+    struct Step {
+        std::uint16_t key;
+        int top;
+    };
+    const Step steps[] = {{key_end, 79},  {key_up, 78},   {key_down, 79}, {key_down, 79},
+                          {key_home, 0},  {key_down, 1},  {key_up, 0},    {key_up, 0},   {key_down, 1}};
+    fake::Keys k;
+    for (const Step& s : steps)
+        k.press({s.key});
+    k.press({key_esc});
+    Viewer v(k);
+    v.use("MAIN.HLP", chapter("* Long", numbered_lines(100)));
+    v.run();
+    for (std::size_t i = 0; i < std::size(steps); ++i)
+        EXPECT_EQ(v.text(i + 1, 2), padded("line " + std::to_string(steps[i].top))) << i;
+    v.expect_closed();
+}
+
 TEST(HelpViewer, AShortChapterDoesNotScroll)
 {
     const fake::Keys k = keys({key_pgdn, key_end, key_down, key_tab, key_up, key_pgup, key_home, key_esc});
