@@ -9,6 +9,7 @@
 #include "cli/csv.h"
 #include "cli/text.h"
 #include "platform/dos/file.h"
+#include "platform/dos/safe_save.h"
 
 namespace cli {
 

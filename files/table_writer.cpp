@@ -3,6 +3,7 @@
 #include "files/current_file.h"
 #include "files/file.h"
 #include "files/table_file.h"
+#include "platform/dos/safe_save.h"
 #include "tui/stdpanel/error.h"
 
 void save_it()

@@ -53,18 +53,38 @@ unsigned read_key(const link_node* link)
     return key;
 }
 
-void store_position(const Page& page, int* top, int* link_y, int* link_x)
+// One call of dialog_help: the page, and what carries over from one drawing
+// of it to the next.
+struct Viewing {
+    Page page;
+    int lines;
+    int* top;  // the caller's position, set on leaving
+    int* link_y;
+    int* link_x;
+    int remembered_y = 0;  // the link to select on the next drawing
+    int remembered_x = 0;
+    int scrolled = 0;  // +1 after Down, -1 after Up
+    const char* leave_with = nullptr;  // the link to open next
+    char search_text[81] = "";
+    char search_link[82] = "";
+    char file_link[file_name_size + 2] = "";
+};
+
+// What a key does to the viewer.
+enum class Turn { stay, redraw, leave, close };
+
+void store_position(const Viewing& v)
 {
-    *link_y = page.selected ? page.selected->y : 0;
-    *link_x = page.selected ? page.selected->x : 0;
-    *top = page.top;
+    *v.link_y = v.page.selected ? v.page.selected->y : 0;
+    *v.link_x = v.page.selected ? v.page.selected->x : 0;
+    *v.top = v.page.top;
 }
 
 // Where the selected link is after the text moved by rows.
-void remember_moved(const Page& page, int rows, int& y, int& x)
+void remember_moved(Viewing& v, int rows)
 {
-    y = page.selected ? page.selected->y + rows : 0;
-    x = page.selected ? page.selected->x : 0;
+    v.remembered_y = v.page.selected ? v.page.selected->y + rows : 0;
+    v.remembered_x = v.page.selected ? v.page.selected->x : 0;
 }
 
 // The file prompt over the files beside help_file that share its extension;
@@ -82,6 +102,150 @@ bool choose_help_file(char* link, std::size_t size)
     return true;
 }
 
+// After a scroll the selection follows the text, to the nearest link in
+// the direction it moved.
+void select_on_drawing(Viewing& v)
+{
+    if (v.scrolled && start_link) {
+        const link_node* near = v.scrolled > 0 ? find_link_node_below(v.remembered_y, v.remembered_x)
+                                               : find_link_node_above(v.remembered_y, v.remembered_x);
+        if (near) {
+            v.remembered_y = near->y;
+            v.remembered_x = near->x;
+        }
+    }
+    v.scrolled = 0;
+    v.page.selected = position_link_node(v.remembered_y, v.remembered_x);
+    v.remembered_y = v.remembered_x = 0;
+}
+
+// Esc and Backspace close the viewer; the others open a link, a fixed
+// chapter, a search or another help file.
+Turn leaving_key(Viewing& v, unsigned key)
+{
+    link_node* const selected = v.page.selected;
+    switch (key) {
+    case key_esc:
+    case key_backspace:
+        store_position(v);
+        return Turn::close;
+    case key_enter:
+        if (!selected)
+            return Turn::stay;
+        store_position(v);
+        v.leave_with = selected->target;
+        return Turn::leave;
+    case key_f6:
+        store_position(v);
+        if (hsearch_panel(v.search_text) == key_esc)
+            return Turn::stay;
+        std::snprintf(v.search_link, sizeof v.search_link, "%%%s", v.search_text);
+        v.leave_with = v.search_link;
+        return Turn::leave;
+    case key_f7:
+        store_position(v);
+        if (!choose_help_file(v.file_link, sizeof v.file_link))
+            return Turn::stay;
+        v.leave_with = v.file_link;
+        return Turn::leave;
+    default:  // F1 to F3
+        if (selected)
+            store_position(v);
+        v.leave_with = key == key_f1 ? "VELA^*" : key == key_f2 ? "*" : "INDEX";
+        return Turn::leave;
+    }
+}
+
+// Down and Up go to the next link that way, and scroll by a line where
+// there is none on the page; the others scroll by pages or to an end.
+Turn scrolling_key(Viewing& v, unsigned key)
+{
+    link_node* const selected = v.page.selected;
+    switch (key) {
+    case key_down:
+        if (link_node* below = selected ? find_link_node_below(selected->y, selected->x) : nullptr) {
+            v.page.selected = below;
+            return Turn::stay;
+        }
+        if (v.page.top + page_lines + 1 > v.lines)
+            return Turn::stay;
+        ++v.page.top;
+        remember_moved(v, -1);
+        v.scrolled = 1;
+        return Turn::redraw;
+    case key_up:
+        if (link_node* above = selected ? find_link_node_above(selected->y, selected->x) : nullptr) {
+            v.page.selected = above;
+            return Turn::stay;
+        }
+        if (v.page.top <= 0)
+            return Turn::stay;
+        --v.page.top;
+        remember_moved(v, 1);
+        v.scrolled = -1;
+        return Turn::redraw;
+    default: {  // PgDn, PgUp, Home, End
+        if (v.lines <= page_lines)
+            return Turn::stay;
+        const int last_top = v.lines - page_lines;
+        v.page.top = key == key_pgdn  ? std::min(v.page.top + page_lines, last_top)
+                     : key == key_pgup ? std::max(v.page.top - page_lines, 0)
+                     : key == key_home ? 0
+                                       : last_top;
+        return Turn::redraw;
+    }
+    }
+}
+
+// Tab and Right, Shift-Tab and Left go round the page's links; a letter or
+// digit selects the next link with that quick key.
+void selecting_key(Viewing& v, unsigned key)
+{
+    link_node* const selected = v.page.selected;
+    switch (key) {
+    case key_tab:
+    case key_right:
+        if (selected)
+            v.page.selected = selected->next ? selected->next : start_link;
+        break;
+    case key_shift_tab:
+    case key_left:
+        if (selected)
+            v.page.selected = selected->prev ? selected->prev : end_link;
+        break;
+    default:
+        if (my_isprint(key))
+            if (link_node* quick = quick_key_link_node(dos::toupper(toasc(key))))
+                v.page.selected = quick;
+        break;
+    }
+}
+
+Turn on_key(Viewing& v, unsigned key)
+{
+    switch (key) {
+    case key_esc:
+    case key_backspace:
+    case key_enter:
+    case key_f1:
+    case key_f2:
+    case key_f3:
+    case key_f6:
+    case key_f7:
+        return leaving_key(v, key);
+    case key_down:
+    case key_up:
+    case key_pgdn:
+    case key_pgup:
+    case key_home:
+    case key_end:
+        return scrolling_key(v, key);
+    default:
+        selecting_key(v, key);
+        return Turn::stay;
+    }
+}
+
 }  // namespace
 
 History hfile_history = {0, 0, nullptr};
@@ -89,125 +253,29 @@ History hfile_history = {0, 0, nullptr};
 char* dialog_help(const char* file, long offset, int lines, int* top, int* link_y, int* link_x, int search_line,
                   const char* search, unsigned* key)
 {
-    char search_text[81] = "";
-    char search_link[82];
-    char file_link[file_name_size + 2];
-    int remembered_y = *link_y, remembered_x = *link_x;
-    Page page{*top, nullptr};
-    bool first_drawing = true;
-    int scrolled = 0;  // +1 after Down, -1 after Up
-    for (;;) {
-        put_help(file, offset, lines, page.top);
-        if (first_drawing && search_line >= page.top && search_line <= page.top + page_lines - 1)
-            highlight_search_text(search_line - page.top + first_row, search);
-        first_drawing = false;
-        if (scrolled && start_link) {
-            const link_node* near = scrolled > 0 ? find_link_node_below(remembered_y, remembered_x)
-                                                 : find_link_node_above(remembered_y, remembered_x);
-            if (near) {
-                remembered_y = near->y;
-                remembered_x = near->x;
-            }
-        }
-        scrolled = 0;
-        page.selected = position_link_node(remembered_y, remembered_x);
-        remembered_y = remembered_x = 0;
-
-        const char* leave_with = nullptr;  // the link to open next
-        bool redraw = false;
-        while (!leave_with && !redraw) {
+    Viewing v{{*top, nullptr}, lines, top, link_y, link_x, *link_y, *link_x};
+    for (bool first_drawing = true;; first_drawing = false) {
+        put_help(file, offset, lines, v.page.top);
+        if (first_drawing && search_line >= v.page.top && search_line <= v.page.top + page_lines - 1)
+            highlight_search_text(search_line - v.page.top + first_row, search);
+        select_on_drawing(v);
+        Turn turn = Turn::stay;
+        while (turn == Turn::stay) {
             if (lines > page_lines)
-                update_scroll_bar(1, 79, 22, page.top, lines - page_lines);
-            *key = read_key(page.selected);
-            link_node* const selected = page.selected;
-            switch (*key) {
-            case key_esc:
-            case key_backspace:
-                store_position(page, top, link_y, link_x);
-                return nullptr;
-            case key_enter:
-                if (selected) {
-                    store_position(page, top, link_y, link_x);
-                    leave_with = selected->target;
-                }
-                break;
-            case key_f1:
-            case key_f2:
-            case key_f3:
-                if (selected)
-                    store_position(page, top, link_y, link_x);
-                leave_with = *key == key_f1 ? "VELA^*" : *key == key_f2 ? "*" : "INDEX";
-                break;
-            case key_tab:
-            case key_right:
-                if (selected)
-                    page.selected = selected->next ? selected->next : start_link;
-                break;
-            case key_shift_tab:
-            case key_left:
-                if (selected)
-                    page.selected = selected->prev ? selected->prev : end_link;
-                break;
-            case key_down:
-                if (link_node* below = selected ? find_link_node_below(selected->y, selected->x) : nullptr) {
-                    page.selected = below;
-                } else if (page.top + page_lines + 1 <= lines) {
-                    ++page.top;
-                    remember_moved(page, -1, remembered_y, remembered_x);
-                    scrolled = 1;
-                    redraw = true;
-                }
-                break;
-            case key_up:
-                if (link_node* above = selected ? find_link_node_above(selected->y, selected->x) : nullptr) {
-                    page.selected = above;
-                } else if (page.top > 0) {
-                    --page.top;
-                    remember_moved(page, 1, remembered_y, remembered_x);
-                    scrolled = -1;
-                    redraw = true;
-                }
-                break;
-            case key_pgdn:
-            case key_pgup:
-            case key_home:
-            case key_end:
-                if (lines > page_lines) {
-                    const int last_top = lines - page_lines;
-                    page.top = *key == key_pgdn  ? std::min(page.top + page_lines, last_top)
-                               : *key == key_pgup ? std::max(page.top - page_lines, 0)
-                               : *key == key_home ? 0
-                                                  : last_top;
-                    redraw = true;
-                }
-                break;
-            case key_f6:
-                store_position(page, top, link_y, link_x);
-                if (hsearch_panel(search_text) != key_esc) {
-                    std::snprintf(search_link, sizeof search_link, "%%%s", search_text);
-                    leave_with = search_link;
-                }
-                break;
-            case key_f7:
-                store_position(page, top, link_y, link_x);
-                if (choose_help_file(file_link, sizeof file_link))
-                    leave_with = file_link;
-                break;
-            default:
-                if (my_isprint(*key))
-                    if (link_node* quick = quick_key_link_node(dos::toupper(toasc(*key))))
-                        page.selected = quick;
-                break;
-            }
+                update_scroll_bar(1, 79, 22, v.page.top, lines - page_lines);
+            *key = read_key(v.page.selected);
+            turn = on_key(v, *key);
         }
-        if (redraw)
+        if (turn == Turn::close)
+            return nullptr;
+        if (turn == Turn::redraw)
             continue;
         // Every level costs memory: the nesting is bounded.
         if (help_levels >= max_help_levels) {
             error_panel("not enough free memory");
-            remember_moved(page, 0, remembered_y, remembered_x);
+            remember_moved(v, 0);
             continue;
         }
-        return help_copy(leave_with, __LINE__);
+        return help_copy(v.leave_with, __LINE__);
     }
 }

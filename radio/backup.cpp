@@ -4,6 +4,7 @@
 
 #include "platform/dos/file.h"
 #include "platform/dos/path.h"
+#include "platform/dos/safe_save.h"
 #include "platform/host/local_time.h"
 #include "platform/host/xdg.h"
 #include "platform/parport/parport.h"

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "tui/assert.h"
+#include "tui/testing.h"
 
 namespace {
 

@@ -17,6 +17,3 @@ extern int beep_errors;
 // n bytes from the heap (release with std::free); when none are left the
 // assertion is raised with the caller's banner, module and line.
 void* tcua_alloc(std::size_t n, const char* banner, const char* module, int line);
-
-// Test hook: the n-th next tcua_alloc fails (1: the very next); 0 disarms.
-void tcua_fail_allocation(int n);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/dos/path.h"
+#include "platform/dos/testing.h"
 #include "platform/host/escape.h"
 
 namespace dos {

@@ -49,8 +49,4 @@ struct dfree {
 };
 void getdfree(const char* name, dfree* table);
 
-// Test hook: getdfree reports these figures from now on; null gives the
-// host's back.
-void fake_dfree(const dfree* figures);
-
 }  // namespace dos

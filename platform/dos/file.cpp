@@ -10,92 +10,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/dos/attributes.h"
-#include "platform/dos/critical.h"
+#include "platform/dos/host_call.h"
 #include "platform/dos/path.h"
+#include "platform/dos/stream.h"
+#include "platform/dos/testing.h"
 
 namespace dos {
-
-struct File {
-    int fd = -1;
-    bool text = true;
-    bool writing = false;
-    bool error = false;
-    bool at_end = false;  // reading: the host file or a Ctrl-Z has been reached
-    char buffer[4096];
-    std::size_t next = 0;  // reading: first unread byte
-    std::size_t used = 0;  // bytes held in buffer
-    long buffer_start = 0;  // reading: file position of buffer[0]
-    bool in_memory = false;      // fmemopen: bytes instead of fd
-    std::string_view memory;     // all of them
-    std::size_t memory_at = 0;   // the first not yet in buffer
-    // How fopen_replacement writes: a fresh file renamed over the old one,
-    // or the old file itself, its contents kept to be put back.
-    enum class Output { plain, replacement, in_place } output = Output::plain;
-    std::string target;    // replacement: host path it goes to on closing
-    std::string fresh;     // replacement: its own host path until then
-    bool only_new = false;  // replacement: target is made, never replaced
-    std::string original;  // in place: the old contents
-    mode_t mode = 0;       // replacement and in place: the permissions it has once closed
-};
-
-namespace {
-
-// The replacement being written, for abandon_unfinished_output. Only one
-// is ever open at a time.
-File* volatile unfinished = nullptr;
-
-struct Fault {
-    int countdown = 0;
-    int host_errno = 0;
-};
-Fault faults[6];
-
-const FakeFiles* fake_files_in_use = nullptr;
-
-bool injected(HostCall call)
-{
-    Fault& f = faults[static_cast<int>(call)];
-    if (f.countdown == 0 || --f.countdown > 0)
-        return false;
-    errno = f.host_errno;
-    return true;
-}
-
-// Runs a host call until it succeeds, fails with an ordinary error, or the
-// user answers a critical error with anything but Retry. A negative result
-// leaves the host's errno.
-template <class Call>
-auto retrying(HostCall kind, Call call) -> decltype(call())
-{
-    for (;;) {
-        decltype(call()) result;
-        if (injected(kind))
-            result = -1;
-        else
-            do
-                result = call();
-            while (result < 0 && errno == EINTR);
-        if (result >= 0)
-            return result;
-        const int host_errno = errno;
-        const int code = critical_code(host_errno);
-        if (code < 0 || critical_error(code, allow_retry | allow_fail) != answer_retry) {
-            errno = host_errno;
-            return result;
-        }
-    }
-}
 
 bool is_text_mode(const char* mode)
 {
     return std::strchr(mode, 'b') == nullptr;
 }
 
-// An existing folder or read-only file cannot be opened for writing.
 bool refuses_writing(const std::string& path)
 {
     struct stat st;
@@ -105,8 +34,6 @@ bool refuses_writing(const std::string& path)
     return S_ISDIR(st.st_mode) || is_read_only(path, st);
 }
 
-// Only plain files are files here: opening a pipe or a device could block
-// or act on hardware, and saving must not swap one for a plain file.
 bool is_regular_or_new(const std::string& path)
 {
     struct stat st;
@@ -125,8 +52,6 @@ File* new_file(int fd, bool text, bool writing)
     return file;
 }
 
-// Without blocking, in case a pipe has taken the name since it was looked
-// at; what is not a plain file is refused.
 int open_regular(const std::string& path, int flags)
 {
     const int fd = retrying(HostCall::open, [&] { return ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666); });
@@ -142,12 +67,6 @@ int open_regular(const std::string& path, int flags)
     return fd;
 }
 
-File* open_host(const std::string& path, int flags, bool text)
-{
-    const int fd = open_regular(path, flags);
-    return fd < 0 ? nullptr : new_file(fd, text, (flags & O_ACCMODE) != O_RDONLY);
-}
-
 bool flush(File* file)
 {
     std::size_t done = 0;
@@ -161,6 +80,16 @@ bool flush(File* file)
     }
     file->used = 0;
     return !file->error;
+}
+
+namespace {
+
+const FakeFiles* fake_files_in_use = nullptr;
+
+File* open_host(const std::string& path, int flags, bool text)
+{
+    const int fd = open_regular(path, flags);
+    return fd < 0 ? nullptr : new_file(fd, text, (flags & O_ACCMODE) != O_RDONLY);
 }
 
 bool put_byte(File* file, char c)
@@ -238,203 +167,6 @@ std::size_t plain_run(const File* file, std::size_t limit)
     return n;
 }
 
-std::string folder_of(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Whether a fresh file renamed over path is the same file to everyone else:
-// path is no link, has no other name, is ours, and its folder lets us make
-// and rename files. old: what path is, when it exists.
-bool replacement_keeps_identity(const std::string& path, struct stat& old, bool& exists)
-{
-    exists = lstat(path.c_str(), &old) == 0;
-    if (exists && (S_ISLNK(old.st_mode) || old.st_nlink != 1 || old.st_uid != geteuid()))
-        return false;
-    return faccessat(AT_FDCWD, folder_of(path).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
-// The fresh file takes the old file's group. False when it cannot.
-bool take_group(int fd, const struct stat* old)
-{
-    struct stat st;
-    return !old || (fstat(fd, &st) == 0 && (st.st_gid == old->st_gid || fchown(fd, uid_t(-1), old->st_gid) == 0));
-}
-
-// The old file's permissions, or those a new file would get.
-mode_t permissions_for(const struct stat* old)
-{
-    if (old)
-        return old->st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-// Set once the writing is done: a write by an unprivileged process takes
-// the setuid and setgid bits off, and the file's owner may put them back.
-// Safe in a signal handler.
-void set_permissions(int fd, mode_t mode)
-{
-    struct stat st;
-    if (fstat(fd, &st) == 0 && (st.st_mode & 07777) != mode) {
-        [[maybe_unused]] const int ignored = ::fchmod(fd, mode);
-    }
-}
-
-// A hidden file beside target that says what it is, should a crash leave it.
-int make_fresh_file(const std::string& target, std::string& fresh)
-{
-    return retrying(HostCall::open, [&] {
-        fresh = folder_of(target) + "/." + target.substr(target.rfind('/') + 1) + ".chanprog-save.XXXXXX";
-        return mkostemp(fresh.data(), O_CLOEXEC);
-    });
-}
-
-bool read_whole(int fd, std::string& contents)
-{
-    char chunk[4096];
-    for (off_t at = 0;;) {
-        const ssize_t n = retrying(HostCall::read, [&] { return ::pread(fd, chunk, sizeof chunk, at); });
-        if (n < 0)
-            return false;
-        if (n == 0)
-            return true;
-        contents.append(chunk, std::size_t(n));
-        at += n;
-    }
-}
-
-// Writes over the file itself, through a link to what it names; the old
-// contents stay in memory until the new ones are on the disk.
-File* open_in_place(const std::string& path, bool text)
-{
-    const int fd = open_regular(path, O_RDWR | O_CREAT);
-    if (fd < 0)
-        return nullptr;
-    std::string original;
-    struct stat st;
-    if (!read_whole(fd, original) || fstat(fd, &st) != 0) {
-        const int host_errno = errno;
-        ::close(fd);
-        errno = host_errno;
-        return nullptr;
-    }
-    File* file = new_file(fd, text, true);
-    file->output = File::Output::in_place;
-    file->original = std::move(original);
-    file->mode = st.st_mode & 07777;
-    return file;
-}
-
-File* open_replacement(const std::string& target, const struct stat* old, bool text)
-{
-    std::string fresh;
-    const int fd = make_fresh_file(target, fresh);
-    if (fd < 0)
-        return nullptr;
-    if (!take_group(fd, old)) {
-        // The file would change its group: written in place instead.
-        ::close(fd);
-        ::unlink(fresh.c_str());
-        return open_in_place(target, text);
-    }
-    File* file = new_file(fd, text, true);
-    file->output = File::Output::replacement;
-    file->target = target;
-    file->fresh = fresh;
-    file->mode = permissions_for(old);
-    return file;
-}
-
-// The old contents back in place of a write that failed. Safe in a signal
-// handler.
-void put_back_original(const File* file)
-{
-    const char* bytes = file->original.data();
-    const std::size_t size = file->original.size();
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t n = ::pwrite(file->fd, bytes + done, size - done, off_t(done));
-        if (n <= 0 && errno != EINTR)
-            break;
-        if (n > 0)
-            done += std::size_t(n);
-    }
-    [[maybe_unused]] const int ignored = ::ftruncate(file->fd, off_t(size));
-    set_permissions(file->fd, file->mode);
-}
-
-bool commit_in_place(File* file)
-{
-    const off_t length = lseek(file->fd, 0, SEEK_CUR);
-    if (length < 0 || ::ftruncate(file->fd, length) != 0)
-        return false;
-    set_permissions(file->fd, file->mode);
-    return retrying(HostCall::sync, [&] { return ::fsync(file->fd); }) == 0;
-}
-
-// Whether a host call failed because the file system does not do it.
-bool unsupported(int host_errno)
-{
-    return host_errno == EINVAL || host_errno == ENOSYS || host_errno == EOPNOTSUPP || host_errno == EPERM;
-}
-
-// Gives fresh the name target only while no file has it: a rename that
-// does not replace; where the file system has none (NFS, some FUSE), a
-// link; where it has no links either, the name taken by an exclusive
-// create and renamed over, so that a crash between the two leaves an
-// empty file there. -1 with EEXIST when target exists.
-int rename_to_new(const std::string& fresh, const std::string& target)
-{
-    if (retrying(HostCall::rename, [&] {
-            return ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
-        }) == 0)
-        return 0;
-    if (!unsupported(errno))
-        return -1;
-    if (retrying(HostCall::link, [&] { return ::link(fresh.c_str(), target.c_str()); }) == 0) {
-        ::unlink(fresh.c_str());
-        return 0;
-    }
-    if (!unsupported(errno))
-        return -1;
-    const int taken = retrying(HostCall::open, [&] {
-        return ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    });
-    if (taken < 0)
-        return -1;
-    ::close(taken);
-    if (retrying(HostCall::rename, [&] { return ::rename(fresh.c_str(), target.c_str()); }) == 0)
-        return 0;
-    const int host_errno = errno;
-    ::unlink(target.c_str());
-    errno = host_errno;
-    return -1;
-}
-
-bool commit_replacement(File* file)
-{
-    set_permissions(file->fd, file->mode);
-    if (retrying(HostCall::sync, [&] { return ::fsync(file->fd); }) != 0)
-        return false;
-    const int fd = file->fd;
-    file->fd = -1;
-    if (::close(fd) != 0)
-        return false;
-    if (file->only_new ? rename_to_new(file->fresh, file->target) != 0
-                       : retrying(HostCall::rename,
-                                  [&] { return ::rename(file->fresh.c_str(), file->target.c_str()); }) != 0)
-        return false;
-    // The new name itself must reach the disk too.
-    const int dir = ::open(folder_of(file->target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
 }  // namespace
 
 File* fopen(const char* name, const char* mode)
@@ -467,77 +199,17 @@ File* fdopen(int fd, const char* mode)
     return new_file(fd, is_text_mode(mode), std::strchr(mode, 'w') != nullptr);
 }
 
-File* fopen_replacement(const char* name, const char* mode)
-{
-    const std::string path = host_path(name);
-    if (path.empty()) {
-        errno = ENOENT;  // no such drive
-        return nullptr;
-    }
-    struct stat old;
-    const bool only_new = std::strchr(mode, 'x') != nullptr;
-    if (only_new && lstat(path.c_str(), &old) == 0) {
-        errno = EEXIST;
-        return nullptr;
-    }
-    if (refuses_writing(path) || !is_regular_or_new(path))
-        return nullptr;
-    bool exists = false;
-    const bool text = is_text_mode(mode);
-    File* file = only_new || replacement_keeps_identity(path, old, exists)
-                     ? open_replacement(path, !only_new && exists ? &old : nullptr, text)
-                     : open_in_place(path, text);
-    if (file)
-        file->only_new = only_new;
-    unfinished = file;
-    return file;
-}
-
 int fclose(File* file)
 {
     bool ok = false;
-    switch (file->output) {
-    case File::Output::plain:
+    if (file->output == File::Output::plain) {
         ok = !file->writing || flush(file);
         ok = (file->in_memory || ::close(file->fd) == 0) && ok;
-        break;
-    case File::Output::replacement:
-        ok = flush(file) && commit_replacement(file);
-        unfinished = nullptr;
-        if (!ok) {
-            const int host_errno = errno;
-            if (file->fd >= 0)
-                ::close(file->fd);
-            ::unlink(file->fresh.c_str());
-            errno = host_errno;
-        }
-        break;
-    case File::Output::in_place:
-        ok = flush(file) && commit_in_place(file);
-        if (!ok) {
-            const int host_errno = errno;
-            put_back_original(file);
-            ::fsync(file->fd);
-            errno = host_errno;
-        }
-        unfinished = nullptr;
-        ok = ::close(file->fd) == 0 && ok;
-        break;
+    } else {
+        ok = close_replacement(file);
     }
     delete file;
     return ok ? 0 : EOF;
-}
-
-void abandon_unfinished_output()
-{
-    const File* file = unfinished;
-    unfinished = nullptr;
-    if (!file)
-        return;
-    if (file->output == File::Output::replacement)
-        ::unlink(file->fresh.c_str());
-    else
-        put_back_original(file);
 }
 
 char* fgets(char* buffer, int size, File* file)
@@ -665,11 +337,6 @@ int get_file_attributes(const char* name, unsigned* attributes)
         return -1;
     *attributes = host_attributes(path, st);
     return 0;
-}
-
-void fail_host_call(HostCall call, int n, int host_errno)
-{
-    faults[static_cast<int>(call)] = {n, host_errno};
 }
 
 void fake_files(const FakeFiles* files)

@@ -4,8 +4,6 @@
 // first, and the call is retried while the user answers Retry.
 #pragma once
 #include <cstdio>
-#include <string>
-#include <unordered_map>
 
 namespace dos {
 
@@ -25,24 +23,9 @@ File* fmemopen(const void* bytes, std::size_t size, const char* mode);
 // fopen; closing it closes fd.
 File* fdopen(int fd, const char* mode);
 
-// Opens name for writing so that the old file stays as it was unless all
-// the new data reach the disk. Usually a fresh file beside it, which the
-// close puts in name's place in one step. Where that would make it another
-// file to others (a link, a file with other names or of another owner or
-// group, a folder we may not write), the file itself is written over, and
-// its old contents are put back when a write or the close fails.
-// With "x" in mode name is only ever made, never replaced: the open fails
-// with EEXIST when name exists, and so does the close, leaving nothing
-// behind, when name has appeared meanwhile.
-File* fopen_replacement(const char* name, const char* mode);
-
-// For a fatal signal: removes the fresh file of an unfinished replacement,
-// or puts back the old contents of one written in place. Safe in a signal
-// handler.
-void abandon_unfinished_output();
-
-// 0, or EOF when buffered data could not be written or, for a replacement,
-// the file could not be committed and put in place.
+// 0, or EOF when buffered data could not be written or, for a crash-safe
+// save (platform/dos/safe_save.h), the file could not be committed and put in
+// place.
 int fclose(File* file);
 
 // Text mode reads CR LF and LF alike as one "\n", and Ctrl-Z ends the file.
@@ -80,16 +63,5 @@ constexpr unsigned attribute_archive = 0x20;
 
 // The attribute byte of a file or folder: 0, or -1 when there is none.
 int get_file_attributes(const char* name, unsigned* attributes);
-
-// Test hook: the n-th next host call of the kind (1: the very next) fails
-// with host_errno, once; n = 0 disarms.
-enum class HostCall { open, read, write, sync, rename, link };
-void fail_host_call(HostCall call, int n, int host_errno);
-
-// Test hook: fopen for reading opens these, by host path, as fmemopen
-// would, instead of the host's files; a path not in it cannot be opened.
-// Writing goes to the host as ever. Null gives the host's files back.
-using FakeFiles = std::unordered_map<std::string, std::string>;
-void fake_files(const FakeFiles* files);
 
 }  // namespace dos

@@ -10,6 +10,7 @@
 
 #include "platform/dos/drive.h"
 #include "platform/dos/letter_case.h"
+#include "platform/dos/testing.h"
 
 namespace dos {
 

@@ -4,9 +4,7 @@
 // to case.
 #pragma once
 #include <climits>
-#include <unordered_map>
 #include <string>
-#include <vector>
 
 namespace dos {
 
@@ -36,11 +34,5 @@ constexpr int max_name = NAME_MAX + 1;
 
 // The DOS name of the running program, from the host's record of it.
 std::string program_path();
-
-// Test hook: host_path reads folders from here, by their host paths, instead
-// of the host ("/" the root); a folder not in it cannot be read. Null gives
-// the host's back.
-using FakeFolders = std::unordered_map<std::string, std::vector<std::string>>;
-void fake_folders(const FakeFolders* folders);
 
 }  // namespace dos

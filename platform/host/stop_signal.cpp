@@ -3,7 +3,7 @@
 #include <csignal>
 #include <initializer_list>
 
-#include "platform/dos/file.h"
+#include "platform/dos/safe_save.h"
 #include "platform/host/ending_signals.h"
 
 namespace pc {

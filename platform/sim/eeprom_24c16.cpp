@@ -44,7 +44,7 @@ bool eeprom_receive(Eeprom24c16& e, std::uint8_t byte)
     if (!e.writing)
         return false;
     if (e.write_count++ == 0) {
-        e.pointer = std::uint16_t(e.block << 8 | byte);
+        e.pointer = std::uint16_t(e.block * eeprom_block + byte);
         return true;
     }
     // Within one write the address wraps inside its 16-byte page.

@@ -1,5 +1,7 @@
 // The 24C16's byte-level core: what the EEPROM does with whole bytes between
-// START and STOP. The bit-level front (bus_front.h) feeds it.
+// START and STOP. The bit-level front (bus_front.h) feeds it. As in radio/, a
+// page is the 16 bytes one write cycle stores, a block the 256 bytes one
+// device byte selects.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,6 +11,7 @@ namespace pc::sim {
 
 constexpr std::size_t eeprom_size = 2048;
 constexpr std::size_t eeprom_page = 16;  // bytes one write cycle can store
+constexpr std::size_t eeprom_block = 256;  // bytes one device byte selects
 
 struct Eeprom24c16 {
     std::array<std::uint8_t, eeprom_size> memory{};
@@ -18,7 +21,7 @@ struct Eeprom24c16 {
     // from 1 on they are data for the page buffer.
     unsigned write_count = 0;
     bool writing = false;  // selected for writing since the last START
-    std::uint8_t block = 0;  // block bits of that write device byte: address bits 8 to 10
+    std::uint8_t block = 0;  // the block that write device byte selects: address bits 8 to 10
     // Data received but not yet stored: the write cycle starts at STOP.
     std::array<std::uint8_t, eeprom_page> page{};
     std::array<bool, eeprom_page> page_filled{};
@@ -36,7 +39,7 @@ void eeprom_start(Eeprom24c16& e);
 // True while the write cycle runs: the EEPROM then acknowledges nothing.
 bool eeprom_busy(const Eeprom24c16& e, std::uint64_t now_ns);
 // The device byte after START; true when the EEPROM acknowledges it.
-// It answers 1010xxxx, the three x bits selecting one of eight 256-byte blocks,
+// It answers 1010xxxx, the three x bits selecting one of its eight blocks,
 // except while its write cycle runs.
 bool eeprom_select(Eeprom24c16& e, std::uint8_t device_byte, std::uint64_t now_ns);
 // A byte the master writes after an acknowledged write device byte.

@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "platform/bios/video.h"
-#include "platform/dos/file.h"
+#include "platform/dos/safe_save.h"
 #include "platform/host/clock.h"
 #include "platform/host/escape.h"
 #include "platform/host/io.h"

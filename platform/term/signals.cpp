@@ -9,7 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/dos/file.h"
+#include "platform/dos/safe_save.h"
 #include "platform/host/ending_signals.h"
 
 namespace pc::term {

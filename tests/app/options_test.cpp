@@ -11,6 +11,7 @@
 #include "app/settings.h"
 #include "channel/channel.h"
 #include "platform/dos/file.h"
+#include "platform/dos/testing.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/sample_help.h"
 #include "tests/tui/key_storm.h"

@@ -16,6 +16,7 @@
 #include "tui/dialog.h"
 #include "tui/init.h"
 #include "tui/keys.h"
+#include "tui/testing.h"
 
 namespace {
 

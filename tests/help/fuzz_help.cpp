@@ -19,6 +19,7 @@
 #include "help/viewer.h"
 #include "platform/dos/file.h"
 #include "platform/dos/path.h"
+#include "platform/dos/testing.h"
 #include "tests/support/fuzz_checks.h"
 #include "tests/support/fuzz_machine.h"
 #include "tui/init.h"

@@ -8,6 +8,7 @@
 #include "tests/support/halted.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/assert.h"
+#include "tui/testing.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "tests/help/help_fixture.h"
 #include "tests/support/halted.h"
 #include "tui/assert.h"
+#include "tui/testing.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -125,28 +126,50 @@ TEST(HelpViewer, ASearchMatchSetsTheFirstLineShownAndIsMarked)
     }
 }
 
+// A key and the chapter line then on row 2.
+struct ScrollStep {
+    std::uint16_t key;
+    int top;
+};
+
+// Each step's key, then Esc.
+fake::Keys scroll_keys(std::span<const ScrollStep> steps)
+{
+    fake::Keys k;
+    for (const ScrollStep& s : steps)
+        k.press({s.key});
+    return k.press({key_esc});
+}
+
+void expect_tops(const Viewer& v, std::span<const ScrollStep> steps)
+{
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(v.text(i + 1, 2), padded("line " + std::to_string(steps[i].top))) << i;
+}
+
 TEST(HelpViewer, ScrollingALongChapter)
 {
-    // Each step's key and the chapter line then on row 2.
-    struct Step {
-        std::uint16_t key;
-        int top;
-    };
-    const Step steps[] = {{key_pgdn, 21}, {key_down, 22}, {key_end, 79}, {key_pgdn, 79}, {key_down, 79},
-                          {key_up, 78},   {key_pgup, 57}, {key_home, 0}, {key_up, 0},   {key_pgup, 0}};
-    fake::Keys k;
-    for (const Step& s : steps)
-        k.press({s.key});
-    k.press({key_esc});
-    Viewer v(k);
+    const ScrollStep steps[] = {{key_pgdn, 21}, {key_down, 22}, {key_end, 79}, {key_pgdn, 79}, {key_down, 79},
+                                {key_up, 78},   {key_pgup, 57}, {key_home, 0}, {key_up, 0},   {key_pgup, 0}};
+    Viewer v(scroll_keys(steps));
     v.use("MAIN.HLP", chapter("* Long", numbered_lines(100)));
     v.run();
     EXPECT_EQ(v.at(0).ch(1, 79), 0x18);  // the bar's arrows on rows 1 and 22
     EXPECT_EQ(v.at(0).ch(22, 79), 0x19);
     EXPECT_EQ(v.at(0).ch(2, 79), 0xB2);  // its thumb at the top
-    for (std::size_t i = 0; i < std::size(steps); ++i)
-        EXPECT_EQ(v.text(i + 1, 2), padded("line " + std::to_string(steps[i].top))) << i;
+    expect_tops(v, steps);
     EXPECT_EQ(v.at(3).ch(21, 79), 0xB2);  // at the end, the thumb at the bottom
+    v.expect_closed();
+}
+
+TEST(HelpViewer, DownAndUpScrollByALineUpToEitherEndAndNoFurther)
+{
+    const ScrollStep steps[] = {{key_end, 79}, {key_up, 78}, {key_down, 79}, {key_down, 79}, {key_home, 0},
+                                {key_down, 1}, {key_up, 0},  {key_up, 0},    {key_down, 1}};
+    Viewer v(scroll_keys(steps));
+    v.use("MAIN.HLP", chapter("* Long", numbered_lines(100)));
+    v.run();
+    expect_tops(v, steps);
     v.expect_closed();
 }
 

@@ -9,6 +9,7 @@
 #include "tui/assert.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
+#include "tui/testing.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/dos/drive.h"
+#include "platform/dos/testing.h"
 #include "tests/support/file_time.h"
 #include "tests/support/temp_dir.h"
 #include "tests/tui/widget_fixture.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dos/drive.h"
+#include "platform/dos/testing.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"

@@ -12,6 +12,7 @@
 #include "tui/init.h"
 #include "tui/keys.h"
 #include "tui/list.h"
+#include "tui/testing.h"
 
 namespace {
 

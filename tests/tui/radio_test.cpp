@@ -9,6 +9,7 @@
 #include "tui/assert.h"
 #include "tui/dialog.h"
 #include "tui/radio.h"
+#include "tui/testing.h"
 
 namespace {
 

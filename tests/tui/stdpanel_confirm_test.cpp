@@ -10,6 +10,7 @@
 #include "tui/assert.h"
 #include "tui/dialog.h"
 #include "tui/stdpanel/confirm.h"
+#include "tui/testing.h"
 
 namespace {
 

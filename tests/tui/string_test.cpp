@@ -16,6 +16,7 @@
 #include "tui/init.h"
 #include "tui/keys.h"
 #include "tui/string.h"
+#include "tui/testing.h"
 
 namespace {
 

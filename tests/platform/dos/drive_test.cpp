@@ -7,6 +7,8 @@
 #include "platform/dos/drive.h"
 #include "platform/dos/file.h"
 #include "platform/dos/path.h"
+#include "platform/dos/safe_save.h"
+#include "platform/dos/testing.h"
 #include "tests/support/in_folder.h"
 #include "tests/support/temp_dir.h"
 

@@ -14,6 +14,8 @@
 
 #include "platform/dos/critical.h"
 #include "platform/dos/file.h"
+#include "platform/dos/safe_save.h"
+#include "platform/dos/testing.h"
 #include "tests/support/ordinary_user.h"
 #include "tests/support/temp_dir.h"
 

@@ -11,6 +11,7 @@
 
 #include "platform/dos/drive.h"
 #include "platform/dos/path.h"
+#include "platform/dos/testing.h"
 #include "tui/stdpanel/filehelp.h"
 #include "tests/support/fuzz_checks.h"
 

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/dos/file.h"
+#include "platform/dos/safe_save.h"
 #include "platform/host/clock.h"
 #include "platform/host/stop_signal.h"
 #include "platform/pc/machine.h"
