@@ -4,6 +4,7 @@
 #include "app/settings.h"
 #include "platform/dos/file.h"
 #include "platform/dos/own_files.h"
+#include "screens/status.h"
 #include "tui/keys.h"
 
 namespace {

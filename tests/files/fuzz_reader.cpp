@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lcd_display = 2;
     write_protect = 1;
 
-    blank = !load_table_from(dos::fmemopen(data, size, "rt"), "FUZZ.TXT", "FUZZ.TXT", "*.*");
+    blank = read_table_stream(dos::fmemopen(data, size, "rt"), "FUZZ.TXT", "FUZZ.TXT", "*.*").error != nullptr;
     if (!blank) {
         require(std::strcmp(filename, "FUZZ.TXT") == 0, "the loaded file is not the current file");
         require(lcd_display >= 1 && lcd_display <= 2 && write_protect >= 1 && write_protect <= 2,

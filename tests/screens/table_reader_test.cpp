@@ -9,6 +9,7 @@
 #include "files/file.h"
 #include "files/table_file.h"
 #include "platform/dos/file.h"
+#include "screens/table_files.h"
 #include "tests/files/file_fixture.h"
 
 namespace {

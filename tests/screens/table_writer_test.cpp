@@ -14,6 +14,7 @@
 #include "files/table_file.h"
 #include "platform/dos/critical.h"
 #include "platform/dos/file.h"
+#include "screens/table_files.h"
 #include "tests/files/file_fixture.h"
 
 namespace fs = std::filesystem;

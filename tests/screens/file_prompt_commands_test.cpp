@@ -12,6 +12,7 @@
 #include "files/file.h"
 #include "platform/dos/file.h"
 #include "platform/dos/path.h"
+#include "screens/file_commands.h"
 #include "tests/files/file_fixture.h"
 #include "tests/support/deep_folder.h"
 #include "tests/support/in_folder.h"
