@@ -186,18 +186,19 @@ file_outcome read_table_file(const char* name, const char* pattern)
 file_outcome read_table_stream(dos::File* fp, const char* name, const std::string& file, const char* pattern)
 {
     file_outcome outcome = parse_header(fp);
-    if (outcome.error)
-        fp = nullptr;  // closed there
-    else if (!(outcome = read_channels(fp)).error) {
+    if (outcome.error) {
+        new_channel_list();  // the stream was closed there
+        return outcome;
+    }
+    outcome = read_channels(fp);
+    if (outcome.error) {
+        new_channel_list();
+    } else {
         name_current_file(name, file);
         copy_text(filespec, sizeof filespec, pattern);
         lcd_display = new_lcd_display;
         write_protect = new_write_protect;
-        dos::fclose(fp);
-        return outcome;
     }
-    new_channel_list();
-    if (fp)
-        dos::fclose(fp);
+    dos::fclose(fp);
     return outcome;
 }
