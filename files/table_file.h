@@ -13,7 +13,7 @@ extern std::int16_t new_lcd_display;
 extern std::int16_t new_write_protect;
 
 // Reads and checks lines 1 to 4. On failure the stream is closed and the
-// outcome says "File Is Not An ARV Type File".
+// outcome says "File Is Not An ARV Type File", or "Error Reading File".
 file_outcome parse_header(dos::File* fp);
 // Whether the last load, or the header parse_header read last, was refused
 // as no table's header (a read error or a missing file does not count).
