@@ -6,6 +6,7 @@
 #include "app/tcuamenu.h"
 #include "platform/dos/file.h"
 #include "platform/dos/own_files.h"
+#include "screens/status.h"
 #include "tui/key_hints.h"
 #include "tui/draw.h"
 #include "tui/init.h"

@@ -7,7 +7,7 @@ void display_menu_bar();
 void display_status_line();
 void heading();
 // Reads the printer port from ARV.CFG and draws the STATUS box; its values
-// are redrawn by update_status (channel/option_settings.h).
+// are redrawn by update_status (screens/status.h).
 void status();
 // The printer port that the first line of the open ARV.CFG names, into
 // printer_port; a line that names none leaves it. Closes cfg.

@@ -5,6 +5,7 @@
 #include "platform/dos/file.h"
 #include "platform/dos/own_files.h"
 #include "platform/dos/safe_save.h"
+#include "screens/status.h"
 #include "tui/keys.h"
 
 namespace {

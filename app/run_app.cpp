@@ -4,13 +4,14 @@
 #include <string>
 
 #include "app/menu.h"
-#include "channel/blank.h"
 #include "channel/channel.h"
-#include "channel/editor.h"
 #include "files/file.h"
 #include "files/table_file.h"
 #include "help/viewer.h"
 #include "platform/dos/fnsplit.h"
+#include "screens/blank.h"
+#include "screens/editor.h"
+#include "screens/file_commands.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
 #include "tui/list.h"

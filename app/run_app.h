@@ -1,7 +1,7 @@
 // Module MAIN: the main window, a list of the 200 channel rows under a
 // column header, and the command keys that the list hands back.
 #pragma once
-#include "channel/unsaved_guard.h"  // are_you_sure_dialog, which the subsystems call too
+#include "screens/unsaved_guard.h"  // are_you_sure_dialog, which the subsystems call too
 
 // The row shown at the top of the list and the selected row, counted from 1;
 // row n is channel n - 1. They keep their values between commands.

@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tui/stdpanel/error.h"
-
 std::uint16_t fmhz;
 std::uint16_t fkhz;
 std::uint16_t omhz;
@@ -118,20 +116,4 @@ const char* offset_fault(const char* frequency, const char* offset, char* format
     std::snprintf(text, sizeof text, "%c%2.2d.%4.4d", osign, omhz, okhz);
     std::memcpy(formatted, text, 9);
     return nullptr;
-}
-
-int validate_frequency(const char* frequency, const char* offset, char* formatted)
-{
-    const char* fault = frequency_fault(frequency, offset, formatted);
-    if (fault)
-        error_panel(fault);
-    return fault ? 0 : 1;
-}
-
-int validate_offset(const char* frequency, const char* offset, char* formatted)
-{
-    const char* fault = offset_fault(frequency, offset, formatted);
-    if (fault)
-        error_panel(fault);
-    return fault ? 0 : 1;
 }

@@ -25,13 +25,9 @@ int convert_offset(const char* offset);
 // offset, is itself valid; a zero offset always passes.
 int validate_both(std::uint16_t fmhz, std::uint16_t fkhz, char osign, std::uint16_t omhz, std::uint16_t okhz);
 
-// The editor's field checks: 1 with the canonical text in formatted (at least
-// 9 bytes), or 0 after showing why in the error panel.
-int validate_frequency(const char* frequency, const char* offset, char* formatted);
-int validate_offset(const char* frequency, const char* offset, char* formatted);
-
-// The same checks for callers without a screen: null with the canonical text
-// in formatted, or the message the panel would show.
+// The checks of a frequency or an offset text against the other value of its
+// channel: null with the canonical text in formatted (at least 9 bytes), or
+// the message that says why the text is refused.
 const char* frequency_fault(const char* frequency, const char* offset, char* formatted);
 const char* offset_fault(const char* frequency, const char* offset, char* formatted);
 

@@ -6,6 +6,3 @@
 extern int printer_port;   // 1 to 3: LPT1 to LPT3
 extern int lcd_display;    // 1 channel numbers, 2 frequencies
 extern int write_protect;  // 1 yes, 2 no
-
-// Redraws the three values behind their labels in the STATUS box.
-void update_status();

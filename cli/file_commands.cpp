@@ -51,7 +51,7 @@ bool read_side(const std::string& name, table_side& side)
         return true;
     }
     message_context(name);
-    if (!load_table(name.c_str(), filespec))
+    if (!reported(read_table_file(name.c_str(), filespec)))
         return false;
     side = current_table(name, channel_count, lcd_display, write_protect);
     return true;
@@ -81,13 +81,12 @@ int run_convert(const Args& args)
             return exit_failed;
         }
         message_context(out);
-        if (dos::File* fp = open_table_output(out.c_str()))
-            write_table(fp);
-        if (outcome.failed)
+        dos::File* fp = nullptr;
+        if (!reported(create_table_file(out.c_str(), &fp)) || !reported(write_table_file(fp)))
             return exit_failed;
     } else {
         message_context(in);
-        if (!load_table(in.c_str(), filespec))
+        if (!reported(read_table_file(in.c_str(), filespec)))
             return exit_failed;
         if (const char* fault = export_csv_file(out.c_str())) {
             say(out + ": " + fault);

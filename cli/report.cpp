@@ -158,6 +158,13 @@ void message_context(const std::string& about)
     context = about;
 }
 
+bool reported(const file_outcome& file)
+{
+    if (file.error)
+        message(outcome_text(file).c_str());
+    return !file.error;
+}
+
 void say(const std::string& text)
 {
     end_line();

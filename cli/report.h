@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "files/file_outcome.h"
+
 namespace cli {
 
 struct Io {
@@ -36,5 +38,8 @@ void say(const std::string& text);
 // What the messages are about from now on: a file name, or the command.
 // They show as "chanprog-cli: about: message".
 void message_context(const std::string& about);
+// Whether a table file operation succeeded; its message is told as the
+// radio commands' are when it did not.
+bool reported(const file_outcome& file);
 
 }  // namespace cli

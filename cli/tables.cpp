@@ -23,9 +23,8 @@ int run_read(const Args& args)
         return exit_failed;
     }
     message_context(args.output);
-    if (dos::File* fp = open_table_output(args.output.c_str()))
-        write_table(fp);
-    if (outcome.failed)
+    dos::File* fp = nullptr;
+    if (!reported(create_table_file(args.output.c_str(), &fp)) || !reported(write_table_file(fp)))
         return exit_failed;
     say("read " + std::to_string(outcome.done) + " channels into " + args.output);
     return exit_ok;
@@ -36,7 +35,7 @@ int run_write(const Args& args)
     use_text_report("channels", !args.no_backup);
     const std::string& table = args.operands[0];
     message_context(table);
-    if (!load_table(table.c_str(), filespec))
+    if (!reported(read_table_file(table.c_str(), filespec)))
         return exit_failed;
     int in_use = 0;
     for (const char* row : channel_list)

@@ -21,7 +21,7 @@ int run_verify(const Args& args)
     use_text_report("channels", false);
     const std::string& name = args.operands[0];
     message_context(name);
-    if (!load_table(name.c_str(), filespec))
+    if (!reported(read_table_file(name.c_str(), filespec)))
         return exit_failed;
     const table_side table = current_table("table", channel_count, lcd_display, write_protect);
 

@@ -7,6 +7,9 @@
 #include "platform/dos/letter_case.h"
 #include "platform/dos/path.h"
 
+char filename[dos::max_path] = "UNTITLED";
+char filespec[dos::max_name] = "*.*";
+
 namespace {
 
 // filename as it was last set, and the file it then stood for.

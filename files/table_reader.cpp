@@ -7,10 +7,8 @@
 #include "channel/frequency.h"
 #include "channel/option_settings.h"
 #include "files/current_file.h"
-#include "files/diagnostic.h"
 #include "files/file.h"
 #include "files/table_file.h"
-#include "tui/stdpanel/error.h"
 
 std::int16_t new_lcd_display;
 std::int16_t new_write_protect;
@@ -124,24 +122,21 @@ const char* check_channel_line(const char* line, int* last)
     return nullptr;
 }
 
-// Stores the channel lines after the header; 0 after telling the user of
-// the first fault.
-int read_channels(dos::File* fp)
+// Stores the channel lines after the header; the first fault stops it.
+file_outcome read_channels(dos::File* fp)
 {
     int last = -1;
     int line_number = 4;
     char line[line_size];
     for (;;) {
         switch (read_line(fp, line)) {
-        case Read::end: return 1;
-        case Read::error: error_panel(read_error); return 0;
+        case Read::end: return {};
+        case Read::error: return {read_error};
         case Read::line: break;
         }
         ++line_number;
-        if (const char* fault = check_channel_line(line, &last)) {
-            diagnostic_error(fault, line_number);
-            return 0;
-        }
+        if (const char* fault = check_channel_line(line, &last))
+            return {fault, line_number};
     }
 }
 
@@ -157,7 +152,7 @@ void copy_text(char* to, std::size_t size, const char* from)
 
 bool not_an_arv_file = false;
 
-int parse_header(dos::File* fp)
+file_outcome parse_header(dos::File* fp)
 {
     char lines[4][line_size];
     Read result = Read::line;
@@ -168,15 +163,14 @@ int parse_header(dos::File* fp)
         new_lcd_display = header_option(lines[0], "LCD Display: ", "Channel", "Frequency");
         new_write_protect = header_option(lines[1], "Protect: ", "Yes", "No");
         if (new_lcd_display && new_write_protect && std::strncmp(lines[3], table_title, channel_row_length) == 0)
-            return 1;
+            return {};
     }
     dos::fclose(fp);
     not_an_arv_file = result != Read::error;
-    error_panel(not_an_arv_file ? "File Is Not An ARV Type File" : read_error);
-    return 0;
+    return {not_an_arv_file ? "File Is Not An ARV Type File" : read_error};
 }
 
-int load_table(const char* name, const char* pattern)
+file_outcome read_table_file(const char* name, const char* pattern)
 {
     not_an_arv_file = false;
     new_channel_list();
@@ -185,27 +179,26 @@ int load_table(const char* name, const char* pattern)
     const std::string file = fits ? table_file_named(name) : "";
     dos::File* fp = fits ? dos::fopen(file.c_str(), "rt") : nullptr;
     if (fp)
-        return load_table_from(fp, name, file, pattern);
-    error_panel("File Not Found or Cannot Open File");
-    return 0;
+        return read_table_stream(fp, name, file, pattern);
+    return {"File Not Found or Cannot Open File"};
 }
 
-int load_table_from(dos::File* fp, const char* name, const std::string& file, const char* pattern)
+file_outcome read_table_stream(dos::File* fp, const char* name, const std::string& file, const char* pattern)
 {
-    if (!parse_header(fp))
-        fp = nullptr;  // closed there
-    else if (read_channels(fp)) {
+    file_outcome outcome = parse_header(fp);
+    if (outcome.error) {
+        new_channel_list();  // the stream was closed there
+        return outcome;
+    }
+    outcome = read_channels(fp);
+    if (outcome.error) {
+        new_channel_list();
+    } else {
         name_current_file(name, file);
         copy_text(filespec, sizeof filespec, pattern);
-        update_title();
         lcd_display = new_lcd_display;
         write_protect = new_write_protect;
-        update_status();
-        dos::fclose(fp);
-        return 1;
     }
-    new_channel_list();
-    if (fp)
-        dos::fclose(fp);
-    return 0;
+    dos::fclose(fp);
+    return outcome;
 }

@@ -1,34 +1,22 @@
 #include "channel/channel.h"
 #include "channel/option_settings.h"
-#include "files/current_file.h"
-#include "files/file.h"
 #include "files/table_file.h"
 #include "platform/dos/safe_save.h"
-#include "tui/stdpanel/error.h"
 
-void save_it()
-{
-    if (dos::File* fp = open_table_output(current_file().c_str()))
-        write_table(fp);
-}
-
-dos::File* open_table_output(const char* name)
+file_outcome create_table_file(const char* name, dos::File** fp)
 {
     // The old file stays as it was unless the new one is complete, so a full
     // disk or a crash half-way loses nothing.
-    dos::File* fp = dos::fopen_replacement(name, "wt");
-    if (!fp)
-        error_panel("Cannot Open File For Output");
-    return fp;
+    *fp = dos::fopen_replacement(name, "wt");
+    return *fp ? file_outcome{} : file_outcome{"Cannot Open File For Output"};
 }
 
-void write_table(dos::File* fp)
+file_outcome write_table_file(dos::File* fp)
 {
-    if (!print_table(fp)) {
-        error_panel("Error Writing File; Not Saved");
-        return;
-    }
+    if (!print_table(fp))
+        return {"Error Writing File; Not Saved"};
     is_saved = 1;
+    return {};
 }
 
 int print_table(dos::File* fp)

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "channel/channel.h"
-#include "files/diagnostic.h"
 #include "radio/block.h"
 #include "radio/channel_block.h"
+#include "screens/diagnostic.h"
 
 namespace {
 

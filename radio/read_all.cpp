@@ -2,7 +2,6 @@
 
 #include "channel/channel.h"
 #include "channel/option_settings.h"
-#include "channel/unsaved_guard.h"
 #include "radio/bus.h"
 #include "radio/channel_codec.h"
 #include "radio/info_block.h"
@@ -10,6 +9,8 @@
 #include "radio/port_lines.h"
 #include "radio/report.h"
 #include "radio/unit_loop.h"
+#include "screens/status.h"
+#include "screens/unsaved_guard.h"
 
 void read_all()
 {

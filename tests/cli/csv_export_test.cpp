@@ -31,6 +31,14 @@ protected:
     {
         std::snprintf(channel_list[number], channel_row_length + 1, "%s", text.c_str());
     }
+
+    // The table into filename, as the full-screen program's Save does it.
+    static void save_table()
+    {
+        dos::File* fp = nullptr;
+        if (!create_table_file(filename, &fp).error)
+            write_table_file(fp);
+    }
 };
 
 TEST_F(CsvExport, RowsChirpAccepts)
@@ -94,15 +102,15 @@ TEST_F(CsvExport, TableToCsvToTableIsByteIdentical)
             if (int(random() % channel_count) < in_use)
                 store(n, random_row(random, n));
         std::snprintf(filename, sizeof filename, "%s", dir.dos("FIRST.TXT").c_str());
-        save_it();
-        ASSERT_EQ(load_table(filename, "*.*"), 1);
+        save_table();
+        ASSERT_EQ(read_table_file(filename, "*.*").error, nullptr);
 
         ASSERT_EQ(export_csv_file(csv.c_str()), nullptr);
         const csv_import_result r = import_csv_file(csv.c_str());
         ASSERT_EQ(r.fault, "");
         ASSERT_EQ(r.skipped, std::vector<std::string>{});
         std::snprintf(filename, sizeof filename, "%s", dir.dos("SECOND.TXT").c_str());
-        save_it();
+        save_table();
         ASSERT_EQ(dir.read("SECOND.TXT"), dir.read("FIRST.TXT")) << "round " << round;
     }
     EXPECT_EQ(panels(), 0u);  // no error panel on the way

@@ -11,6 +11,7 @@
 #include "files/file.h"
 #include "files/table_file.h"
 #include "platform/dos/file.h"
+#include "screens/diagnostic.h"
 #include "tests/support/fuzz_checks.h"
 #include "tests/support/fuzz_machine.h"
 #include "tui/assert.h"
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lcd_display = 2;
     write_protect = 1;
 
-    blank = !load_table_from(dos::fmemopen(data, size, "rt"), "FUZZ.TXT", "FUZZ.TXT", "*.*");
+    blank = !shown_outcome(read_table_stream(dos::fmemopen(data, size, "rt"), "FUZZ.TXT", "FUZZ.TXT", "*.*"));
     if (!blank) {
         require(std::strcmp(filename, "FUZZ.TXT") == 0, "the loaded file is not the current file");
         require(lcd_display >= 1 && lcd_display <= 2 && write_protect >= 1 && write_protect <= 2,

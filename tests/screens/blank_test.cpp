@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "channel/blank.h"
 #include "channel/channel.h"
+#include "screens/blank.h"
 #include "tests/support/fake_pc.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/init.h"

@@ -3,10 +3,11 @@
 #include <iterator>
 
 #include "channel/channel.h"
-#include "channel/editor.h"
 #include "channel/frequency.h"
-#include "channel/str_ada.h"
 #include "help/viewer.h"
+#include "screens/editor.h"
+#include "screens/field_checks.h"
+#include "screens/str_ada.h"
 #include "tui/key_hints.h"
 #include "tui/button.h"
 #include "tui/help_hook.h"

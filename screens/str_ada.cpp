@@ -1,4 +1,4 @@
-#include "channel/str_ada.h"
+#include "screens/str_ada.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "channel/unsaved_guard.h"
+#include "screens/unsaved_guard.h"
 
 #include "channel/channel.h"
 #include "tui/stdpanel/confirm.h"

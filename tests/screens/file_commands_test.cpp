@@ -7,7 +7,8 @@
 #include <string>
 
 #include "files/file.h"
-#include "files/table_file.h"
+#include "screens/file_commands.h"
+#include "screens/table_files.h"
 #include "tui/draw.h"
 #include "tests/files/file_fixture.h"
 #include "tests/support/in_folder.h"

@@ -1,4 +1,4 @@
-#include "channel/editor.h"
+#include "screens/editor.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "files/file.h"
+#include "screens/file_commands.h"
 #include "tui/draw.h"
 #include "tui/init.h"
 

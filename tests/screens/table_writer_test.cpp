@@ -15,6 +15,7 @@
 #include "platform/dos/critical.h"
 #include "platform/dos/file.h"
 #include "platform/dos/testing.h"
+#include "screens/table_files.h"
 #include "tests/files/file_fixture.h"
 
 namespace fs = std::filesystem;

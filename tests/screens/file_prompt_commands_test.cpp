@@ -13,6 +13,7 @@
 #include "platform/dos/file.h"
 #include "platform/dos/path.h"
 #include "platform/dos/testing.h"
+#include "screens/file_commands.h"
 #include "tests/files/file_fixture.h"
 #include "tests/support/deep_folder.h"
 #include "tests/support/in_folder.h"

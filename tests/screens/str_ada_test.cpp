@@ -6,7 +6,7 @@
 #include <vector>
 #include <string>
 
-#include "channel/str_ada.h"
+#include "screens/str_ada.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/typing.h"
 #include "tests/tui/key_storm.h"

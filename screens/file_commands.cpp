@@ -1,20 +1,19 @@
-#include "files/file.h"
+#include "screens/file_commands.h"
 
 #include <cstdio>
 #include <string>
 
-#include "channel/channel.h"
-#include "channel/unsaved_guard.h"
 #include "files/current_file.h"
-#include "files/table_file.h"
+#include "files/file.h"
 #include "platform/dos/file.h"
+#include "screens/table_files.h"
+#include "screens/unsaved_guard.h"
 #include "tui/key_hints.h"
 #include "tui/init.h"
 #include "tui/keys.h"
 #include "tui/stdpanel/confirm.h"
+#include "tui/stdpanel/filehelp.h"
 
-char filename[file_name_size] = "UNTITLED";
-char filespec[file_spec_size] = "*.*";
 History filename_history = {0, 0, nullptr};
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "channel/channel.h"
-#include "channel/editor.h"
 #include "channel/frequency.h"
+#include "screens/editor.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/sample_help.h"
 #include "tests/support/temp_dir.h"

@@ -10,6 +10,7 @@
 #include "files/table_file.h"
 #include "platform/dos/file.h"
 #include "platform/dos/testing.h"
+#include "screens/table_files.h"
 #include "tests/files/file_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "channel/blank.h"
+#include "screens/blank.h"
 
 #include <cstdlib>
 
