@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/clock.h"
+#include "calibration/clock.h"
 #include "channel/channel.h"
 #include "channel/option_settings.h"
 #include "cli/commands.h"
