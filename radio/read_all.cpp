@@ -22,7 +22,7 @@ void read_all(RadioReport& report)
             const ChannelLoop end = for_each_channel(
                 "     Reading Channel %3.3d ...     ", [&](int number) { return read_channel(number, report); }, report);
             // A channel that failed blanks the whole table; the settings
-            // still come from the block.
+            // still come from the information block.
             if (end == ChannelLoop::failed)
                 new_channel_list();
             if (end == ChannelLoop::abandoned) {

@@ -1,4 +1,4 @@
-// The radio's one retry: a block transfer that fails is tried once more.
+// The radio's one retry: a transfer that fails is tried once more.
 #pragma once
 
 // 1 when attempt succeeded at the first or the second try; never a third.
