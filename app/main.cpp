@@ -1,14 +1,13 @@
 #include <cstdio>
 #include <string>
 
-#include "app/clock.h"
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "calibration/clock.h"
 #include "platform/dos/drive.h"
 #include "platform/dos/own_files.h"
 #include "platform/term/boot.h"
 #include "platform/parport/parport.h"
-#include "radio/report.h"
 
 int main(int argc, char** argv)
 {
@@ -25,7 +24,6 @@ int main(int argc, char** argv)
     pc::boot_host();
     pc::install_printer_ports();
     run_calibration();
-    screen_keeps_backups = 1;
-    run_chanprog(argc, argv, dos::program_directory().c_str());
+    run_chanprog(argc, argv, dos::program_directory().c_str(), true);
     return 0;
 }

@@ -7,8 +7,8 @@
 #include "app/tcuamenu.h"
 #include "channel/channel.h"
 #include "help/viewer.h"
-#include "radio/radio_commands.h"
 #include "screens/file_commands.h"
+#include "screens/radio_menu.h"
 #include "tui/draw.h"
 #include "tui/key_hints.h"
 #include "tui/keys.h"
@@ -147,7 +147,7 @@ int run_bar()
     }
 }
 
-int carry_out(int result)
+int carry_out(int result, bool keep_backups)
 {
     switch (result) {
     case new_command:
@@ -159,8 +159,8 @@ int carry_out(int result)
     case save_command: save_file(); break;
     case save_as_command: saveas_file(); break;
     case exit_command: return 0;
-    case read_command: read_all(); break;
-    case write_command: write_all(); break;
+    case read_command: screen_read_all(); break;
+    case write_command: screen_write_all(keep_backups); break;
     case power_command: information(); break;
     case printer_port_command: printer_port_panel(); break;
     case lcd_display_command: lcd_display_panel(); break;
@@ -213,10 +213,10 @@ int dialog_menu_bar(int item)
     }
 }
 
-int menu_system(int item)
+int menu_system(int item, bool keep_backups)
 {
     screen_element* hints = save_key_hints();
     const int result = dialog_menu_bar(item);
     restore_key_hints(hints);
-    return carry_out(result);
+    return carry_out(result, keep_backups);
 }

@@ -14,5 +14,5 @@ int dialog_help_menu();
 int dialog_menu_bar(int item);
 
 // Runs the menus, puts row 24 back, then carries out the choice. 0 when Exit
-// was chosen, else 1.
-int menu_system(int item);
+// was chosen, else 1. keep_backups as run_chanprog takes it.
+int menu_system(int item, bool keep_backups);

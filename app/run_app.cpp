@@ -29,7 +29,7 @@ constexpr int list_rows = 9;
 constexpr int list_width = channel_row_length + 2;
 
 // Carries out one command key; true when it asks to leave.
-bool run_command(unsigned key)
+bool run_command(unsigned key, bool keep_backups)
 {
     switch (key) {
     case key_enter:
@@ -47,11 +47,11 @@ bool run_command(unsigned key)
         save_file();
         return false;
     // Exit in the File menu asks to leave, whichever key opened the menus.
-    case key_f10: return menu_system(0) == 0;
-    case key_alt_f: return menu_system(1) == 0;
-    case key_alt_r: return menu_system(2) == 0;
-    case key_alt_o: return menu_system(3) == 0;
-    case key_alt_h: return menu_system(4) == 0;
+    case key_f10: return menu_system(0, keep_backups) == 0;
+    case key_alt_f: return menu_system(1, keep_backups) == 0;
+    case key_alt_r: return menu_system(2, keep_backups) == 0;
+    case key_alt_o: return menu_system(3, keep_backups) == 0;
+    case key_alt_h: return menu_system(4, keep_backups) == 0;
     case key_f1:
         help_system("");
         return false;
@@ -64,7 +64,7 @@ bool run_command(unsigned key)
 
 bool given_a_csv_file = false;
 
-void run_app(const char* file)
+void run_app(const char* file, bool keep_backups)
 {
     Dialog panel = create_dialog(1, 1, 12, 50, filename, main_keys, int(std::size(main_keys)));
     put_dialog(panel, 1, 1, column_header);
@@ -79,7 +79,7 @@ void run_app(const char* file)
     bool is_done = false;
     while (!is_done) {
         const unsigned key_pressed = dialog_list(channel_handle);
-        is_done = run_command(key_pressed) && are_you_sure_dialog();
+        is_done = run_command(key_pressed, keep_backups) && are_you_sure_dialog();
     }
     remove_list(channel_handle);
     remove_dialog(panel);

@@ -9,8 +9,9 @@ extern int channel_start;
 extern int channel_select;
 
 // Returns when the user has left the main window with the table saved or its
-// loss confirmed. file: a channel table to open at once, or null.
-void run_app(const char* file);
+// loss confirmed. file: a channel table to open at once, or null;
+// keep_backups as run_chanprog takes it.
+void run_app(const char* file, bool keep_backups);
 
 // Set by run_app when the file it was given was refused as no ARV type file
 // and is named as a CSV file, which chanprog-cli convert turns into a table.

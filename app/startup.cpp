@@ -32,7 +32,7 @@ void set_help_file(const char* name)
 
 }  // namespace
 
-void run_chanprog(int argc, char** argv, const char* folder)
+void run_chanprog(int argc, char** argv, const char* folder, bool keep_backups)
 {
     program_dir = folder;
     set_help_file(default_dir("ZEDIVIRE.HLP"));
@@ -54,7 +54,7 @@ void run_chanprog(int argc, char** argv, const char* folder)
     display_status_line();
     heading();
     status();
-    run_app(read_command_line(argc, argv).file);
+    run_app(read_command_line(argc, argv).file, keep_backups);
 
     put_screen(save_screen, 0, 0, 25, 80);
     std::free(save_screen);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/clock.h"
+#include "calibration/clock.h"
 #include "channel/channel.h"
 #include "channel/option_settings.h"
 #include "cli/commands.h"
@@ -15,7 +15,6 @@
 #include "platform/host/stop_signal.h"
 #include "platform/host/xdg.h"
 #include "platform/parport/parport.h"
-#include "tui/init.h"
 
 namespace cli {
 
@@ -214,7 +213,6 @@ int run_cli(int argc, const char* const* argv, bool fit_ports)
     if (fit_ports)
         pc::install_printer_ports(lpt ? 0 : 1, lpt ? nullptr : p.port.c_str());
     printer_port = lpt ? lpt : 1;
-    init_tcua(2, 0);
     new_channel_list();
     if (p.delay)
         delay_time = *p.delay;

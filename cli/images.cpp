@@ -11,7 +11,6 @@
 #include "radio/link.h"
 #include "radio/port_lines.h"
 #include "radio/radio_commands.h"
-#include "tui/stdpanel/error.h"
 
 namespace cli {
 
@@ -28,9 +27,9 @@ std::string hex(std::uint8_t byte)
 
 int run_backup(const Args& args)
 {
-    use_text_report("pages", false);
+    RadioReport& report = use_text_report("pages", false);
     message_context("backup");
-    if (!open_port())
+    if (!open_port(report))
         return exit_failed;
     say("backup: Initialization and Power Up ...");
     bus::init();
@@ -40,13 +39,13 @@ int run_backup(const Args& args)
     xwr_off();
     close_port();
     if (!read) {
-        error_panel("The Unit is Not Responding");
+        fail("The Unit is Not Responding");
         return exit_failed;
     }
     message_context(args.output);
     switch (write_image_file(args.output.c_str(), image)) {
-        case ImageWrite::not_opened: error_panel("Cannot Open File For Output"); return exit_failed;
-        case ImageWrite::not_written: error_panel("Error Writing File; Not Saved"); return exit_failed;
+        case ImageWrite::not_opened: fail("Cannot Open File For Output"); return exit_failed;
+        case ImageWrite::not_written: fail("Error Writing File; Not Saved"); return exit_failed;
         case ImageWrite::written: break;
     }
     say(args.output + ": the radio's " + std::to_string(eeprom_bytes) + " bytes, check byte " + hex(image[0]) +
@@ -56,13 +55,13 @@ int run_backup(const Args& args)
 
 int run_restore(const Args& args)
 {
-    use_text_report("pages", !args.no_backup);
+    RadioReport& report = use_text_report("pages", !args.no_backup);
     const std::string& name = args.operands[0];
     message_context(name);
     std::uint8_t image[eeprom_bytes + 1];
     const int size = read_image_file(name.c_str(), image, eeprom_bytes + 1);
     if (size < 0) {
-        error_panel("File Not Found or Cannot Open File");
+        fail("File Not Found or Cannot Open File");
         return exit_failed;
     }
     if (size != eeprom_bytes) {
@@ -77,9 +76,7 @@ int run_restore(const Args& args)
         return exit_failed;
     }
     message_context("restore");
-    page_writes = args.fast;
-    restore_all(image);
-    page_writes = 0;
+    restore_all(image, report, args.fast ? WriteCycle::page : WriteCycle::byte);
     return finish_write("restored the radio's " + std::to_string(eeprom_bytes) + " bytes from " + name +
                         "; the radio restarted with them");
 }

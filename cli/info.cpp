@@ -13,13 +13,13 @@ namespace cli {
 
 int run_info(const Args&)
 {
-    use_text_report("channels", false);
+    RadioReport& report = use_text_report("channels", false);
     message_context("info");
-    if (!open_port())
+    if (!open_port(report))
         return exit_failed;
     say("info: Initialization and Power Up ...");
     power_up();
-    const int answered = parse_info_block();
+    const int answered = parse_info_block(report);
     xwr_off();
     close_port();
     if (!answered)

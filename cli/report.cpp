@@ -10,7 +10,6 @@
 #include "radio/backup.h"
 #include "radio/info_block.h"
 #include "radio/report.h"
-#include "tui/stdpanel/error.h"
 
 namespace cli {
 
@@ -44,7 +43,24 @@ std::string elapsed()
     return text;
 }
 
-void begin(const char* title)
+struct TextReport final : RadioReport {
+    void begin(const char* title) override;
+    void status(const char* text) override;
+    void unit(const char*, int) override {}
+    void done(int i, int count) override;
+    int stop_asked() override;
+    // The commands say at their end how far a stopped one got (finish.cpp).
+    void stopped(const char*) override {}
+    void failed(const char* message) override { fail(message); }
+    // The table is the command's own: nothing unsaved to lose.
+    int replace_table() override { return 1; }
+    void options_read() override {}
+    void capacity_warning() override;
+    int before_write() override;
+    void end() override { end_line(); }
+};
+
+void TextReport::begin(const char* title)
 {
     command.clear();
     for (const char* c = title; *c; ++c)
@@ -54,14 +70,12 @@ void begin(const char* title)
     say(command + ": Initialization and Power Up ...");
 }
 
-void status(const char* text)
+void TextReport::status(const char* text)
 {
     say(command + ": " + trimmed(text));
 }
 
-void unit(const char*, int) {}
-
-void done(int i, int count)
+void TextReport::done(int i, int count)
 {
     outcome.done = i + 1;
     outcome.count = count;
@@ -80,17 +94,14 @@ void done(int i, int count)
     std::fflush(io.err);
 }
 
-int stop_asked()
+int TextReport::stop_asked()
 {
     if (pc::stop_signalled())
         outcome.stopped = true;
     return outcome.stopped;
 }
 
-// The commands say at their end how far a stopped one got (finish.cpp).
-void stopped(const char*) {}
-
-void capacity_warning()
+void TextReport::capacity_warning()
 {
     int beyond = max_channel;
     while (beyond < channel_count && is_blank_channel(channel_list[beyond]))
@@ -103,7 +114,7 @@ void capacity_warning()
     outcome.failed = true;
 }
 
-int before_write()
+int TextReport::before_write()
 {
     if (stop_asked())
         return 0;
@@ -113,13 +124,13 @@ int before_write()
     }
     std::uint8_t image[eeprom_bytes];
     if (!read_eeprom(image)) {
-        error_panel("The Unit is Not Responding");
+        fail("The Unit is Not Responding");
         return 0;
     }
     std::string error;
     outcome.backup = save_backup(image, error);
     if (outcome.backup.empty()) {
-        error_panel(error.c_str());
+        fail(error.c_str());
         say("nothing was written; --no-backup writes without a backup");
         return 0;
     }
@@ -127,30 +138,23 @@ int before_write()
     return !stop_asked();
 }
 
-void end()
-{
-    end_line();
-}
-
-void message(const char* text)
-{
-    outcome.message = text;
-    outcome.failed = true;
-    say(context.empty() ? outcome.message : context + ": " + outcome.message);
-}
-
-const RadioReport text_report = {begin, status, unit, done, stop_asked, stopped, capacity_warning, before_write, end};
-
 }  // namespace
 
-void use_text_report(const char* units, bool keep_backups)
+RadioReport& use_text_report(const char* units, bool keep_backups)
 {
+    static TextReport report;
     backups = keep_backups;
     context.clear();
     outcome = Outcome{};
     outcome.units = units;
-    radio_report = &text_report;
-    error_text_sink = message;
+    return report;
+}
+
+void fail(const char* message)
+{
+    outcome.message = message;
+    outcome.failed = true;
+    say(context.empty() ? outcome.message : context + ": " + outcome.message);
 }
 
 void message_context(const std::string& about)
@@ -161,7 +165,7 @@ void message_context(const std::string& about)
 bool reported(const file_outcome& file)
 {
     if (file.error)
-        message(outcome_text(file).c_str());
+        fail(outcome_text(file).c_str());
     return !file.error;
 }
 

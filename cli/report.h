@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/file_outcome.h"
+struct RadioReport;
 
 namespace cli {
 
@@ -28,10 +29,12 @@ struct Outcome {
 };
 extern Outcome outcome;
 
-// Puts the text report in place of the screen's, messages included. units
-// names what the progress counts ("channels", "pages"); keep_backups makes
-// every write keep a backup first.
-void use_text_report(const char* units, bool keep_backups);
+// The text report, readied for one command: units names what the progress
+// counts ("channels", "pages"); keep_backups makes every write keep a
+// backup first. The table files' messages come as text too.
+RadioReport& use_text_report(const char* units, bool keep_backups);
+// A message that ends the command: said, and kept in outcome.
+void fail(const char* message);
 
 // "chanprog-cli: text" on the standard error, on a line of its own.
 void say(const std::string& text);

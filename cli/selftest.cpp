@@ -97,10 +97,10 @@ int checks()
 
 int run_selftest(const Args&)
 {
-    use_text_report("channels", false);
+    RadioReport& report = use_text_report("channels", false);
     message_context("selftest");
     std::fprintf(io.out, "self-test of the writer on LPT%d; the radio is only read, never written\n", printer_port);
-    const bool opened = open_port();
+    const bool opened = open_port(report);
     step("the port can be opened", opened);
     if (!opened)
         return fault(pc::escaped(outcome.message) +

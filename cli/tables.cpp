@@ -13,9 +13,9 @@ namespace cli {
 
 int run_read(const Args& args)
 {
-    use_text_report("channels", false);
+    RadioReport& report = use_text_report("channels", false);
     message_context("read");
-    read_all();
+    read_all(report);
     if (!completed()) {
         if (outcome.stopped)
             say("stopped after " + std::to_string(outcome.done) + " of " + std::to_string(outcome.count) + " " +
@@ -32,7 +32,7 @@ int run_read(const Args& args)
 
 int run_write(const Args& args)
 {
-    use_text_report("channels", !args.no_backup);
+    RadioReport& report = use_text_report("channels", !args.no_backup);
     const std::string& table = args.operands[0];
     message_context(table);
     if (!reported(read_table_file(table.c_str(), filespec)))
@@ -41,9 +41,7 @@ int run_write(const Args& args)
     for (const char* row : channel_list)
         in_use += !is_blank_channel(row);
     message_context("write");
-    page_writes = args.fast;
-    write_all();
-    page_writes = 0;
+    write_all(report, args.fast ? WriteCycle::page : WriteCycle::byte);
     return finish_write("wrote " + std::to_string(outcome.done) + " channels (" + std::to_string(in_use) +
                         " in use) and the two settings of " + table + "; the radio restarted with them");
 }

@@ -18,7 +18,7 @@ namespace cli {
 
 int run_verify(const Args& args)
 {
-    use_text_report("channels", false);
+    RadioReport& report = use_text_report("channels", false);
     const std::string& name = args.operands[0];
     message_context(name);
     if (!reported(read_table_file(name.c_str(), filespec)))
@@ -26,7 +26,7 @@ int run_verify(const Args& args)
     const table_side table = current_table("table", channel_count, lcd_display, write_protect);
 
     message_context("verify");
-    read_all();
+    read_all(report);
     if (!completed())
         return exit_failed;
 

@@ -9,10 +9,10 @@
 #include "platform/host/xdg.h"
 #include "platform/parport/parport.h"
 #include "radio/block.h"
+#include "radio/retry.h"
 
 namespace {
 
-constexpr int run = 16;
 // More backups than anyone keeps in one second: beyond it something other
 // than a taken name makes every name fail.
 constexpr int most_names = 1000;
@@ -30,8 +30,8 @@ ImageWrite write_image(const char* name, const std::uint8_t* image, const char* 
 
 int read_eeprom(std::uint8_t* image)
 {
-    for (int at = 0; at < eeprom_bytes; at += run)
-        if (!sequential_read(image + at, std::uint16_t(at), run) && !sequential_read(image + at, std::uint16_t(at), run))
+    for (int at = 0; at < eeprom_bytes; at += page_size)
+        if (!once_more_on_failure([&] { return sequential_read(image + at, std::uint16_t(at), page_size); }))
             return 0;
     return 1;
 }

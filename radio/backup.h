@@ -5,8 +5,8 @@
 
 constexpr int eeprom_bytes = 2048;
 
-// Reads all of it in 16-byte runs, each tried twice. 1 on success, 0 at a
-// run that failed twice; no message.
+// Reads all of it a 16-byte page at a time, each tried twice. 1 on
+// success, 0 at a page that failed twice; no message.
 int read_eeprom(std::uint8_t* image);
 
 // Writes image to the file named (a DOS name), which is replaced only by a

@@ -6,11 +6,8 @@
 #include "platform/dos/runtime.h"
 #include "radio/bus.h"
 
-int page_writes = 0;
-
 namespace {
 
-constexpr int page_size = 16;
 constexpr int poll_limit_ms = 20;
 
 std::uint8_t write_device(std::uint16_t address)
@@ -65,15 +62,15 @@ int paged_write(const std::uint8_t* buf, std::uint16_t addr, int len)
 
 std::uint16_t calc_addr(int number)
 {
-    int page, offset;
+    int block, record;
     if (number < 100) {
-        page = number / 26 * 256;
-        offset = number % 26;
+        block = number / 26 * 256;
+        record = number % 26;
     } else {
-        page = (number - 100) / 26 * 256 + 1024;
-        offset = (number - 100) % 26;
+        block = (number - 100) / 26 * 256 + 1024;
+        record = (number - 100) % 26;
     }
-    return std::uint16_t(page + offset * 8 + 48);
+    return std::uint16_t(block + record * 8 + 48);
 }
 
 int device_answers(std::uint16_t addr)
@@ -95,9 +92,9 @@ int block_read(std::uint8_t* buf, std::uint16_t addr, int len)
     return 1;
 }
 
-int block_write(const std::uint8_t* buf, std::uint16_t addr, int len)
+int block_write(const std::uint8_t* buf, std::uint16_t addr, int len, WriteCycle cycle)
 {
-    if (page_writes)
+    if (cycle == WriteCycle::page)
         return paged_write(buf, addr, len);
     for (int i = 0; i < len; ++i) {
         const std::uint16_t address = std::uint16_t(addr + i);

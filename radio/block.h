@@ -6,23 +6,25 @@
 #pragma once
 #include <cstdint>
 
-// The EEPROM address of channel number's 8-byte record: each page holds 26
-// records from offset 30h, channels 0 to 99 in pages 0 to 3 and 100 to 199
-// in pages 4 to 7.
+// The EEPROM's write page: the most one write cycle stores.
+constexpr int page_size = 16;
+
+// How block_write stores its bytes: one byte a write cycle with a 10 ms
+// wait, the full-screen program's way, or one 16-byte page a write cycle
+// with acknowledge polling, each page read back whole (chanprog-cli --fast).
+enum class WriteCycle { byte, page };
+
+// The EEPROM address of channel number's 8-byte record: each 256-byte block
+// holds 26 records from offset 30h, channels 0 to 99 in blocks 0 to 3 and
+// 100 to 199 in blocks 4 to 7.
 std::uint16_t calc_addr(int number);
 
 // 1 when all len bytes were read into buf; 0 at the first missing
 // acknowledge, with the bytes before it already in buf.
 int block_read(std::uint8_t* buf, std::uint16_t addr, int len);
 // 1 when every byte was written and read back equal; 0 at the first missing
-// acknowledge or difference. One byte a write cycle with a 10 ms wait, or,
-// with page_writes, one 16-byte page a write cycle with acknowledge polling.
-int block_write(const std::uint8_t* buf, std::uint16_t addr, int len);
-
-// 1: block_write stores up to 16 bytes within one page a write cycle and
-// polls for the cycle's end, each page read back whole (chanprog-cli
-// --fast). 0, the full-screen program's way: a byte a cycle.
-extern int page_writes;
+// acknowledge or difference.
+int block_write(const std::uint8_t* buf, std::uint16_t addr, int len, WriteCycle cycle = WriteCycle::byte);
 
 // The preliminary addressing of block_read: START, the write device byte of
 // addr, the acknowledge clock, STOP. 1 when the EEPROM acknowledged.

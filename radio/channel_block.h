@@ -39,10 +39,10 @@ static_assert(sizeof(_channel_block) == 8);
 
 extern _channel_block channel_block;
 
-// 1 when every field of a block in use holds a value a channel can have.
+// 1 when every field of a record in use holds a value a channel can have.
 int is_valid_block(const _channel_block& block);
-// Formats the row of channel number from a valid block in use.
+// Formats the row of channel number from a valid record in use.
 void block_to_row(const _channel_block& block, int number, char* row);
-// The block for a row: used 0 and every other bit 0 for a blank row.
+// The record for a row: used 0 and every other bit 0 for a blank row.
 // The row is trusted to follow the frequency and offset rules.
 void row_to_block(const char* row, _channel_block& block);

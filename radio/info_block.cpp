@@ -2,7 +2,8 @@
 
 #include "channel/option_settings.h"
 #include "radio/block.h"
-#include "tui/stdpanel/error.h"
+#include "radio/report.h"
+#include "radio/retry.h"
 
 _info_block info_block;
 std::uint16_t max_channel = 0;
@@ -33,14 +34,14 @@ std::uint16_t block_capacity()
     return 10;
 }
 
-int parse_info_block()
+int parse_info_block(RadioReport& report)
 {
-    int ok = read_block() || read_block();
+    int ok = once_more_on_failure(read_block);
     // A wrong check byte gets one more read before the radio counts as absent.
     if (ok && info_block.check_byte != info_check_byte)
         ok = read_block() && info_block.check_byte == info_check_byte;
     if (!ok) {
-        error_panel("The Unit is Not Responding");
+        report.failed("The Unit is Not Responding");
         return 0;
     }
     max_channel = block_capacity();
@@ -59,11 +60,11 @@ void options_to_block()
     info_block.write_protect = write_protect == 2 ? 0x00 : protect_on;
 }
 
-int write_info_block()
+int write_info_block(RadioReport& report, WriteCycle cycle)
 {
     options_to_block();
-    if (block_write(bytes(), 0, sizeof info_block) || block_write(bytes(), 0, sizeof info_block))
+    if (once_more_on_failure([&] { return block_write(bytes(), 0, sizeof info_block, cycle); }))
         return 1;
-    error_panel("Information Block Write Failed");
+    report.failed("Information Block Write Failed");
     return 0;
 }

@@ -3,6 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "radio/block.h"
+
+struct RadioReport;
+
 struct _info_block {
     std::uint8_t check_byte;     // A5h in a valid block
     std::uint8_t write_protect;  // 5Ah: protection on; anything else off
@@ -23,7 +27,7 @@ extern std::uint16_t max_channel;
 
 // Reads and checks the block and sets max_channel. 1 on success; 0 after
 // "The Unit is Not Responding". Needs the radio connection open.
-int parse_info_block();
+int parse_info_block(RadioReport& report);
 
 // The channels that the block's capacity code stands for: 10, 50 or 200.
 std::uint16_t block_capacity();
@@ -35,4 +39,4 @@ void options_to_block();
 
 // options_to_block, then the 16 bytes back to address 0, tried twice.
 // 1 on success; 0 after "Information Block Write Failed".
-int write_info_block();
+int write_info_block(RadioReport& report, WriteCycle cycle);

@@ -5,7 +5,7 @@
 #include "channel/option_settings.h"
 #include "platform/parport/parport.h"
 #include "radio/port_lines.h"
-#include "tui/stdpanel/error.h"
+#include "radio/report.h"
 
 namespace {
 
@@ -22,18 +22,18 @@ int lpt_of_port()
 
 }  // namespace
 
-int open_port()
+int open_port(RadioReport& report)
 {
     set_port();
     const int lpt = port ? lpt_of_port() : 0;
     if (!lpt) {
         // I/O addresses 0 and 1 are no printer port: nothing is touched.
-        error_panel(("LPT" + std::to_string(printer_port) + " Is Not Installed").c_str());
+        report.failed(("LPT" + std::to_string(printer_port) + " Is Not Installed").c_str());
         return 0;
     }
     const std::string message = pc::claim_printer_port(lpt);
     if (!message.empty()) {
-        error_panel(message.c_str());
+        report.failed(message.c_str());
         return 0;
     }
     claimed_lpt = lpt;

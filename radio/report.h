@@ -1,38 +1,36 @@
-// What the radio commands tell their user while they run: the full-screen
-// program's progress dialog and capacity warning, or a program's own form of
-// them. A failure that ends a command goes to the error panel, which a
-// program without a screen turns into text (tui/stdpanel/error.h).
+// What the radio commands tell their user while they run and what they ask
+// them: the full-screen program's progress dialog, panels and confirmations
+// (screens/screen_report.h), or chanprog-cli's text (cli/report.h). Every
+// command and every step that can end one takes the report it tells.
 #pragma once
 
 struct RadioReport {
     // The command starts; "Initialization and Power Up ..." is its status.
-    void (*begin)(const char* title);
+    virtual void begin(const char* title) = 0;
     // A stage of the command, such as "       Resetting Radio ...       ".
-    void (*status)(const char* text);
-    // Before unit i (a channel, or a run of bytes): status is a format of i.
-    void (*unit)(const char* status, int i);
+    virtual void status(const char* text) = 0;
+    // Before unit i (a channel, or a page of bytes): status is a format of i.
+    virtual void unit(const char* status, int i) = 0;
     // Unit i (from 0) of count has succeeded.
-    void (*done)(int i, int count);
+    virtual void done(int i, int count) = 0;
     // Between units: 1 when the user asks to stop; the request is used up.
-    int (*stop_asked)();
+    virtual int stop_asked() = 0;
     // The command has stopped as the user asked: text, a format of the last
     // unit done, says how far it got.
-    void (*stopped)(const char* text);
+    virtual void stopped(const char* text) = 0;
+    // The message that ends the command, such as "The Unit is Not Responding".
+    virtual void failed(const char* message) = 0;
+    // Before Read replaces the channel table: 1 to go on.
+    virtual int replace_table() = 0;
+    // Read has taken the radio's two settings into the options.
+    virtual void options_read() = 0;
     // The table holds a channel beyond the radio's capacity.
-    void (*capacity_warning)();
+    virtual void capacity_warning() = 0;
     // Inside the power-up, before the first byte is written: 1 to go on.
-    int (*before_write)();
+    virtual int before_write() = 0;
     // The command is over.
-    void (*end)();
+    virtual void end() = 0;
+
+protected:
+    ~RadioReport() = default;
 };
-
-// The full-screen program's: the progress dialog, a key to stop, the
-// capacity warning window.
-extern const RadioReport screen_report;
-// What the commands report through: screen_report unless a program puts its own.
-extern const RadioReport* radio_report;
-
-// chanprog sets it: screen_report's Write then keeps a backup of the whole
-// EEPROM before it writes (radio/backup.h), quietly, as the screen has no
-// place for it; only a write the user stops names it.
-extern int screen_keeps_backups;

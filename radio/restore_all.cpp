@@ -8,47 +8,44 @@
 #include "radio/link.h"
 #include "radio/port_lines.h"
 #include "radio/report.h"
+#include "radio/retry.h"
 #include "radio/unit_loop.h"
-#include "tui/stdpanel/error.h"
 
 namespace {
 
-constexpr int run = 16;
-const std::uint8_t* restoring = nullptr;
-
-int restore_run(int i)
+int restore_page(const std::uint8_t* image, int i, RadioReport& report, WriteCycle cycle)
 {
-    const std::uint16_t address = std::uint16_t(i * run);
-    if (block_write(restoring + address, address, run) || block_write(restoring + address, address, run))
+    const std::uint16_t address = std::uint16_t(i * page_size);
+    if (once_more_on_failure([&] { return block_write(image + address, address, page_size, cycle); }))
         return 1;
     char text[80];
     std::snprintf(text, sizeof text, "Write Operation Failed; Address %03Xh", address);
-    error_panel(text);
+    report.failed(text);
     return 0;
 }
 
 }  // namespace
 
-int restore_all(const std::uint8_t* image)
+int restore_all(const std::uint8_t* image, RadioReport& report, WriteCycle cycle)
 {
     int success = 0;
-    restoring = image;
-    radio_report->begin("RESTORE");
-    if (open_port()) {
+    report.begin("RESTORE");
+    if (open_port(report)) {
         bus::init();
         xwr_on();
         // Not the information block: a radio whose block is broken is what a restore mends.
         if (!device_answers(0))
-            error_panel("The Unit is Not Responding");
-        else if (radio_report->before_write())
-            success = for_each_unit(eeprom_bytes / run, "     Restoring Page %3.3d ...     ", restore_run) ==
+            report.failed("The Unit is Not Responding");
+        else if (report.before_write())
+            success = for_each_unit(
+                          eeprom_bytes / page_size, "     Restoring Page %3.3d ...     ",
+                          [&](int i) { return restore_page(image, i, report, cycle); }, report) ==
                       ChannelLoop::complete;
         xwr_off();
         if (success)
-            restart_radio();
+            restart_radio(report);
         close_port();
     }
-    radio_report->end();
-    restoring = nullptr;
+    report.end();
     return success;
 }

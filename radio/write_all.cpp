@@ -8,30 +8,33 @@
 #include "radio/report.h"
 #include "radio/unit_loop.h"
 
-void restart_radio()
+void restart_radio(RadioReport& report)
 {
-    radio_report->status("       Resetting Radio ...       ");
+    report.status("       Resetting Radio ...       ");
     power_off();
     power_on();
 }
 
-void write_all()
+void write_all(RadioReport& report, WriteCycle cycle)
 {
     int success = 0;
-    radio_report->begin("WRITE");
-    if (open_port()) {
+    report.begin("WRITE");
+    if (open_port(report)) {
         bus::init();
         xwr_on();
-        if (parse_info_block() && !range_error() && radio_report->before_write() && write_info_block()) {
-            const ChannelLoop end = for_each_channel("     Writing Channel %3.3d ...     ", write_channel);
+        if (parse_info_block(report) && !range_error(report) && report.before_write() &&
+            write_info_block(report, cycle)) {
+            const ChannelLoop end = for_each_channel(
+                "     Writing Channel %3.3d ...     ",
+                [&](int number) { return write_channel(number, report, cycle); }, report);
             success = end == ChannelLoop::complete;
             if (end == ChannelLoop::abandoned)
-                radio_report->stopped("Write Stopped; Channels 000 To %03d Written");
+                report.stopped("Write Stopped; Channels 000 To %03d Written");
         }
         xwr_off();
         if (success)
-            restart_radio();
+            restart_radio(report);
         close_port();
     }
-    radio_report->end();
+    report.end();
 }

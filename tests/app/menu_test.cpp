@@ -81,7 +81,7 @@ TEST(DropDowns, LookAsTheirTablesSay)
         if (c.item == 4)
             s.keys = {key_down, key_esc};  // the second entry's status text
         const auto before = tui_test::cells();
-        EXPECT_EQ(menu_system(c.item), 1);
+        EXPECT_EQ(menu_system(c.item, false), 1);
         const fake::Snapshot& p = s.snapshots.back();
         const int width = int(c.rows[0].size());
         for (std::size_t i = 0; i < c.rows.size(); ++i)
@@ -98,7 +98,7 @@ TEST(DropDowns, HotKeyLettersAndShortcutsAreBold)
 {
     fake::TempDir dir;
     fake::Script& s = shell_test::start(dir, {key_esc});
-    menu_system(1);
+    menu_system(1, false);
     const fake::Snapshot& p = s.snapshots[0];
     const unsigned char b = color_data.menu_bold_color;
     EXPECT_EQ(p.attr(3, 2), b);   // O of Open...
@@ -153,7 +153,7 @@ TEST(MenuBar, HighlightsTheEntryWithItsStatusTextAndKeepsItWhileItsMenuIsOpen)
     };
     fake::TempDir dir;
     fake::Script& s = shell_test::start(dir, {key_right, key_enter, key_right, key_esc});
-    EXPECT_EQ(menu_system(0), 1);
+    EXPECT_EQ(menu_system(0, false), 1);
     ASSERT_EQ(s.snapshots.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         const fake::Snapshot& p = s.snapshots[i];
@@ -251,7 +251,7 @@ TEST(MenuSystem, EscInADropDownGoesBackToTheMainWindow)
     fake::TempDir dir;
     fake::Script& s = shell_test::start(dir, {key_enter, key_right, key_esc});
     const auto before = tui_test::cells();
-    EXPECT_EQ(menu_system(0), 1);
+    EXPECT_EQ(menu_system(0, false), 1);
     EXPECT_EQ(s.next, 3u);
     EXPECT_EQ(tui_test::cells(), before);
 }
@@ -276,7 +276,7 @@ TEST(MenuSystem, ExitReturnsZeroAndOtherChoicesOne)
         fake::Script& s = shell_test::start(dir);
         s.keys = c.keys;
         const auto before = tui_test::cells();
-        EXPECT_EQ(menu_system(c.item), c.result);
+        EXPECT_EQ(menu_system(c.item, false), c.result);
         EXPECT_EQ(tui_test::cells(), before);
         EXPECT_EQ(s.next, c.keys.size());
     }
@@ -345,7 +345,7 @@ TEST(MenuHelp, TheHelpMenuOpensHelpOnHelpTheContentsAndTheIndex)
         fake::Script& s = shell_test::start(dir, {c.key, key_esc});
         use_menu_help(dir);
         const auto before = tui_test::cells();
-        EXPECT_EQ(menu_system(4), 1);
+        EXPECT_EQ(menu_system(4, false), 1);
         ASSERT_EQ(s.snapshots.size(), 2u);
         EXPECT_EQ(fake::viewer_title(s.snapshots[1]), c.title);
         EXPECT_NE(s.snapshots[1].row(0).find(c.file), std::string::npos) << c.title;
@@ -358,7 +358,7 @@ TEST(MenuSystem, TheMenusAreClosedBeforeAPanelOpens)
     fake::TempDir dir;
     fake::Script& s = shell_test::start(dir, {letter('l'), key_esc});
     const auto before = tui_test::cells();
-    EXPECT_EQ(menu_system(3), 1);
+    EXPECT_EQ(menu_system(3, false), 1);
     ASSERT_EQ(s.snapshots.size(), 2u);
     const fake::Snapshot& panel = s.snapshots[1];
     for (int x = 0; x < 80; ++x)
@@ -393,7 +393,7 @@ TEST(MainWindowMenus, F10AndTheAltKeysOpenTheMenus)
         dir, {key_f10, key_esc, key_alt_f, key_esc, key_alt_r, key_esc, key_alt_o, key_esc, key_alt_h, key_esc,
               key_alt_x});
     new_channel_list();
-    run_app(nullptr);
+    run_app(nullptr, false);
     ASSERT_EQ(s.snapshots.size(), 11u);
     EXPECT_EQ(open_menu_column(s.snapshots[1]), -1);  // F10 stays on the bar
     EXPECT_EQ(s.snapshots[1].attr(0, 2), color_data.menu_highlight_color);
@@ -410,7 +410,7 @@ TEST(MainWindowMenus, ExitAsksTheSameQuestionAsAltX)
     fake::TempDir dir;
     fake::Script& s = start_main_window(
         dir, {key_alt_f, letter('x'), letter('n'), key_f10, letter('f'), key_alt_x, key_esc, key_alt_x, letter('y')});
-    run_app(nullptr);
+    run_app(nullptr, false);
     EXPECT_EQ(s.next, s.keys.size());
     ASSERT_EQ(s.snapshots.size(), 9u);
     EXPECT_TRUE(asks(s.snapshots[2]));
@@ -425,7 +425,7 @@ TEST(MainWindowMenus, NewAsksForAnUnsavedTableAndNoKeepsIt)
     fake::TempDir dir;
     fake::Script& s = start_main_window(dir, {key_alt_f, letter('n'), letter('n'), key_alt_x, letter('y')});
     const std::string kept = channel_list[5];
-    run_app(nullptr);
+    run_app(nullptr, false);
     ASSERT_EQ(s.snapshots.size(), 5u);
     const fake::Snapshot& question = s.snapshots[2];
     EXPECT_TRUE(asks(question));
@@ -454,7 +454,7 @@ TEST(MainWindowMenus, NewBlanksTheTable)
         fake::Script& s = start_main_window(dir, {});
         s.keys = c.keys;
         is_saved = c.saved;
-        run_app(nullptr);
+        run_app(nullptr, false);
         EXPECT_EQ(s.next, c.keys.size());
         EXPECT_EQ(is_blank_channel_list(), 1);
         EXPECT_EQ(is_saved, 1);
@@ -469,7 +469,7 @@ TEST(MainWindowMenus, SaveWritesTheTableUnderItsName)
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.path());
     fake::Script& s = start_main_window(dir, {key_alt_f, letter('s'), key_alt_x});
-    run_app(nullptr);
+    run_app(nullptr, false);
     std::filesystem::current_path(previous);
     EXPECT_EQ(s.next, s.keys.size());  // saved, so Alt-X asks nothing
     EXPECT_EQ(is_saved, 1);
@@ -484,7 +484,7 @@ TEST(MainWindowMenus, OpenAsksForAnUnsavedTableBeforeThePromptOpens)
         start_main_window(dir, {key_alt_f, letter('o'), letter('n'), key_alt_f, letter('o'), letter('y'), key_esc,
                                 key_alt_x, letter('y')});
     const std::string kept = channel_list[5];
-    run_app(nullptr);
+    run_app(nullptr, false);
     EXPECT_EQ(s.next, s.keys.size());
     ASSERT_EQ(s.snapshots.size(), 9u);
     EXPECT_TRUE(asks(s.snapshots[2]));
@@ -534,7 +534,7 @@ TEST(MainWindowMenus, AYesThatReplacesNothingKeepsTheGuard)
         s.keys.push_back(key_alt_x);
         if (c.guarded)
             s.keys.push_back(y);
-        run_app(nullptr);
+        run_app(nullptr, false);
         EXPECT_EQ(s.next, s.keys.size()) << c.name;
         ASSERT_FALSE(s.snapshots.empty()) << c.name;
         EXPECT_EQ(asks(s.snapshots.back()), c.guarded) << c.name;
@@ -549,7 +549,7 @@ TEST(MainWindowMenus, SaveAsWritesTheTableUnderTheNewNameAndRetitles)
     keys.press({key_alt_f, letter('a')}).type("copy.tab").press({key_enter, key_alt_x});
     fake::Script& s = start_main_window(dir, {});
     s.keys = keys.codes;
-    run_app(nullptr);
+    run_app(nullptr, false);
     EXPECT_EQ(s.next, s.keys.size());  // saved, so Alt-X asks nothing
     EXPECT_NE(s.snapshots[2].row(2).find("SAVE FILE AS"), std::string::npos);
     EXPECT_NE(dir.read("COPY.TAB").find("145.0125"), std::string::npos);

@@ -119,7 +119,7 @@ TEST_P(MainWindowBrowsing, MovesTheSelection)
     std::vector<std::uint16_t> keys = c.keys;
     keys.push_back(key_alt_x);
     fake::Script& s = start(keys);
-    run_app(nullptr);
+    run_app(nullptr, false);
     EXPECT_EQ(channel_start, c.start);
     EXPECT_EQ(channel_select, c.select);
 
@@ -145,7 +145,7 @@ TEST(MainWindow, BlankTableLeavesAtOnceWhateverIsSavedSays)
     fake::Script& s = start({key_alt_x});
     const auto before = tui_test::cells();
     is_saved = 0;
-    run_app(nullptr);
+    run_app(nullptr, false);
     EXPECT_EQ(s.snapshots.size(), 1u);
     EXPECT_EQ(tui_test::cells(), before);
     EXPECT_EQ(dialog_level, 0);
@@ -157,7 +157,7 @@ TEST(MainWindow, SavedTableLeavesAtOnce)
     fake::Script& s = start({key_alt_x});
     use_channel(3);
     is_saved = 1;
-    run_app(nullptr);
+    run_app(nullptr, false);
     EXPECT_EQ(s.snapshots.size(), 1u);
 }
 
@@ -166,7 +166,7 @@ TEST(MainWindow, UnsavedTableAsksAndNoKeepsTheSelection)
     fake::Script& s = start({key_down, key_down, key_alt_x, key_n, key_alt_x, key_esc, key_alt_x, key_y});
     use_channel(3);
     is_saved = 0;
-    run_app(nullptr);
+    run_app(nullptr, false);
 
     ASSERT_EQ(s.snapshots.size(), 8u);
     EXPECT_TRUE(asks_the_question(s.snapshots[3]));
@@ -182,7 +182,7 @@ TEST(MainWindow, UnsavedTableAsksAndNoKeepsTheSelection)
 TEST(MainWindow, DelOnABlankRowAsksNothing)
 {
     fake::Script& s = start({key_del, key_alt_x});
-    run_app(nullptr);
+    run_app(nullptr, false);
     ASSERT_EQ(s.snapshots.size(), 2u);
     EXPECT_EQ(s.snapshots[1].cells, s.snapshots[0].cells);
     EXPECT_EQ(is_saved, 1);
@@ -195,7 +195,7 @@ TEST(MainWindow, DelBlanksTheSelectedRowOnYes)
     use_channel(2);
     char kept[channel_row_length + 1];
     std::strcpy(kept, channel_list[0]);
-    run_app(nullptr);
+    run_app(nullptr, false);
 
     EXPECT_NE(s.snapshots[3].row(9).find("Blank Channel?"), std::string::npos);
     EXPECT_EQ(std::string(channel_list[2]), blank_row(2));
@@ -215,7 +215,7 @@ TEST(MainWindow, EnterEditsTheSelectedChannel)
         k.press({key_down});
     k.press({key_enter, key_alt_x, key_y});
     fake::Script& s = start(k.codes);
-    run_app(nullptr);
+    run_app(nullptr, false);
     const std::string row_012 = "  012   \xB3 145.0125  \xB3 -00.6000 \xB3 Tone  \xB3  88.5";
     EXPECT_EQ(std::string(channel_list[12]), row_012);
     EXPECT_NE(s.snapshots.at(13).row(14).find("Channel Number: 012"), std::string::npos);
@@ -234,7 +234,7 @@ TEST(MainWindow, F1OpensTheFrontChapterAndEscGivesTheWindowBack)
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
-    run_app(nullptr);
+    run_app(nullptr, false);
     ASSERT_EQ(s.snapshots.size(), 4u);
     EXPECT_EQ(fake::viewer_title(s.snapshots[1]), "Chapter *");
     EXPECT_EQ(s.snapshots[2].cells, s.snapshots[0].cells);
@@ -252,7 +252,7 @@ TEST(MainWindow, F3AsksAboutAnUnsavedTableBeforeTheFilePrompt)
     use_channel(0);
     is_saved = 0;
     const std::string row_0 = channel_list[0];
-    run_app(nullptr);
+    run_app(nullptr, false);
     ASSERT_EQ(s.snapshots.size(), 7u);
     EXPECT_TRUE(asks_the_question(s.snapshots[1]));
     EXPECT_EQ(s.snapshots[2].cells, s.snapshots[0].cells);
@@ -317,7 +317,7 @@ TEST(MainWindow, KeyStormNeverBreaksTheWindow)
 
     tui_test::key_storm(
         s, tui_test::storm_keys(460570, 10000, {key_esc, key_esc, key_alt_x, key_y, key_alt_x}),
-        [](int) { run_app(nullptr); },
+        [](int) { run_app(nullptr, false); },
         [&](int) {
             // Only the values in the STATUS box may have changed.
             auto after = tui_test::cells();

@@ -42,7 +42,7 @@ inline void run_program(const fake::TempDir& dir, const std::string& file = "")
     for (std::string& w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
-    run_chanprog(int(words.size()), argv.data(), dir.dos("").c_str());
+    run_chanprog(int(words.size()), argv.data(), dir.dos("").c_str(), false);
 }
 
 // Typed letters, as the BIOS gives them.

@@ -156,7 +156,7 @@ std::string port_shown_then_choose_lpt3(const std::string& folder)
     std::string word = "chanprog";
     char* argv[] = {word.data(), nullptr};
     printer_port = 1;
-    run_chanprog(1, argv, folder.c_str());
+    run_chanprog(1, argv, folder.c_str(), false);
     EXPECT_EQ(s.next, s.keys.size());
     return s.snapshots.at(0).row(6).substr(70, 4);
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
+#include "calibration/clock.h"
 #include "cli/cli.h"
 #include "cli/console.h"
 #include "cli/report.h"

@@ -55,6 +55,29 @@ TEST_F(Cli, RestoreNeedsNoReadableInformationBlock)
     EXPECT_NE(r.err.find("restore: 128/128 pages, 100%"), std::string::npos) << r.err;
 }
 
+// --fast stores a page a write cycle, with no fixed wait; without it a byte.
+TEST_F(Cli, RestoreWritesAPageOrAByteAWriteCycle)
+{
+    struct Case {
+        const char* how;
+        int writes;
+        long byte_waits;
+    };
+    const Case cases[] = {{"--fast", 2048 / 16, 0}, {"--no-backup", 2048, 2048}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        fake::RadioWriter radio{1};
+        std::vector<std::uint8_t> image = radio.image();
+        image[0x7FF] = 0x42;
+        dir.write("image.bin", std::string(image.begin(), image.end()));
+        script.sleeps.clear();
+        ASSERT_EQ(run({"restore", c.how, "--no-backup", path("image.bin")}).status, 0);
+        EXPECT_EQ(radio.image(), image);
+        EXPECT_EQ(cli_test::data_writes(radio.bus_events()), c.writes);
+        EXPECT_EQ(std::count(script.sleeps.begin(), script.sleeps.end(), 10u), c.byte_waits);
+    }
+}
+
 TEST_F(Cli, RestoreWithoutARadioSaysSo)
 {
     fake::RadioWriter radio{1};

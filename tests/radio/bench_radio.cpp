@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/clock.h"
+#include "calibration/clock.h"
 #include "channel/channel.h"
 #include "channel/option_settings.h"
 #include "platform/host/clock.h"
@@ -21,7 +21,7 @@
 #include "platform/sim/writer.h"
 #include "tests/support/temp_dir.h"
 #include "radio/info_block.h"
-#include "radio/radio_commands.h"
+#include "screens/radio_menu.h"
 #include "tests/radio/channel_rows.h"
 #include "tui/init.h"
 #include "tui/window.h"
@@ -158,9 +158,9 @@ int main()
         return Run{h, double(pc::host_monotonic_ns() - t0) / 1e9, counting.asked_ms, half_steps, bytes};
     };
     const std::uint64_t info_read = preliminary + 16 * random_read;
-    const Run write = timed(write_all, init_stop + info_read + 16 * byte_write + 1600 * byte_write, 16 + 1600);
+    const Run write = timed([] { screen_write_all(false); }, init_stop + info_read + 16 * byte_write + 1600 * byte_write, 16 + 1600);
     new_channel_list();
-    const Run read = timed(read_all, init_stop + info_read + 200 * (preliminary + 8 * random_read), 16 + 1600);
+    const Run read = timed(screen_read_all, init_stop + info_read + 200 * (preliminary + 8 * random_read), 16 + 1600);
     const bool same = table() == written;
 
     report("write of 200 channels", write);

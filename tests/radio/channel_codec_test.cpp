@@ -44,7 +44,7 @@ TEST_F(Codec, ReadPutsAValidBlockIntoItsRowAtItsAddress)
         poke(channels[i], worked_example(i % 4, channels[i]).block);
     open();
     for (int i = 0; i < 6; ++i) {
-        ASSERT_EQ(read_channel(channels[i]), 1);
+        ASSERT_EQ(read_channel(channels[i], radio_test::screen_report()), 1);
         EXPECT_EQ(channel_list[channels[i]], worked_example(i % 4, channels[i]).row);
     }
     EXPECT_EQ(script.next, 0u);
@@ -56,7 +56,7 @@ TEST_F(Codec, EmptyBlockLeavesTheRowWhateverTheRestHolds)
     const std::string kept = worked_example(2, 5).row;
     radio_test::set_row(5, kept);
     open();
-    EXPECT_EQ(read_channel(5), 1);
+    EXPECT_EQ(read_channel(5, radio_test::screen_report()), 1);
     EXPECT_EQ(channel_list[5], kept);
     EXPECT_EQ(script.next, 0u);
 }
@@ -69,7 +69,7 @@ TEST_F(Codec, InvalidBlockIsRefusedOnceAndTheRowKept)
     const std::string kept = worked_example(1, 3).row;
     radio_test::set_row(3, kept);
     open();
-    EXPECT_EQ(read_channel(3), 0);
+    EXPECT_EQ(read_channel(3, radio_test::screen_report()), 0);
     EXPECT_NE(message().find("Invalid Data; Channel 3"), std::string::npos);
     EXPECT_EQ(channel_list[3], kept);
     EXPECT_EQ(radio_test::count_of(radio.bus_events(), "S A0 a P"), 1) << "read once";
@@ -80,14 +80,14 @@ TEST_F(Codec, ReadIsTriedTwice)
     poke(7, worked_example(3, 7).block);
     open();
     radio.refuse_received(2);  // the first random read's device byte
-    EXPECT_EQ(read_channel(7), 1);
+    EXPECT_EQ(read_channel(7, radio_test::screen_report()), 1);
     EXPECT_EQ(channel_list[7], worked_example(3, 7).row);
     EXPECT_EQ(script.next, 0u);
 
     radio.no_radio();
     open();
     const std::string kept = channel_list[7];
-    EXPECT_EQ(read_channel(7), 0);
+    EXPECT_EQ(read_channel(7, radio_test::screen_report()), 0);
     EXPECT_NE(message().find("Read Operation Failed; Channel 7"), std::string::npos);
     EXPECT_EQ(radio_test::count_of(radio.bus_events(), "S A0 n P"), 2);
     EXPECT_EQ(channel_list[7], kept);
@@ -98,8 +98,8 @@ TEST_F(Codec, WriteStoresTheRowsBlockAtItsAddress)
     radio_test::set_row(178, worked_example(0, 178).row);
     poke(179, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     open();
-    EXPECT_EQ(write_channel(178), 1);
-    EXPECT_EQ(write_channel(179), 1);
+    EXPECT_EQ(write_channel(178, radio_test::screen_report(), WriteCycle::byte), 1);
+    EXPECT_EQ(write_channel(179, radio_test::screen_report(), WriteCycle::byte), 1);
     EXPECT_EQ(radio.bytes(0x730, 8), to_vector(worked_example(0, 178).block));
     EXPECT_EQ(radio.bytes(0x738, 8), std::vector<std::uint8_t>(8, 0x00)) << "blank: used 0 and all else 0";
     EXPECT_EQ(script.next, 0u);
@@ -110,13 +110,13 @@ TEST_F(Codec, WriteIsTriedTwice)
     radio_test::set_row(5, worked_example(2, 5).row);
     open();
     radio.refuse_received(1);
-    EXPECT_EQ(write_channel(5), 1);
+    EXPECT_EQ(write_channel(5, radio_test::screen_report(), WriteCycle::byte), 1);
     EXPECT_EQ(radio.bytes(calc_addr(5), 8), to_vector(worked_example(2, 5).block));
     EXPECT_EQ(script.next, 0u);
 
     radio.refuse_received(1);
     radio.refuse_received(2);
-    EXPECT_EQ(write_channel(5), 0);
+    EXPECT_EQ(write_channel(5, radio_test::screen_report(), WriteCycle::byte), 0);
     EXPECT_NE(message().find("Write Operation Failed; Channel 5"), std::string::npos);
 }
 

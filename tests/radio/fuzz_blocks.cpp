@@ -1,8 +1,8 @@
 // Random bytes as the EEPROM read out of a radio (address 0 first; missing
 // bytes read as an erased FFh): its information block and every channel
-// block within its capacity, decoded as a read decodes them. The settings
+// record within its capacity, decoded as a read decodes them. The settings
 // come out as 1 or 2 and go back into the same two bytes; a valid channel
-// block makes a row that packs back into the same channel.
+// record makes a row that packs back into the same channel.
 #include <algorithm>
 #include <array>
 #include <cstdint>

@@ -28,7 +28,7 @@ TEST_F(InfoBlock, CapacityCodeGivesTheChannelCount)
         radio.poke(6, {c.size1, c.size2});
         open();
         max_channel = 0;
-        ASSERT_EQ(parse_info_block(), 1);
+        ASSERT_EQ(parse_info_block(radio_test::screen_report()), 1);
         EXPECT_EQ(max_channel, c.channels) << int(c.size1) << " " << int(c.size2);
         EXPECT_EQ(radio_test::info_block_reads(radio.bus_events()), 1);
         close_port();
@@ -40,7 +40,7 @@ TEST_F(InfoBlock, WrongCheckByteIsReadOnceMore)
 {
     open();
     radio.corrupt_sent(1);  // the check byte of the first read
-    ASSERT_EQ(parse_info_block(), 1);
+    ASSERT_EQ(parse_info_block(radio_test::screen_report()), 1);
     EXPECT_EQ(info_block.check_byte, 0xA5);
     EXPECT_EQ(max_channel, 200);
     EXPECT_EQ(radio_test::info_block_reads(radio.bus_events()), 2);
@@ -69,7 +69,7 @@ TEST(InfoBlockFailure, SaysTheUnitIsNotRespondingAndKeepsTheCapacity)
         c.fault(r);
         radio_test::open_connection(r);
         max_channel = 50;
-        EXPECT_EQ(parse_info_block(), 0);
+        EXPECT_EQ(parse_info_block(radio_test::screen_report()), 0);
         EXPECT_EQ(max_channel, 50);
         EXPECT_EQ(radio_test::info_block_reads(r.bus_events()), c.reads);
         ASSERT_EQ(s.snapshots.size(), 1u);
@@ -118,10 +118,10 @@ TEST_F(InfoBlock, WriteBackChangesOnlyTheTwoSettingBytes)
     for (std::size_t i = 0; i < image.size(); ++i)
         radio.poke(std::uint16_t(i), {image[i]});
     open();
-    ASSERT_EQ(parse_info_block(), 1);
+    ASSERT_EQ(parse_info_block(radio_test::screen_report()), 1);
     lcd_display = 2;
     write_protect = 1;
-    EXPECT_EQ(write_info_block(), 1);
+    EXPECT_EQ(write_info_block(radio_test::screen_report(), WriteCycle::byte), 1);
     std::vector<std::uint8_t> expected = image;
     expected[1] = 0x5A;
     expected[2] = 0x00;
@@ -132,14 +132,14 @@ TEST_F(InfoBlock, WriteBackChangesOnlyTheTwoSettingBytes)
 TEST_F(InfoBlock, WriteBackIsTriedTwice)
 {
     open();
-    ASSERT_EQ(parse_info_block(), 1);
+    ASSERT_EQ(parse_info_block(radio_test::screen_report()), 1);
     radio.refuse_received(1);  // the first attempt's first device byte
-    EXPECT_EQ(write_info_block(), 1);
+    EXPECT_EQ(write_info_block(radio_test::screen_report(), WriteCycle::byte), 1);
     EXPECT_EQ(script.next, 0u);
 
     radio.refuse_received(1);
     radio.refuse_received(2);  // and the second's
-    EXPECT_EQ(write_info_block(), 0);
+    EXPECT_EQ(write_info_block(radio_test::screen_report(), WriteCycle::byte), 0);
     ASSERT_EQ(script.snapshots.size(), 1u);
     EXPECT_NE(script.snapshots[0].row(10).find("Information Block Write Failed"), std::string::npos);
 }

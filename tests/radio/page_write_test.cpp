@@ -16,12 +16,7 @@ struct PageWrites : ::testing::Test {
     fake::Script& script = radio_test::start_pc();
     fake::RadioWriter radio{1};
 
-    void SetUp() override
-    {
-        radio_test::open_connection(radio);
-        page_writes = 1;
-    }
-    void TearDown() override { page_writes = 0; }
+    void SetUp() override { radio_test::open_connection(radio); }
 };
 
 const std::uint8_t record[8] = {0xD1, 0x45, 0x11, 0x00, 0x60, 0x80, 0x05, 0x3C};
@@ -29,7 +24,7 @@ const std::uint8_t record[8] = {0xD1, 0x45, 0x11, 0x00, 0x60, 0x80, 0x05, 0x3C};
 TEST_F(PageWrites, ARecordIsOnePageWriteThenPollsThenOneSequentialRead)
 {
     script.sleeps.clear();
-    ASSERT_EQ(block_write(record, 0x130, 8), 1);
+    ASSERT_EQ(block_write(record, 0x130, 8, WriteCycle::page), 1);
     const std::string& e = radio.bus_events();
     const std::string write = "S A2 a 30 a D1 a 45 a 11 a 00 a 60 a 80 a 05 a 3C a P";
     const std::string read = "S A2 a 30 a S A3 a D1 a 45 a 11 a 00 a 60 a 80 a 05 a 3C a P";
@@ -57,7 +52,7 @@ TEST_F(PageWrites, ARunIsCutAtEachPageBoundary)
     std::uint8_t run[40];
     for (int i = 0; i < 40; ++i)
         run[i] = std::uint8_t(0x80 + i);
-    ASSERT_EQ(block_write(run, 0x0F8, 40), 1);
+    ASSERT_EQ(block_write(run, 0x0F8, 40, WriteCycle::page), 1);
     const std::string& e = radio.bus_events();
     // 0F8h to 0FFh, then 100h to 10Fh and 110h to 11Fh in the next block.
     for (const char* page : {"S A0 a F8 a 80 a 81 a 82 a 83 a 84 a 85 a 86 a 87 a P",
@@ -75,7 +70,7 @@ TEST_F(PageWrites, ARunIsCutAtEachPageBoundary)
 TEST_F(PageWrites, AReadBackThatDiffersFailsThePage)
 {
     radio.corrupt_sent(3);
-    EXPECT_EQ(block_write(record, 0x030, 8), 0);
+    EXPECT_EQ(block_write(record, 0x030, 8, WriteCycle::page), 0);
     EXPECT_EQ(radio.bytes(0x030, 8), std::vector<std::uint8_t>(record, record + 8)) << "stored, but not proven";
 }
 
@@ -84,7 +79,7 @@ TEST_F(PageWrites, PollingGivesUpAfterTwentyMilliseconds)
     // Off the bus right after the page write's STOP: nothing acknowledges again.
     radio.disconnect_after(10);
     script.sleeps.clear();
-    EXPECT_EQ(block_write(record, 0x030, 8), 0);
+    EXPECT_EQ(block_write(record, 0x030, 8, WriteCycle::page), 0);
     EXPECT_EQ(script.sleeps, std::vector<unsigned>(20, 1u));
 }
 

@@ -11,6 +11,7 @@
 #include "radio/bus.h"
 #include "radio/link.h"
 #include "radio/port_lines.h"
+#include "screens/screen_report.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/fake_writer.h"
 #include "tui/init.h"
@@ -28,11 +29,18 @@ inline fake::Script& start_pc(std::initializer_list<std::uint16_t> keys = {})
     return s;
 }
 
+// The full-screen program's report: the messages show in the error panel.
+inline ScreenReport& screen_report()
+{
+    static ScreenReport report(false);
+    return report;
+}
+
 // The radio connection as every command opens it, ready for transfers;
 // the bus record starts after it.
 inline void open_connection(fake::RadioWriter& radio)
 {
-    ASSERT_EQ(open_port(), 1);
+    ASSERT_EQ(open_port(screen_report()), 1);
     bus::init();
     xwr_on();
     radio.clear_bus_events();

@@ -39,7 +39,7 @@ protected:
         argv.push_back(nullptr);
         const fs::path previous = fs::current_path();
         fs::current_path(dir.path());
-        run_chanprog(int(words.size()), argv.data(), dir.dos("").c_str());
+        run_chanprog(int(words.size()), argv.data(), dir.dos("").c_str(), false);
         fs::current_path(previous);
     }
     const fake::Snapshot& shot(std::size_t i) const { return script->snapshots.at(i); }

@@ -21,14 +21,8 @@ constexpr tone error_tone[] = {{100, 250}};
 
 }  // namespace
 
-void (*error_text_sink)(const char* message) = nullptr;
-
 void error_panel(const char* message)
 {
-    if (error_text_sink) {
-        error_text_sink(message);
-        return;
-    }
     char* text = panel_copy(message, max_width, "ERROR", __LINE__);
     const unsigned cursor = my_getcursor();
     my_setcursor(pc::cursor_hidden);

@@ -6,10 +6,6 @@
 // critical key list and the dialog nesting stay as they are.
 void error_panel(const char* message);
 
-// A program without a screen (chanprog-cli) takes the messages as text:
-// error_panel then hands each one here and shows nothing. Null: the panel.
-extern void (*error_text_sink)(const char* message);
-
 // The critical-error handler (dos::harderr): offers the answers the call
 // allows and resumes DOS with the chosen one. When none is allowed the
 // program ends after a key, with status 2.

@@ -7,8 +7,7 @@
 
 #include "channel/channel.h"
 #include "platform/pc/machine.h"
-#include "radio/radio_commands.h"
-#include "radio/report.h"
+#include "screens/radio_menu.h"
 #include "tests/radio/channel_rows.h"
 #include "tests/radio/radio_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -39,9 +38,7 @@ WriteRun write_with(int keep_backups, int beyond = -1)
         s.keys = {0x1C0D};  // the capacity warning waits for a key
     }
     run.image_before = radio.image();
-    screen_keeps_backups = keep_backups;
-    write_all();
-    screen_keeps_backups = 0;
+    screen_write_all(keep_backups);
     run.image_after = radio.image();
     for (const fake::Snapshot& p : s.presents)
         run.screens.push_back(p.cells);
@@ -85,9 +82,7 @@ TEST(ScreenBackup, AStoppedWriteNamesItsBackup)
         fake::RadioWriter radio{1, 10};
         new_channel_list();
         pc::machine().key_queue.push_back(0x1E61);
-        screen_keeps_backups = keep_backups;
-        write_all();
-        screen_keeps_backups = 0;
+        screen_write_all(keep_backups);
 
         ASSERT_FALSE(s.snapshots.empty());
         EXPECT_NE(s.snapshots[0].row(10).find("Write Stopped; Channels 000 To 000 Written"), std::string::npos)

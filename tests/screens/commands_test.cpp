@@ -12,7 +12,8 @@
 #include "radio/block.h"
 #include "radio/info_block.h"
 #include "radio/radio_commands.h"
-#include "radio/report.h"
+#include "screens/radio_menu.h"
+#include "screens/screen_report.h"
 #include "tests/radio/channel_rows.h"
 #include "tests/radio/radio_fixture.h"
 #include "tui/dialog.h"
@@ -84,6 +85,12 @@ bool restarted(const fake::Script& s)
     return s.sleeps.size() >= 3 && std::equal(tail.begin(), tail.end(), s.sleeps.end() - 3);
 }
 
+// The Radio menu's Write as these tests run it: no backup first.
+void write_without_backup()
+{
+    screen_write_all(false);
+}
+
 struct Commands : ::testing::Test {
     fake::Script& script = radio_test::start_pc();
     void SetUp() override { new_channel_list(); }
@@ -100,7 +107,7 @@ TEST_F(Commands, WorkedExamplesGoIntoTheRadioAndComeBack)
     lcd_display = 2;
     write_protect = 1;
 
-    write_all();
+    write_without_backup();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(block_at(radio, i), bytes(worked_example(i, i).block)) << i;
     EXPECT_EQ(block_at(radio, 4), std::vector<std::uint8_t>(8, 0)) << "a blank row";
@@ -111,7 +118,7 @@ TEST_F(Commands, WorkedExamplesGoIntoTheRadioAndComeBack)
 
     new_channel_list();
     lcd_display = write_protect = 0;
-    read_all();
+    screen_read_all();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(channel_list[i], worked_example(i, i).row);
     for (int i = 4; i < channel_count; ++i)
@@ -132,7 +139,7 @@ TEST_F(Commands, ChannelBeyondCapacityShowsTheWarningAndWritesNothing)
     radio_test::set_row(120, worked_example(1, 120).row);
     const std::vector<std::uint8_t> before = radio.image();
 
-    write_all();
+    write_without_backup();
     EXPECT_EQ(radio.image(), before) << "not even the block";
     EXPECT_FALSE(restarted(script));
     ASSERT_EQ(script.snapshots.size(), 1u);
@@ -159,7 +166,7 @@ TEST_F(Commands, TenChannelRadioGetsItsTenBlocksAndRestarts)
     poke_block(radio, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
     script.record_presents = true;
 
-    write_all();
+    write_without_backup();
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(block_at(radio, i), i % 2 ? std::vector<std::uint8_t>(8, 0) : bytes(worked_example(i % 4, i).block))
             << i;
@@ -183,7 +190,7 @@ TEST_F(Commands, ReadingAFullRadioFillsEveryRow)
         poke_block(radio, i, worked_example(i % 4, i).block);
     script.record_presents = true;
 
-    read_all();
+    screen_read_all();
     for (int i = 0; i < channel_count; ++i)
         ASSERT_EQ(channel_list[i], worked_example(i % 4, i).row) << i;
     const fake::Snapshot* last = last_showing(script, "     Reading Channel 199 ...     ");
@@ -197,7 +204,7 @@ TEST_F(Commands, ProgressDialogBeforeTheFirstChannel)
     fake::RadioWriter radio{1};
     script.record_presents = true;
     const fake::Snapshot before = fake::snapshot_now();
-    read_all();
+    screen_read_all();
     ASSERT_FALSE(script.presents.empty());
     const fake::Snapshot& p = script.presents[0];  // the wait of init
     EXPECT_EQ(p.row(8).substr(37, 4), "READ");
@@ -226,7 +233,7 @@ TEST_F(Commands, KeyAbandonsTheReadAfterTheCurrentChannel)
     script.keys = {any_key};  // the panel that says so
     script.record_presents = true;
 
-    read_all();
+    screen_read_all();
     EXPECT_EQ(channel_list[0], worked_example(0, 0).row);
     EXPECT_EQ(channel_list[1], radio_test::blank_row(1));
     EXPECT_EQ(is_saved, 1) << "as the clearing left it";
@@ -247,7 +254,7 @@ TEST_F(Commands, KeyStopsTheWriteAfterTheCurrentChannelWithoutRestart)
     pc::machine().key_queue.push_back(any_key);
     script.keys = {any_key};  // the panel that says so
 
-    write_all();
+    write_without_backup();
     EXPECT_EQ(block_at(radio, 0), bytes(worked_example(0, 0).block));
     EXPECT_EQ(block_at(radio, 1), std::vector<std::uint8_t>(8, 0));
     EXPECT_FALSE(restarted(script));
@@ -256,17 +263,10 @@ TEST_F(Commands, KeyStopsTheWriteAfterTheCurrentChannelWithoutRestart)
 
 // The screen's report, but the user asks to stop at the n-th look between
 // channels (from 1) instead of with a key.
-struct StopAt {
-    static inline int looks_left = 0;
-    static int stop_asked() { return --looks_left == 0; }
-    RadioReport report = screen_report;
-    explicit StopAt(int n)
-    {
-        looks_left = n;
-        report.stop_asked = stop_asked;
-        radio_report = &report;
-    }
-    ~StopAt() { radio_report = &screen_report; }
+struct StopAt : ScreenReport {
+    int looks_left;
+    explicit StopAt(int n) : ScreenReport(false), looks_left(n) {}
+    int stop_asked() override { return --looks_left == 0; }
 };
 
 // A stopped command says how far it got once its dialog is gone and the
@@ -275,10 +275,11 @@ TEST_F(Commands, AStoppedCommandSaysHowFarItGot)
 {
     struct Case {
         const char* name;
-        void (*command)();
+        void (*command)(RadioReport& report);
         int stop_at;  // the look between channels that stops it
         const char* message;
     };
+    const auto write_all = [](RadioReport& report) { ::write_all(report, WriteCycle::byte); };
     const Case cases[] = {
         {"write, first", write_all, 1, "Write Stopped; Channels 000 To 000 Written"},
         {"write, sixth", write_all, 6, "Write Stopped; Channels 000 To 005 Written"},
@@ -298,7 +299,7 @@ TEST_F(Commands, AStoppedCommandSaysHowFarItGot)
         std::size_t waits_before_panel = 0;
         s.before_key = [&](std::size_t) { waits_before_panel = s.sleeps.size(); };
 
-        c.command();
+        c.command(stop);
         ASSERT_EQ(s.snapshots.size(), 1u) << c.name;
         const fake::Snapshot& panel = s.snapshots[0];
         EXPECT_TRUE(shows(panel, 10, c.message)) << c.name << ": " << panel.row(10);
@@ -330,7 +331,7 @@ TEST_F(Commands, KeysTypedAfterTheStopDoNotCloseThePanel)
         pc::machine().key_queue.push_back(any_key);
     script.keys = {key_enter};
 
-    write_all();
+    write_without_backup();
     EXPECT_EQ(script.next, 1u);
     ASSERT_EQ(script.snapshots.size(), 1u);
     EXPECT_TRUE(shows(script.snapshots[0], 10, "Write Stopped; Channels 000 To 000 Written"));
@@ -343,7 +344,7 @@ TEST_F(Commands, NoRadioIsNotRespondingForEveryCommand)
         const char* name;
         void (*command)();
     };
-    const Case cases[] = {{"read", read_all}, {"write", write_all}, {"power", information}};
+    const Case cases[] = {{"read", screen_read_all}, {"write", write_without_backup}, {"power", information}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fake::Script& s = radio_test::start_pc({any_key});
@@ -369,7 +370,7 @@ TEST_F(Commands, WrongCheckByteThenAGoodOneStillReads)
     fake::RadioWriter radio{1};
     poke_block(radio, 0, worked_example(2, 0).block);
     radio.corrupt_sent(1);
-    read_all();
+    screen_read_all();
     EXPECT_EQ(channel_list[0], worked_example(2, 0).row);
     EXPECT_EQ(radio_test::info_block_reads(radio.bus_events()), 2);
     EXPECT_EQ(script.snapshots.size(), 0u);
@@ -386,7 +387,7 @@ TEST_F(Commands, InvalidBlockDuringAReadBlanksTheWholeTable)
     poke_block(radio, 3, bad);
     lcd_display = 1;
 
-    read_all();
+    screen_read_all();
     ASSERT_EQ(script.snapshots.size(), 1u);
     EXPECT_TRUE(shows(script.snapshots[0], 10, "Invalid Data; Channel 3"));
     EXPECT_EQ(is_blank_channel_list(), 1);
@@ -407,7 +408,7 @@ TEST_F(Commands, FailedChannelWriteStopsWithoutRestart)
     radio.refuse_received(49 + 96 + 2 * 48 + 1);
     radio.refuse_received(49 + 96 + 2 * 48 + 2);
 
-    write_all();
+    write_without_backup();
     ASSERT_EQ(script.snapshots.size(), 1u);
     EXPECT_TRUE(shows(script.snapshots[0], 10, "Write Operation Failed; Channel 2"));
     EXPECT_EQ(block_at(radio, 1), bytes(worked_example(1, 1).block));
@@ -425,7 +426,7 @@ TEST_F(Commands, FailedBlockWriteBackWritesNoChannel)
     radio.refuse_received(50);
     radio.refuse_received(51);
 
-    write_all();
+    write_without_backup();
     ASSERT_EQ(script.snapshots.size(), 1u);
     EXPECT_TRUE(shows(script.snapshots[0], 10, "Information Block Write Failed"));
     EXPECT_EQ(block_at(radio, 0), std::vector<std::uint8_t>(8, 0));
@@ -434,7 +435,7 @@ TEST_F(Commands, FailedBlockWriteBackWritesNoChannel)
 
 TEST_F(Commands, PortThatIsNotFittedIsNotTouched)
 {
-    for (void (*command)() : {read_all, write_all, information}) {
+    for (void (*command)() : {screen_read_all, write_without_backup, information}) {
         fake::Script& s = radio_test::start_pc({any_key});
         fake::RadioWriter radio{1};
         new_channel_list();
@@ -454,7 +455,7 @@ TEST_F(Commands, RealPortThatCannotBeOpenedIsNamed)
     fake::TempDir dir;
     const std::string device = dir.path() + "/parport9";
     pc::install_printer_port(1, 0x0378, std::make_unique<pc::PpdevPort>(device));
-    write_all();
+    write_without_backup();
     ASSERT_EQ(script.snapshots.size(), 1u);
     EXPECT_TRUE(shows(script.snapshots[0], 10, "parport9")) << script.snapshots[0].row(10);
     EXPECT_EQ(line_waits(script), 0);
@@ -472,7 +473,7 @@ TEST_F(Commands, RadioLostInTheMiddleOfAByteEndsTheCommand)
         // four a byte), its write-back (seven a byte with the read-back),
         // channel 0's first byte, then the device byte of its second.
         radio.disconnect_after(1 + 16 * 4 + 16 * 7 + 7 + 1, bits);
-        write_all();
+        write_without_backup();
         ASSERT_EQ(s.snapshots.size(), 1u);
         EXPECT_TRUE(shows(s.snapshots[0], 10, "Write Operation Failed; Channel 0"));
         EXPECT_FALSE(restarted(s));
@@ -492,7 +493,7 @@ TEST_F(Commands, BadImageIsReportedAndKept)
         {"corrupted", std::string(2048, '\x00'), "Is Corrupt"},
     };
     for (const Case& c : cases) {
-        for (void (*command)() : {read_all, write_all, information}) {
+        for (void (*command)() : {screen_read_all, write_without_backup, information}) {
             SCOPED_TRACE(c.name);
             fake::Script& s = radio_test::start_pc({any_key});
             new_channel_list();
@@ -524,7 +525,7 @@ TEST_F(Commands, ReadAsksBeforeItDiscardsAnUnsavedTable)
     is_saved = 0;
 
     script.keys = {key_esc};
-    read_all();
+    screen_read_all();
     ASSERT_EQ(script.snapshots.size(), 1u);
     EXPECT_TRUE(shows(script.snapshots[0], 9, "Channel Table Not Saved.  Are You Sure?"));
     EXPECT_EQ(channel_list[5], mine);
@@ -532,7 +533,7 @@ TEST_F(Commands, ReadAsksBeforeItDiscardsAnUnsavedTable)
     EXPECT_EQ(script.sleeps, std::vector<unsigned>{});
 
     script.keys.push_back(0x1579);  // y
-    read_all();
+    screen_read_all();
     EXPECT_EQ(channel_list[0], worked_example(3, 0).row);
     EXPECT_EQ(channel_list[5], radio_test::blank_row(5));
 }

@@ -1,25 +1,20 @@
-#include "radio/report.h"
+#include "screens/screen_report.h"
 
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
+#include "channel/option_settings.h"
+#include "screens/status.h"
+#include "screens/unsaved_guard.h"
 #include "platform/parport/parport.h"
 #include "radio/backup.h"
-#include "radio/progress.h"
+#include "screens/progress.h"
 #include "tui/draw.h"
 #include "tui/keys.h"
 #include "tui/stdpanel/error.h"
 #include "tui/window.h"
 
-int screen_keeps_backups = 0;
-
 namespace {
-
-Dialog panel = nullptr;
-int last_done = -1;                 // the last unit that succeeded
-const char* stop_text = nullptr;    // how far a stopped command got, a format of last_done
-std::string backup;                 // the radio as it was, kept by this command
 
 struct Line {
     int row, column;
@@ -41,7 +36,9 @@ constexpr Line warning[] = {
     {19, 26, "<Press ANY key to continue>"},
 };
 
-void begin(const char* title)
+}  // namespace
+
+void ScreenReport::begin(const char* title)
 {
     panel = open_progress(title);
     last_done = -1;
@@ -49,23 +46,23 @@ void begin(const char* title)
     backup.clear();
 }
 
-void status(const char* text)
+void ScreenReport::status(const char* text)
 {
     put_dialog(panel, 1, 3, text);
 }
 
-void unit(const char* status, int i)
+void ScreenReport::unit(const char* status, int i)
 {
     printf_dialog(panel, 1, 3, status, i);
 }
 
-void done(int i, int count)
+void ScreenReport::done(int i, int count)
 {
     show_progress(panel, i, count);
     last_done = i;
 }
 
-int stop_asked()
+int ScreenReport::stop_asked()
 {
     if (!my_poll_keyboard())
         return 0;
@@ -73,12 +70,27 @@ int stop_asked()
     return 1;
 }
 
-void stopped(const char* text)
+void ScreenReport::stopped(const char* text)
 {
     stop_text = text;
 }
 
-void capacity_warning()
+void ScreenReport::failed(const char* message)
+{
+    error_panel(message);
+}
+
+int ScreenReport::replace_table()
+{
+    return are_you_sure_dialog();
+}
+
+void ScreenReport::options_read()
+{
+    update_status();
+}
+
+void ScreenReport::capacity_warning()
 {
     const unsigned char colour = color_data.error_color;
     Window win = create_window(3, 10, 18, 60, colour, colour, colour, "ERROR", 1, 2, 1, 0, 1);
@@ -90,9 +102,9 @@ void capacity_warning()
 
 // A backup that cannot be read or kept does not stop the write: the screen
 // has nowhere to say so without changing what the user knows it shows.
-int before_write()
+int ScreenReport::before_write()
 {
-    if (screen_keeps_backups && !backup_folder().empty()) {
+    if (keeps_backups && !backup_folder().empty()) {
         std::uint8_t image[eeprom_bytes];
         std::string ignored;
         if (read_eeprom(image))
@@ -103,7 +115,7 @@ int before_write()
 
 // Said once the radio is let go, so that a half-written radio never looks
 // like a finished one.
-void tell_stopped()
+void ScreenReport::tell_stopped() const
 {
     // Keys typed after the one that stopped it would close the panel unread.
     while (my_poll_keyboard())
@@ -118,15 +130,10 @@ void tell_stopped()
                         .c_str());
 }
 
-void end()
+void ScreenReport::end()
 {
     remove_dialog(panel);
     panel = nullptr;
     if (stop_text)
         tell_stopped();
 }
-
-}  // namespace
-
-const RadioReport screen_report = {begin, status, unit, done, stop_asked, stopped, capacity_warning, before_write, end};
-const RadioReport* radio_report = &screen_report;

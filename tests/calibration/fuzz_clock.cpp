@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "app/clock.h"
+#include "calibration/clock.h"
 #include "tests/support/fuzz_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "radio/info_block.h"
-#include "radio/progress.h"
+#include "screens/progress.h"
 #include "tests/radio/radio_fixture.h"
 
 namespace {

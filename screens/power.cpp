@@ -1,20 +1,13 @@
-#include "radio/radio_commands.h"
+#include "screens/radio_menu.h"
 
-#include "radio/bus.h"
 #include "radio/info_block.h"
 #include "radio/link.h"
 #include "radio/port_lines.h"
-#include "platform/dos/runtime.h"
+#include "radio/radio_commands.h"
+#include "screens/screen_report.h"
 #include "tui/button.h"
 #include "tui/init.h"
 #include "tui/keys.h"
-
-void power_up()
-{
-    bus::init();
-    pc::delay(5000);  // the power-up command lets the radio settle longer
-    xwr_on();
-}
 
 void information()
 {
@@ -22,9 +15,11 @@ void information()
     Dialog panel = create_dialog(8, 20, 6, 38, "POWER UP", keys, 1);
     my_setcursor(0x2000);
     put_dialog(panel, 1, 3, "Initialization and Power Up ...");
-    if (open_port()) {
+    // Only its message goes through the report: Power has no progress.
+    ScreenReport report(false);
+    if (open_port(report)) {
         power_up();
-        if (parse_info_block()) {
+        if (parse_info_block(report)) {
             printf_dialog(panel, 1, 3, "  This radio has %d channels.  ", max_channel);
             Button ok = create_button(panel, 3, 13, "OK|<ENTER>|");
             dialog_button(ok);

@@ -1,4 +1,4 @@
-#include "radio/progress.h"
+#include "screens/progress.h"
 
 #include "tui/draw.h"
 #include "tui/init.h"

@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "calibration/clock.h"
 
 #include <cmath>
 #include <cstring>

@@ -7,7 +7,7 @@
 
 #include <sys/stat.h>
 
-#include "app/clock.h"
+#include "calibration/clock.h"
 #include "platform/dos/file.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/temp_dir.h"
