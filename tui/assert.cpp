@@ -15,36 +15,12 @@ int beep_errors = 1;
 
 namespace {
 
-constexpr int exit_status = 3;
 constexpr int text_size = 256;
 constexpr tone four_beeps[] = {{1000, 100}, {0, 100}, {1000, 100}, {0, 100},
                                {1000, 100}, {0, 100}, {1000, 100}, {0, 100}};
 
 // Set while the assertion runs, so a failure inside it falls back to plain text.
 bool asserting = false;
-
-// The module path in lower case, from its last separator on; a copy, since
-// callers pass string literals.
-std::string display_name(const char* module)
-{
-    std::string name;
-    for (const char* p = module; *p; ++p) {
-        if (*p == '\\' || *p == '/')
-            name.clear();
-        else
-            name += *p >= 'A' && *p <= 'Z' ? char(*p - 'A' + 'a') : *p;
-    }
-    return name;
-}
-
-std::string plain_text(const char* banner, const std::string& name, int line)
-{
-    char first[text_size];
-    char second[text_size];
-    std::snprintf(first, sizeof first, "Unrecoverable Error: \"%s Assertion Failed\"\n", banner);
-    std::snprintf(second, sizeof second, "                     Module: %s, Line: %d\n", name.c_str(), line);
-    return std::string(first) + second;
-}
 
 void show_panel(const char* banner, const std::string& name, int line)
 {
@@ -73,7 +49,7 @@ void show_panel(const char* banner, const std::string& name, int line)
 
 void tcua_assertfail(const char* banner, const char* module, int line)
 {
-    const std::string name = display_name(module);
+    const std::string name = tcua_module_name(module);
     if (screen && !asserting) {
         // Cleared however the panel is left, a test double's exception included.
         struct Asserting {
@@ -86,6 +62,6 @@ void tcua_assertfail(const char* banner, const char* module, int line)
         my_gotoyx(0, 0);
     }
     // Also as plain text, so the message outlives the full screen.
-    pc::console_write(plain_text(banner, name, line));
-    pc::halt(exit_status);
+    pc::console_write(tcua_assert_text(banner, name, line));
+    pc::halt(tcua_assert_status);
 }
