@@ -24,7 +24,7 @@ limit=$(grep -v '^#' scripts/non_const_globals)
 status=0
 if [ -s "$dir/tidy_faults" ]; then
   cat "$dir/tidy_faults"
-  echo "tidy: $(wc -l <"$dir/tidy_faults") findings"
+  echo "tidy: findings: $(wc -l <"$dir/tidy_faults")"
   status=1
 fi
 if ((globals > limit)); then
