@@ -13,10 +13,12 @@ sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' "$dir/compile_commands.json" | sort
 # clang-tidy fails on a file it cannot compile; that is reported below as
 # the error it printed.
 xargs -P "$(nproc)" -n 8 clang-tidy -p "$dir" --quiet --use-color=false <"$dir/tidy_files" >"$dir/tidy.log" 2>&1 || true
-# A header's findings come once for each file that includes it: each place
-# is counted once.
+# A header's findings come once for each file that includes it, and under
+# the build's include folders too, which link to the sources: each place is
+# counted once, under its path in the sources.
 root="$PWD/"
-grep -E '^/.*:[0-9]+:[0-9]+: (warning|error): ' "$dir/tidy.log" | sed "s|^$root||" | sort -u >"$dir/tidy_findings" || true
+grep -E '^/.*:[0-9]+:[0-9]+: (warning|error): ' "$dir/tidy.log" |
+  sed -e "s|^$root||" -e "s|^$dir/include/[^/]*/||" | sort -u >"$dir/tidy_findings" || true
 global_check=cppcoreguidelines-avoid-non-const-global-variables
 grep -v "\[$global_check\]\$" "$dir/tidy_findings" >"$dir/tidy_faults" || true
 globals=$(grep "\[$global_check\]\$" "$dir/tidy_findings" | cut -d: -f1-3 | sort -u | wc -l)
