@@ -30,8 +30,8 @@ if [ -s "$dir/tidy_faults" ]; then
   status=1
 fi
 if ((globals > limit)); then
-  grep "\[$global_check\]\$" "$dir/tidy_findings"
-  echo "tidy: $globals non-const globals, more than the $limit of scripts/non_const_globals: make the new one const, or pass it"
+  echo "tidy: $globals non-const globals, more than the $limit of scripts/non_const_globals: make the new one const," \
+    "or pass it (every place is in $dir/tidy_findings)"
   status=1
 elif ((globals < limit)); then
   echo "tidy: $globals non-const globals, fewer than $limit: lower the number in scripts/non_const_globals to $globals"
