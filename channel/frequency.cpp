@@ -58,28 +58,29 @@ int convert_offset(const char* offset)
     return convert_number(offset, 99, &omhz, &okhz);
 }
 
-int validate_both(std::uint16_t fmhz, std::uint16_t fkhz, char osign, std::uint16_t omhz, std::uint16_t okhz)
+// Named apart from the conversion globals, which callers often pass.
+int validate_both(std::uint16_t mhz, std::uint16_t khz, char sign, std::uint16_t shift_mhz, std::uint16_t shift_khz)
 {
-    if (omhz == 0 && okhz == 0)
+    if (shift_mhz == 0 && shift_khz == 0)
         return 1;
     // Unsigned 16-bit as the radio computes it: a shift below 0 MHz wraps
     // round to far above 999 and fails like any result under 10 MHz.
-    if (osign == '-') {
-        if (fkhz < okhz) {
-            fmhz = std::uint16_t(fmhz - 1);
-            fkhz = std::uint16_t(fkhz + 10000);
+    if (sign == '-') {
+        if (khz < shift_khz) {
+            mhz = std::uint16_t(mhz - 1);
+            khz = std::uint16_t(khz + 10000);
         }
-        fmhz = std::uint16_t(fmhz - omhz);
-        fkhz = std::uint16_t(fkhz - okhz);
+        mhz = std::uint16_t(mhz - shift_mhz);
+        khz = std::uint16_t(khz - shift_khz);
     } else {
-        fkhz = std::uint16_t(fkhz + okhz);
-        if (fkhz > 9999) {
-            fmhz = std::uint16_t(fmhz + 1);
-            fkhz = std::uint16_t(fkhz - 10000);
+        khz = std::uint16_t(khz + shift_khz);
+        if (khz > 9999) {
+            mhz = std::uint16_t(mhz + 1);
+            khz = std::uint16_t(khz - 10000);
         }
-        fmhz = std::uint16_t(fmhz + omhz);
+        mhz = std::uint16_t(mhz + shift_mhz);
     }
-    return is_valid_frequency(fmhz, fkhz);
+    return is_valid_frequency(mhz, khz);
 }
 
 const char* frequency_fault(const char* frequency, const char* offset, char* formatted)

@@ -39,6 +39,7 @@ std::string hidden_columns(const char* line)
     std::string hidden(n, '\0');
     std::size_t i = 0;
     while (i < n) {
+        // NOLINTNEXTLINE(bugprone-branch-clone): "@@" and "^x" skip alike; each goes before its longer form
         if (line[i] == '@' && line[i + 1] == '@') {
             i += 2;
         } else if (line[i] == '@') {

@@ -53,9 +53,9 @@ bool load_help_global_file()
     }
     dos::fclose(in);
     for (std::size_t at = 0; at < lines.size();) {
-        char* const line = &lines[at];
-        at += std::strlen(line) + 1;  // before the line is taken apart
-        add_definition(line);
+        char* const stored = &lines[at];
+        at += std::strlen(stored) + 1;  // before the line is taken apart
+        add_definition(stored);
     }
     return true;
 }

@@ -3,8 +3,10 @@
 set -euo pipefail
 # dpkg-dev gives cpack the run-time dependencies (dpkg-shlibdeps); groff-base
 # checks the man pages; clang with its runtime libraries (libFuzzer) runs
-# scripts/fuzz.sh.
-packages=(g++ cmake make libncurses-dev libgtest-dev tmux dpkg-dev groff-base clang libclang-rt-dev)
+# scripts/fuzz.sh and builds the tests a second time; clang-format, clang-tidy
+# and cppcheck are CI's gates (scripts/check_format.sh, tidy.sh, cppcheck.sh).
+packages=(g++ cmake make libncurses-dev libgtest-dev tmux dpkg-dev groff-base clang libclang-rt-dev clang-format
+          clang-tidy cppcheck)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -180,7 +180,7 @@ Flist create_flist(Dialog dialog, int y, int x, int height, const char* title, c
     f->win = create_window(top, left, height, box_width, plain, color_data.checkbox_bold_color, plain, title, 1, 2,
                            1, 1, 0);
     int length = 0;
-    while (summary[length] && length < box_width - 2)
+    while (length < box_width - 2 && summary[length])
         ++length;
     put_part_text(top + height - 1, left + 1, summary, length, plain, ' ');
     const int rows = interior_rows(*f);

@@ -57,7 +57,7 @@ std::string settings_file(const std::string& own, Access access, const OwnFolder
 {
     if (folders.user.empty())
         return own;
-    const std::string user_file = dos_name(folders.user + own.substr(own.find_last_of("\\/:") + 1));
+    std::string user_file = dos_name(folders.user + own.substr(own.find_last_of("\\/:") + 1));
     struct stat st {};
     if (access == Access::read && ::stat(host_path(user_file).c_str(), &st) != 0)
         return own;

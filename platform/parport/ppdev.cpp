@@ -26,7 +26,7 @@ void on_deadline(int) {}
 
 PpdevPort::~PpdevPort()
 {
-    release();
+    PpdevPort::release();
 }
 
 std::string PpdevPort::claim()
@@ -60,9 +60,7 @@ std::uint8_t PpdevPort::read_register(int offset)
     unsigned char value = 0xFF;
     if (fd_ < 0)
         return value;
-    if (offset == 0 && ::ioctl(fd_, PPRDATA, &value) != 0)
-        value = 0xFF;
-    else if (offset == 1 && ::ioctl(fd_, PPRSTATUS, &value) != 0)
+    if ((offset == 0 && ::ioctl(fd_, PPRDATA, &value) != 0) || (offset == 1 && ::ioctl(fd_, PPRSTATUS, &value) != 0))
         value = 0xFF;
     return value;
 }

@@ -100,7 +100,7 @@ std::string check_image(int fd, const std::string& path, Image& memory)
     Image loaded;
     if (!read_all(fd, loaded.data(), loaded.size()))
         return path_message("Cannot Read Radio Image ", path, reason(errno ? errno : EIO));
-    const std::string fault = check_image_bytes(path, loaded);
+    std::string fault = check_image_bytes(path, loaded);
     if (fault.empty())
         memory = loaded;
     return fault;

@@ -10,6 +10,7 @@ namespace pc::term {
 std::string terminfo_string(const char* name)
 {
     char* s = tigetstr(name);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): (char*)-1 is how terminfo says "not a string capability"
     return s && s != reinterpret_cast<char*>(-1) ? s : "";
 }
 

@@ -18,9 +18,8 @@ constexpr int steady_underline = 4;
 
 }  // namespace
 
-CursesSink::CursesSink(int out_fd) : out_(out_fd)
+CursesSink::CursesSink(int out_fd) : out_(out_fd), shape_(terminfo_string("Ss"))
 {
-    shape_ = terminfo_string("Ss");
     if (!has_colors())
         return;
     start_color();

@@ -30,7 +30,7 @@ bool printable(char c)
     return c >= 0x20 && c <= 0x7E;
 }
 
-std::uint16_t key(std::uint8_t scan, std::uint8_t ch)
+std::uint16_t bios_key(std::uint8_t scan, std::uint8_t ch)
 {
     return std::uint16_t(scan << 8 | ch);
 }
@@ -40,7 +40,7 @@ std::uint16_t plain_key(char c, std::uint8_t erase)
 {
     const std::uint8_t b = std::uint8_t(c);
     if (printable(c))
-        return key(scan_of(c), b);
+        return bios_key(scan_of(c), b);
     switch (b) {
     case 0x09: return 0x0F09;
     case 0x0A:
@@ -53,7 +53,7 @@ std::uint16_t plain_key(char c, std::uint8_t erase)
     case 0x1F: return 0x0C1F;
     case 0x08:
     case 0x7F: return b == erase ? 0x0E08 : 0x0E7F;
-    default: return key(scan_of(char('a' + b - 1)), b);  // Ctrl-A .. Ctrl-Z
+    default: return bios_key(scan_of(char('a' + b - 1)), b);  // Ctrl-A .. Ctrl-Z
     }
 }
 
@@ -65,7 +65,7 @@ std::uint16_t alt_key(char c, std::uint8_t erase)
     if (printable(c)) {
         const std::uint8_t scan = scan_of(c);
         // The digit row, with - and =, has scan codes of its own under Alt.
-        return key(scan >= 0x02 && scan <= 0x0D ? scan + 0x76 : scan, 0);
+        return bios_key(scan >= 0x02 && scan <= 0x0D ? scan + 0x76 : scan, 0);
     }
     switch (std::uint8_t(c)) {
     case 0x09: return 0xA500;

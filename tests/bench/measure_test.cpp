@@ -57,7 +57,7 @@ constexpr std::uint16_t segment = 0x3000;
 
 // The IBM PC's timer, read to the count between ticks, or the PC-9800's,
 // which measures in whole ticks.
-void start_machine(std::int16_t mode, Stand s)
+void start_machine(std::int16_t mode, const Stand& s)
 {
     script = &fake::boot();
     pc::start_dos(mode == mode_ibm ? pc::Family::ibm_pc : pc::Family::pc9800, false);

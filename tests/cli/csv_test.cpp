@@ -28,7 +28,7 @@ Read read_all(csv_reader reader)
             r.records.push_back(record);
             r.lines.push_back(reader.line_number);
             continue;
-        case csv_status::end: return r;
+        case csv_status::end:
         case csv_status::fault: return r;
         }
     }
@@ -133,6 +133,7 @@ TEST(CsvReader, AReadErrorIsAFault)
     csv_reader reader{[&](char* buffer, std::size_t) -> long {
         if (++calls > 1)
             return -1;
+        // NOLINTNEXTLINE(bugprone-not-null-terminated-result): the reader's buffer takes bytes, not a string
         std::memcpy(buffer, "a\nb", 3);
         return 3;
     }};

@@ -56,6 +56,7 @@ inline const std::vector<std::string> handmade_skipped = {
     "line 19: Location 18 skipped: Frequency/Offset Combination Invalid",
     "line 20: Location 200 skipped: Location Greater Than 199",
     "line 21: Location 1 skipped: Location Given Twice; First On Line 3",
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): split so that the escape ends before the 2
     "line 22: Location abc\xC2\x9B" "2J skipped: Bad Location",  // as the file holds it: a message escapes it
 };
 

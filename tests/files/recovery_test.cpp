@@ -41,7 +41,7 @@ protected:
         save_recovery_file();
         dup2(saved, STDERR_FILENO);
         close(saved);
-        const std::string said = dir.read("stderr.log");
+        std::string said = dir.read("stderr.log");
         fs::remove(log);
         return said;
     }

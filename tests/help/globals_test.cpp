@@ -17,7 +17,7 @@ using help_test::HelpTest;
 std::string value_of(const char* name)
 {
     char* value = get_global(name);
-    const std::string copy = value ? value : "(none)";
+    std::string copy = value ? value : "(none)";
     std::free(value);
     return copy;
 }

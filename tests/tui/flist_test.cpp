@@ -28,7 +28,7 @@ struct Items {
     std::vector<std::string> lines, whole;
     std::vector<const char*> line_ptrs, name_ptrs;
 
-    explicit Items(std::vector<std::string> names)
+    explicit Items(const std::vector<std::string>& names)
     {
         for (const std::string& n : names) {
             char line[64];
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                                1, 12},
                       MoveCase{"AnotherKeyStartsTheTypingAfresh", 30, 1, 1,
                                {fake::key_of('f'), fake::key_of('2'), key_down, fake::key_of('f'), key_tab}, 1, 1}),
-    [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MoveCase>& move) { return std::string(move.param.name); });
 
 TEST(Flist, TypeAheadIgnoresCaseAndPutsTheCursorAfterTheTypedLetters)
 {

@@ -9,6 +9,7 @@
 namespace tui_test {
 
 struct OwnedHistory : History {
+    // cppcheck-suppress uninitDerivedMemberVar ; the braces initialise every member of the base
     OwnedHistory() : History{0, 0, nullptr} {}
     ~OwnedHistory()
     {
