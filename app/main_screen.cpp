@@ -20,7 +20,7 @@ void display_menu_bar()
 void display_status_line()
 {
     put_marked_row(help_row, " |F1| Help  |F2| Save  |F3| Open  |Del| Blank Channel  |\x11\xC4\xD9| Edit  "
-                               "|Alt-X| Exit  |F10| Menu");
+                             "|Alt-X| Exit  |F10| Menu");
 }
 
 void heading()
@@ -57,8 +57,8 @@ void status()
     const std::string path = dos::settings_file(default_dir("ARV.CFG"), dos::Access::read);
     if (dos::File* cfg = dos::fopen(path.c_str(), "rt"))
         read_printer_port(cfg);
-    remove_window(create_window(5, 55, 5, 24, color_data.menu_border_color, 0, color_data.menu_text_color,
-                                "STATUS", 1, 1, 1, 1, 0));
+    remove_window(create_window(5, 55, 5, 24, color_data.menu_border_color, 0, color_data.menu_text_color, "STATUS", 1,
+                                1, 1, 1, 0));
     put_text(6, 56, "Printer Port: ", color_data.menu_text_color, color_data.menu_bold_color);
     put_text(7, 56, "LCD Display: ", color_data.menu_text_color, color_data.menu_bold_color);
     put_text(8, 56, "Protect: ", color_data.menu_text_color, color_data.menu_bold_color);

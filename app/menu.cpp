@@ -20,10 +20,20 @@ constexpr int bar_row = 0;
 
 // What the entries return: tens by drop-down, in entry order.
 enum command {
-    new_command = 10, open_command, save_command, save_as_command, exit_command,
-    read_command = 20, write_command, power_command,
-    printer_port_command = 30, lcd_display_command, protect_command,
-    help_on_help_command = 40, contents_command, index_command,
+    new_command = 10,
+    open_command,
+    save_command,
+    save_as_command,
+    exit_command,
+    read_command = 20,
+    write_command,
+    power_command,
+    printer_port_command = 30,
+    lcd_display_command,
+    protect_command,
+    help_on_help_command = 40,
+    contents_command,
+    index_command,
 };
 
 constexpr Menu menu_bar[] = {
@@ -76,8 +86,7 @@ struct drop_down {
 };
 
 template <int N>
-constexpr drop_down make_drop_down(const Menu (&menu)[N], int y, int x, int height, int width,
-                                   const char* help_prefix)
+constexpr drop_down make_drop_down(const Menu (&menu)[N], int y, int x, int height, int width, const char* help_prefix)
 {
     return {menu, N, y, x, height, width, help_prefix};
 }
@@ -96,8 +105,7 @@ int run_drop_down(const drop_down& d)
 }
 
 // The drop-down of each bar entry, in bar order.
-int (*const bar_drop_downs[bar_count])() = {dialog_file_menu, dialog_radio_menu, dialog_options_menu,
-                                            dialog_help_menu};
+int (*const bar_drop_downs[bar_count])() = {dialog_file_menu, dialog_radio_menu, dialog_options_menu, dialog_help_menu};
 
 void select_bar_entry(int entry)
 {

@@ -16,8 +16,8 @@ constexpr option_panel make_panel(int* setting, int y, int x, int height, const 
                                   int button_row, const char* help_chapter, const unsigned (&keys)[K])
 {
     static_assert(K == option_common_keys + R, "one choice key per radio button");
-    return {setting, y, x, height, 35, title, prompt, prompt_x, 3, set_x, set_height, set_width,
-            radio, R, button_row, help_chapter, keys, K};
+    return {setting, y,          x,         height, 35, title,      prompt,       prompt_x, 3,
+            set_x,   set_height, set_width, radio,  R,  button_row, help_chapter, keys,     K};
 }
 
 constexpr Radio port_radio[] = {
@@ -25,8 +25,8 @@ constexpr Radio port_radio[] = {
     {2, 1, "Printer Port |2| (LPT2)"},
     {3, 1, "Printer Port |3| (LPT3)"},
 };
-constexpr unsigned port_keys[] = {key_enter, key_esc, key_f1, key_tab, key_shift_tab,
-                                  alt_digit_key(1), alt_digit_key(2), alt_digit_key(3)};
+constexpr unsigned port_keys[] = {key_enter,     key_esc,          key_f1,           key_tab,
+                                  key_shift_tab, alt_digit_key(1), alt_digit_key(2), alt_digit_key(3)};
 
 constexpr Radio display_radio[] = {
     {1, 1, "|C|hannel Display"},
@@ -46,9 +46,8 @@ constexpr option_panel port_panel =
 constexpr option_panel display_panel =
     make_panel(&lcd_display, 8, 22, 9, "LCD DISPLAY", "Select LCD display option:", 4, 7, 2, 21, display_radio, 6,
                "LCD_DISPLAY", display_keys);
-constexpr option_panel protect_panel =
-    make_panel(&write_protect, 8, 22, 9, "PROTECT", "Select protect option:", 6, 14, 2, 7, protect_radio, 6,
-               "PROTECT", protect_keys);
+constexpr option_panel protect_panel = make_panel(&write_protect, 8, 22, 9, "PROTECT", "Select protect option:", 6, 14,
+                                                  2, 7, protect_radio, 6, "PROTECT", protect_keys);
 
 // Replacing the whole file keeps it to its one line; a write that fails
 // leaves the old file as it was. Either way the port holds for this run.

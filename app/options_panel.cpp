@@ -1,6 +1,5 @@
 #include "app/options_panel.h"
 
-
 #include "app/tcuamenu.h"
 #include "help/viewer.h"
 #include "tui/key_hints.h"
@@ -30,8 +29,8 @@ int run_option_panel(const option_panel& p)
     int selected = *p.setting;
     Dialog panel = create_dialog(p.y, p.x, p.height, p.width, p.title, p.key_list, p.key_count);
     put_dialog(panel, 1, p.prompt_x, p.prompt);
-    Radioset rset = create_radioset(panel, p.set_y, p.set_x, p.set_height, p.set_width, p.radio, p.radio_count,
-                                    &selected);
+    Radioset rset =
+        create_radioset(panel, p.set_y, p.set_x, p.set_height, p.set_width, p.radio, p.radio_count, &selected);
     Button ok = create_button(panel, p.button_row, 1, "OK|<ENTER>|");
     Button cancel = create_button(panel, p.button_row, 12, "Cancel|<ESC>|");
     Button help = create_button(panel, p.button_row, 25, "Help|<F1>|");

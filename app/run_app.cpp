@@ -32,31 +32,19 @@ constexpr int list_width = channel_row_length + 2;
 bool run_command(unsigned key, bool keep_backups)
 {
     switch (key) {
-    case key_enter:
-        edit_channel(channel_select - 1);
-        return false;
-    case key_del:
-        blank_channel(channel_select - 1);
-        return false;
-    case key_alt_x:
-        return true;
-    case key_f3:
-        open_file(nullptr);
-        return false;
-    case key_f2:
-        save_file();
-        return false;
+    case key_enter: edit_channel(channel_select - 1); return false;
+    case key_del: blank_channel(channel_select - 1); return false;
+    case key_alt_x: return true;
+    case key_f3: open_file(nullptr); return false;
+    case key_f2: save_file(); return false;
     // Exit in the File menu asks to leave, whichever key opened the menus.
     case key_f10: return menu_system(0, keep_backups) == 0;
     case key_alt_f: return menu_system(1, keep_backups) == 0;
     case key_alt_r: return menu_system(2, keep_backups) == 0;
     case key_alt_o: return menu_system(3, keep_backups) == 0;
     case key_alt_h: return menu_system(4, keep_backups) == 0;
-    case key_f1:
-        help_system("");
-        return false;
-    default:
-        return false;
+    case key_f1: help_system(""); return false;
+    default: return false;
     }
 }
 
@@ -68,8 +56,8 @@ void run_app(const char* file, bool keep_backups)
 {
     Dialog panel = create_dialog(1, 1, 12, 50, filename, main_keys, int(std::size(main_keys)));
     put_dialog(panel, 1, 1, column_header);
-    List channel_handle = create_list(panel, 2, 1, list_rows, list_width, channel_list, channel_count,
-                                      &channel_start, &channel_select, nullptr);
+    List channel_handle = create_list(panel, 2, 1, list_rows, list_width, channel_list, channel_count, &channel_start,
+                                      &channel_select, nullptr);
     if (file) {
         open_file(file);
         const std::string ext = dos::fnsplit(file).ext;

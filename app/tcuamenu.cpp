@@ -63,14 +63,13 @@ void put_menu_item(int y, int x, int width, const char* text, const char* hot_ke
     put_area(y, x - 1, 1, width + 2, 2, 0, color_data.menu_text_color);
     put_text(y, x, text, color_data.menu_text_color, color_data.menu_bold_color);
     if (hot_key && hot_key[0])
-        put_text(y, x + width - text_length(hot_key), hot_key, color_data.menu_bold_color,
-                 color_data.menu_bold_color);
+        put_text(y, x + width - text_length(hot_key), hot_key, color_data.menu_bold_color, color_data.menu_bold_color);
 }
 
 Window create_menu(int y, int x, int height, int width, const Menu* menu, int count)
 {
-    Window w = create_window(y, x, height, width + 4, color_data.menu_border_color, 0, color_data.menu_text_color,
-                             "", 0, 1, 1, 0, 1);
+    Window w = create_window(y, x, height, width + 4, color_data.menu_border_color, 0, color_data.menu_text_color, "",
+                             0, 1, 1, 0, 1);
     for (int i = 0; i < count; ++i) {
         const Menu& e = menu[i];
         if (!is_separator(e)) {

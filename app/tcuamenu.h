@@ -4,11 +4,11 @@
 #include "tui/window.h"
 
 struct menu_handle {
-    int y;                    // screen row of the entry
-    int x;                    // screen column of its first character
-    const char* text;         // "" for a separator
-    const char* hot_key;      // shortcut shown right-aligned, "" for none
-    unsigned key1;            // keys that choose the entry; 0 for none
+    int y;                // screen row of the entry
+    int x;                // screen column of its first character
+    const char* text;     // "" for a separator
+    const char* hot_key;  // shortcut shown right-aligned, "" for none
+    unsigned key1;        // keys that choose the entry; 0 for none
     unsigned key2;
     int return_value;         // what choosing the entry returns
     const char* status_line;  // the hint on row 24 while highlighted

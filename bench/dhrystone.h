@@ -186,25 +186,17 @@ private:
         if (!func3(enum_par_in))
             enum_par_out = ident_4;
         switch (enum_par_in) {
-        case ident_1:
-            enum_par_out = ident_1;
-            break;
+        case ident_1: enum_par_out = ident_1; break;
         case ident_2:
             if (g_.int_glob > 100)
                 enum_par_out = ident_1;
             else
                 enum_par_out = ident_4;
             break;
-        case ident_3:
-            enum_par_out = ident_2;
-            break;
-        case ident_4:
-            break;
-        case ident_5:
-            enum_par_out = ident_3;
-            break;
-        default:
-            break;
+        case ident_3: enum_par_out = ident_2; break;
+        case ident_4: break;
+        case ident_5: enum_par_out = ident_3; break;
+        default: break;
         }
     }
 

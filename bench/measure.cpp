@@ -126,8 +126,7 @@ std::optional<Measurement> measure(std::uint16_t segment)
         // it asks for, aiming a fifth above the span wanted: doubling alone
         // would overshoot by up to twice.
         const std::int64_t aimed = wanted * 6 / 5;
-        const std::int64_t next =
-            s.length() < wanted / 6 ? runs * 2 : (runs * aimed + s.length() - 1) / s.length();
+        const std::int64_t next = s.length() < wanted / 6 ? runs * 2 : (runs * aimed + s.length() - 1) / s.length();
         runs = std::min(max_runs, std::max(runs + 1, next));
     }
     if (!quickest)

@@ -8,8 +8,8 @@
 namespace bench {
 
 struct Measurement {
-    lap_time one_run;     // the time of one run, less the empty loop's
-    std::int64_t ratio;   // in hundredths
+    lap_time one_run;    // the time of one run, less the empty loop's
+    std::int64_t ratio;  // in hundredths
 };
 
 // Times the block at offset 0 of the segment in spans of R runs in a row,

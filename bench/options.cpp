@@ -52,17 +52,10 @@ Options parse_options(int argc, const char* const* argv)
                 o.area_segment = std::uint16_t(n);
             break;
         }
-        case 'F':
-            o.timer_mode = mode_int97;
-            break;
-        case 'I':
-            o.timer_mode = mode_ibm;
-            break;
-        case 'P':
-            o.timer_mode = mode_pc98;
-            break;
-        default:
-            break;
+        case 'F': o.timer_mode = mode_int97; break;
+        case 'I': o.timer_mode = mode_ibm; break;
+        case 'P': o.timer_mode = mode_pc98; break;
+        default: break;
         }
     }
     return o;

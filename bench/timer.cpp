@@ -19,11 +19,11 @@ std::uint8_t timer_handle = 0;
 namespace {
 
 constexpr std::uint8_t timer_vector = 0x08;
-constexpr std::uint8_t counter0_mode3 = 0x36;  // counter 0, low then high byte, square wave
+constexpr std::uint8_t counter0_mode3 = 0x36;      // counter 0, low then high byte, square wave
 constexpr std::uint8_t read_back_counter0 = 0xC2;  // 8254: latch counter 0's count and status
 constexpr std::uint8_t status_output = 0x80;
 constexpr std::uint8_t end_of_interrupt = 0x20;
-constexpr std::uint8_t timer_line = 0x01;       // mask bit of the timer interrupt
+constexpr std::uint8_t timer_line = 0x01;  // mask bit of the timer interrupt
 
 constexpr std::uint16_t pc98_counter = 0x71, pc98_control = 0x77, pc98_mask = 0x02, pc98_command = 0x00;
 constexpr std::uint16_t ibm_counter = 0x40, ibm_control = 0x43, ibm_command = 0x20;

@@ -10,10 +10,9 @@ char* channel_list[channel_count];
 std::int16_t is_saved;
 
 const char* const tone_list[tone_count] = {
-    " 67.0", " 71.9", " 74.4", " 77.0", " 79.7", " 82.5", " 85.4", " 88.5", " 91.5", " 94.8",
-    " 97.4", "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8",
-    "136.5", "141.3", "146.2", "151.4", "156.7", "162.2", "167.9", "173.8", "179.9", "186.2",
-    "192.8", "203.5", "210.7", "218.1", "225.7", "233.6", "241.8", "250.3",
+    " 67.0", " 71.9", " 74.4", " 77.0", " 79.7", " 82.5", " 85.4", " 88.5", " 91.5", " 94.8", " 97.4", "100.0", "103.5",
+    "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8", "136.5", "141.3", "146.2", "151.4", "156.7", "162.2",
+    "167.9", "173.8", "179.9", "186.2", "192.8", "203.5", "210.7", "218.1", "225.7", "233.6", "241.8", "250.3",
 };
 
 namespace {
@@ -103,17 +102,15 @@ void split_channel(const char* channel, char* frequency, std::int16_t* frequency
         }
 }
 
-void merge_channel(char* channel, int number, const char* frequency, std::int16_t frequency_select,
-                   const char* offset, std::int16_t offset_select, std::int16_t ctcss_select,
-                   std::int16_t tone_select)
+void merge_channel(char* channel, int number, const char* frequency, std::int16_t frequency_select, const char* offset,
+                   std::int16_t offset_select, std::int16_t ctcss_select, std::int16_t tone_select)
 {
-    const char* tone = ctcss_select == 1                     ? "None "
+    const char* tone = ctcss_select == 1                               ? "None "
                        : tone_select >= 1 && tone_select <= tone_count ? tone_list[tone_select - 1]
                                                                        : "?????";
     const char* mode = ctcss_select >= 1 && ctcss_select <= 3 ? ctcss_text[ctcss_select - 1] : "?????";
-    std::snprintf(channel, channel_row_length + 1,
-                  "  %3.3d   \xB3 %6.6s%2.2s  \xB3 %6.6s%2.2s \xB3 %-5.5s \xB3 %5.5s", number, frequency,
-                  suffix_text(frequency_select), offset, suffix_text(offset_select), mode, tone);
+    std::snprintf(channel, channel_row_length + 1, "  %3.3d   \xB3 %6.6s%2.2s  \xB3 %6.6s%2.2s \xB3 %-5.5s \xB3 %5.5s",
+                  number, frequency, suffix_text(frequency_select), offset, suffix_text(offset_select), mode, tone);
 }
 
 std::int16_t is_blank_channel_list()

@@ -16,9 +16,8 @@ void new_channel_list();
 void split_channel(const char* channel, char* frequency, std::int16_t* frequency_select, char* offset,
                    std::int16_t* offset_select, std::int16_t* ctcss_select, std::int16_t* tone_select);
 
-void merge_channel(char* channel, int number, const char* frequency, std::int16_t frequency_select,
-                   const char* offset, std::int16_t offset_select, std::int16_t ctcss_select,
-                   std::int16_t tone_select);
+void merge_channel(char* channel, int number, const char* frequency, std::int16_t frequency_select, const char* offset,
+                   std::int16_t offset_select, std::int16_t ctcss_select, std::int16_t tone_select);
 
 std::int16_t is_blank_channel_list();
 

@@ -30,9 +30,9 @@ enum chirp_column {
 };
 
 inline constexpr std::string_view chirp_column_names[chirp_column_count] = {
-    "Location", "Name",      "Frequency",  "Duplex",    "Offset", "Tone",  "rToneFreq",
-    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",  "TStep",
-    "Skip",     "Power",     "Comment",    "URCALL",    "RPT1CALL", "RPT2CALL", "DVCODE",
+    "Location",  "Name",     "Frequency",    "Duplex",     "Offset",    "Tone",     "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
+    "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE",
 };
 
 // CHIRP's tone where a row gives none.

@@ -33,8 +33,8 @@ struct Command {
     const char* help;      // the rest of its --help
     unsigned options;
     bool needs_output;
-    int operands;          // how many it takes
-    bool uses_radio;       // needs the bus calibrated
+    int operands;     // how many it takes
+    bool uses_radio;  // needs the bus calibrated
     int (*run)(const Args& args);
 };
 

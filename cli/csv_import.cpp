@@ -184,8 +184,8 @@ csv_import_result import_csv(csv_reader& reader)
         place[std::size_t(c)] = csv_column(header, chirp_column_names[c]);
     for (const chirp_column required : {chirp_location, chirp_frequency})
         if (place[required] < 0)
-            return fail(csv_line_message(reader.line_number,
-                                         "no " + std::string(chirp_column_names[required]) + " column"));
+            return fail(
+                csv_line_message(reader.line_number, "no " + std::string(chirp_column_names[required]) + " column"));
 
     std::array<int, channel_count> first_line{};  // 0: Location not yet given
     std::vector<std::string> record;

@@ -44,9 +44,9 @@ int run_backup(const Args& args)
     }
     message_context(args.output);
     switch (write_image_file(args.output.c_str(), image)) {
-        case ImageWrite::not_opened: fail("Cannot Open File For Output"); return exit_failed;
-        case ImageWrite::not_written: fail("Error Writing File; Not Saved"); return exit_failed;
-        case ImageWrite::written: break;
+    case ImageWrite::not_opened: fail("Cannot Open File For Output"); return exit_failed;
+    case ImageWrite::not_written: fail("Error Writing File; Not Saved"); return exit_failed;
+    case ImageWrite::written: break;
     }
     say(args.output + ": the radio's " + std::to_string(eeprom_bytes) + " bytes, check byte " + hex(image[0]) +
         ", capacity code " + hex(image[6]) + " " + hex(image[7]));

@@ -22,9 +22,9 @@ constexpr int bar_cells = 30;
 
 std::string context;
 bool backups = true;
-std::string command;          // the title in lower case: "write"
+std::string command;  // the title in lower case: "write"
 std::uint64_t started_ns = 0;
-bool line_open = false;       // a progress line waits for its end on the terminal
+bool line_open = false;  // a progress line waits for its end on the terminal
 int last_tenth = 0;
 
 void end_line()

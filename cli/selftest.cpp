@@ -41,16 +41,16 @@ std::string bytes(const std::uint8_t* block)
 const char* sense_verdict(Sense sense)
 {
     switch (sense) {
-        case Sense::stuck_low:
-            return "SDA is stuck low: the sense reads low whatever the port drives (SDA shorted to ground, a "
-                   "writer without power, or no writer on a port that pulls its BUSY input up)";
-        case Sense::stuck_high:
-            return "SDA is stuck high: the sense reads high whatever the port drives (the writer's SDA line or "
-                   "the cable's BUSY wire broken)";
-        case Sense::wanders:
-            return "no writer on the port: the sense follows nothing the port drives (an open input, or "
-                   "another device on the port)";
-        case Sense::follows: break;
+    case Sense::stuck_low:
+        return "SDA is stuck low: the sense reads low whatever the port drives (SDA shorted to ground, a "
+               "writer without power, or no writer on a port that pulls its BUSY input up)";
+    case Sense::stuck_high:
+        return "SDA is stuck high: the sense reads high whatever the port drives (the writer's SDA line or "
+               "the cable's BUSY wire broken)";
+    case Sense::wanders:
+        return "no writer on the port: the sense follows nothing the port drives (an open input, or "
+               "another device on the port)";
+    case Sense::follows: break;
     }
     return "";
 }
@@ -78,7 +78,8 @@ int checks()
                      "plugs)");
     if (!same)
         return fault("two reads of the information block disagree: an unreliable line (check the cable and its "
-                     "plugs)\n  first: " + bytes(first) + "\n  second:" + bytes(second));
+                     "plugs)\n  first: " +
+                     bytes(first) + "\n  second:" + bytes(second));
 
     const bool checked = first[0] == info_check_byte;
     step("the information block's check byte is A5h", checked);

@@ -9,11 +9,11 @@
 namespace cli {
 
 struct table_side {
-    std::string name;                // as the lines call it: "radio", a file name
-    std::vector<std::string> rows;   // channel_count rows
-    int held = channel_count;        // rows from here on are absent: beyond a radio's capacity
-    int lcd_display = 0;             // as the options are coded; 0 where the side
-    int write_protect = 0;           // carries none, as a CSV file
+    std::string name;               // as the lines call it: "radio", a file name
+    std::vector<std::string> rows;  // channel_count rows
+    int held = channel_count;       // rows from here on are absent: beyond a radio's capacity
+    int lcd_display = 0;            // as the options are coded; 0 where the side
+    int write_protect = 0;          // carries none, as a CSV file
 };
 
 // The table in channel_list now, with the options given.

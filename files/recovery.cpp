@@ -48,6 +48,6 @@ void save_recovery_file()
     std::string name;
     dos::File* fp = create_recovery_file(name);
     const bool kept = fp && print_table(fp);
-    pc::console_error(std::string("chanprog: the unsaved channel table ") + (kept ? "is kept in " : "could not be kept in ") +
-                      pc::escaped(dos::host_path(name)) + "\n");
+    pc::console_error(std::string("chanprog: the unsaved channel table ") +
+                      (kept ? "is kept in " : "could not be kept in ") + pc::escaped(dos::host_path(name)) + "\n");
 }

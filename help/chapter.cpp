@@ -83,8 +83,8 @@ int find_search_text(const char* line, const char* search)
     return -1;
 }
 
-int get_help_info(const char* file, const char* chapter, const char* search, char* title, long* offset,
-                  int* lines, int* search_line)
+int get_help_info(const char* file, const char* chapter, const char* search, char* title, long* offset, int* lines,
+                  int* search_line)
 {
     dos::File* in = dos::fopen(file, "rt");
     if (!in)

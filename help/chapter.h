@@ -17,8 +17,8 @@ constexpr long max_help_file_bytes = 16L << 20;
 // search_line the first line holding search outside link targets and
 // global references, ignoring case, or -1 (also for an empty search).
 // Shows " WORKING " at row 0, column 69 meanwhile.
-int get_help_info(const char* file, const char* chapter, const char* search, char* title, long* offset,
-                  int* lines, int* search_line);
+int get_help_info(const char* file, const char* chapter, const char* search, char* title, long* offset, int* lines,
+                  int* search_line);
 
 // The first column of line where search begins as shown text (not inside a
 // link target or a global's quoted name), ignoring case; -1 when none.

@@ -25,7 +25,7 @@ constexpr int first_row = 2;
 constexpr int last_column = 78;
 
 struct Page {
-    int top;               // the chapter line on row 2
+    int top;              // the chapter line on row 2
     link_node* selected;  // null when no link is
 };
 
@@ -63,7 +63,7 @@ struct Viewing {
     int* link_x;
     int remembered_y = 0;  // the link to select on the next drawing
     int remembered_x = 0;
-    int scrolled = 0;  // +1 after Down, -1 after Up
+    int scrolled = 0;                  // +1 after Down, -1 after Up
     const char* leave_with = nullptr;  // the link to open next
     char search_text[81] = "";
     char search_link[82] = "";
@@ -126,9 +126,7 @@ Turn leaving_key(Viewing& v, unsigned key)
     link_node* const selected = v.page.selected;
     switch (key) {
     case key_esc:
-    case key_backspace:
-        store_position(v);
-        return Turn::close;
+    case key_backspace: store_position(v); return Turn::close;
     case key_enter:
         if (!selected)
             return Turn::stay;
@@ -188,7 +186,7 @@ Turn scrolling_key(Viewing& v, unsigned key)
         if (v.lines <= page_lines)
             return Turn::stay;
         const int last_top = v.lines - page_lines;
-        v.page.top = key == key_pgdn  ? std::min(v.page.top + page_lines, last_top)
+        v.page.top = key == key_pgdn   ? std::min(v.page.top + page_lines, last_top)
                      : key == key_pgup ? std::max(v.page.top - page_lines, 0)
                      : key == key_home ? 0
                                        : last_top;
@@ -231,18 +229,14 @@ Turn on_key(Viewing& v, unsigned key)
     case key_f2:
     case key_f3:
     case key_f6:
-    case key_f7:
-        return leaving_key(v, key);
+    case key_f7: return leaving_key(v, key);
     case key_down:
     case key_up:
     case key_pgdn:
     case key_pgup:
     case key_home:
-    case key_end:
-        return scrolling_key(v, key);
-    default:
-        selecting_key(v, key);
-        return Turn::stay;
+    case key_end: return scrolling_key(v, key);
+    default: selecting_key(v, key); return Turn::stay;
     }
 }
 

@@ -43,17 +43,13 @@ int next_char()
         if (line[line_pos])
             return static_cast<unsigned char>(line[line_pos++]);
         switch (after) {
-        case After::newline:
-            after = After::fetch;
-            return '\n';
-        case After::cut:
-            return fetch_line() ? '\n' : EOF;
+        case After::newline: after = After::fetch; return '\n';
+        case After::cut: return fetch_line() ? '\n' : EOF;
         case After::fetch:
             if (!fetch_line())
                 return EOF;
             break;
-        case After::end:
-            return EOF;
+        case After::end: return EOF;
         }
     }
 }

@@ -12,8 +12,7 @@
 
 namespace {
 
-constexpr unsigned search_keys[] = {key_enter, key_keypad_enter, key_esc,  key_f1,
-                                    key_tab,   key_shift_tab,    key_alt_s};
+constexpr unsigned search_keys[] = {key_enter, key_keypad_enter, key_esc, key_f1, key_tab, key_shift_tab, key_alt_s};
 constexpr int search_size = 80;
 constexpr int field_place = 1;
 constexpr int place_count = 4;  // the field, OK, Cancel, Help

@@ -3,8 +3,8 @@
 #pragma once
 
 struct link_node {
-    char* target;   // own copy, a link target
-    int y;          // screen cell of the link's first character
+    char* target;  // own copy, a link target
+    int y;         // screen cell of the link's first character
     int x;
     int width;      // cells of its text; 1 until the text is drawn
     int quick_key;  // upper-case character that selects it, 0 for none

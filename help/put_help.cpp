@@ -17,7 +17,7 @@ namespace {
 constexpr int first_row = 2;
 constexpr int last_row = 22;
 constexpr int first_column = 1;
-constexpr int full_column = 79;  // the row is full
+constexpr int full_column = 79;                       // the row is full
 constexpr int max_fill = full_column - first_column;  // more fill shows nothing
 constexpr char form_feed = '\x0C';
 
@@ -102,7 +102,8 @@ void put_help_char(int c, unsigned char attr)
 void put_help_newline()
 {
     if (puthelp.help_column < full_column)
-        put_area(puthelp.help_row, puthelp.help_column, 1, full_column - puthelp.help_column, 3, ' ', color_data.help_text_color);
+        put_area(puthelp.help_row, puthelp.help_column, 1, full_column - puthelp.help_column, 3, ' ',
+                 color_data.help_text_color);
     ++puthelp.help_row;
     puthelp.help_column = first_column;
 }

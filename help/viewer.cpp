@@ -134,8 +134,8 @@ void help_system(const char* link)
 
     Window frame = open_frame("", exploding_boxes ? 2 : 1, 0);
     screen_element* hints = save_key_hints();
-    put_fkeys(color_data.fkey_numbers_color, color_data.help_f_keys_color, "Help", "Contns", "Index", "", "",
-              "Search", "LdFile", "", "", "");
+    put_fkeys(color_data.fkey_numbers_color, color_data.help_f_keys_color, "Help", "Contns", "Index", "", "", "Search",
+              "LdFile", "", "", "");
 
     help(0, link, help_file, "*");
 

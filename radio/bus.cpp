@@ -17,35 +17,48 @@ namespace bus {
 
 void start()
 {
-    sda_release(); h();
-    scl_release(); h();
-    sda_low(); h();  // SDA falls with SCL high: START
-    scl_low(); h();
+    sda_release();
+    h();
+    scl_release();
+    h();
+    sda_low();
+    h();  // SDA falls with SCL high: START
+    scl_low();
+    h();
 }
 
 void stop()
 {
     scl_low();
-    sda_low(); h();
-    scl_release(); h();
-    sda_release(); h();  // SDA rises with SCL high: STOP
+    sda_low();
+    h();
+    scl_release();
+    h();
+    sda_release();
+    h();  // SDA rises with SCL high: STOP
     scl_low();
 }
 
 void clock()
 {
-    scl_low(); h();
-    scl_release(); h();  // rising edge: the receiver samples SDA now
-    scl_low(); h();
+    scl_low();
+    h();
+    scl_release();
+    h();  // rising edge: the receiver samples SDA now
+    scl_low();
+    h();
 }
 
 int isack()
 {
     sda_release();  // the receiver may pull it low
-    scl_low(); h();
-    scl_release(); h();
+    scl_low();
+    h();
+    scl_release();
+    h();
     const int high = sda_high();
-    scl_low(); h();
+    scl_low();
+    h();
     return !high;
 }
 

@@ -27,7 +27,7 @@ struct _channel_block {
     std::uint8_t offset_mhz : 4;     // 0 to 15, not BCD
     std::uint8_t offset_select : 2;  // coded as freq_select
     std::uint8_t work2 : 1;
-    std::uint8_t refer_offset : 1;   // the offset needs the 12.5 kHz reference (written, not read)
+    std::uint8_t refer_offset : 1;  // the offset needs the 12.5 kHz reference (written, not read)
     // byte 6
     std::uint8_t shift : 2;  // 0 simplex, 1 minus, 2 plus; 3 invalid
     std::uint8_t ctcss : 2;  // 0 none, 1 tone, 3 tone squelch; 2 invalid

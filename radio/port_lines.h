@@ -25,10 +25,22 @@ constexpr std::uint8_t sda_sense = 0x80;
 void set_line(std::uint8_t line);    // register bit <- 1
 void clear_line(std::uint8_t line);  // register bit <- 0
 
-inline void scl_low() { set_line(scl_line); }
-inline void scl_release() { clear_line(scl_line); }
-inline void sda_low() { set_line(sda_line); }
-inline void sda_release() { clear_line(sda_line); }
+inline void scl_low()
+{
+    set_line(scl_line);
+}
+inline void scl_release()
+{
+    clear_line(scl_line);
+}
+inline void sda_low()
+{
+    set_line(sda_line);
+}
+inline void sda_release()
+{
+    clear_line(sda_line);
+}
 // 1 when SDA is high: a 1 bit, or no acknowledge.
 int sda_high();
 

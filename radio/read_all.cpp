@@ -20,7 +20,8 @@ void read_all(RadioReport& report)
         if (parse_info_block(report)) {
             new_channel_list();
             const ChannelLoop end = for_each_channel(
-                "     Reading Channel %3.3d ...     ", [&](int number) { return read_channel(number, report); }, report);
+                "     Reading Channel %3.3d ...     ", [&](int number) { return read_channel(number, report); },
+                report);
             // A channel that failed blanks the whole table; the settings
             // still come from the information block.
             if (end == ChannelLoop::failed)

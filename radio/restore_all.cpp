@@ -37,10 +37,10 @@ int restore_all(const std::uint8_t* image, RadioReport& report, WriteCycle cycle
         if (!device_answers(0))
             report.failed("The Unit is Not Responding");
         else if (report.before_write())
-            success = for_each_unit(
-                          eeprom_bytes / page_size, "     Restoring Page %3.3d ...     ",
-                          [&](int i) { return restore_page(image, i, report, cycle); }, report) ==
-                      ChannelLoop::complete;
+            success =
+                for_each_unit(
+                    eeprom_bytes / page_size, "     Restoring Page %3.3d ...     ",
+                    [&](int i) { return restore_page(image, i, report, cycle); }, report) == ChannelLoop::complete;
         xwr_off();
         if (success)
             restart_radio(report);

@@ -25,8 +25,8 @@ void write_all(RadioReport& report, WriteCycle cycle)
         if (parse_info_block(report) && !range_error(report) && report.before_write() &&
             write_info_block(report, cycle)) {
             const ChannelLoop end = for_each_channel(
-                "     Writing Channel %3.3d ...     ",
-                [&](int number) { return write_channel(number, report, cycle); }, report);
+                "     Writing Channel %3.3d ...     ", [&](int number) { return write_channel(number, report, cycle); },
+                report);
             success = end == ChannelLoop::complete;
             if (end == ChannelLoop::abandoned)
                 report.stopped("Write Stopped; Channels 000 To %03d Written");

@@ -31,8 +31,7 @@ struct choice {
     int row;
     unsigned press_key;  // what pressing the button stands for
 };
-constexpr choice choices[] = {
-    {"OK|<ENTER>|", 2, key_enter}, {"Cancel|<ESC>|", 4, key_esc}, {"Help|<F1>|", 6, key_f1}};
+constexpr choice choices[] = {{"OK|<ENTER>|", 2, key_enter}, {"Cancel|<ESC>|", 4, key_esc}, {"Help|<F1>|", 6, key_f1}};
 
 using Validator = int (*)(const char* frequency, const char* offset, char* formatted);
 
@@ -100,9 +99,7 @@ int dispatch(Panel& p, int field, unsigned key)
     case key_grey_right:
     case key_down:
     case key_grey_down: return field == help_field ? ok_field : field + 1;
-    case key_f1:
-        open_help_pushed(p.buttons[help_field - ok_field], "CHANNEL_EDIT", help_system);
-        return field;
+    case key_f1: open_help_pushed(p.buttons[help_field - ok_field], "CHANNEL_EDIT", help_system); return field;
     default: return field;
     }
 }
@@ -148,8 +145,17 @@ int channel_panel(int number, char* frequency, std::int16_t* frequency_select, c
                   std::int16_t* offset_select, std::int16_t* ctcss_select, std::int16_t* tone_select)
 {
     // The list opens with the selected tone on its last visible line.
-    Panel p{frequency, offset, *ctcss_select, *tone_select <= tone_rows ? 1 : *tone_select - (tone_rows - 1),
-            *tone_select, nullptr, nullptr, nullptr, nullptr, nullptr, {}};
+    Panel p{frequency,
+            offset,
+            *ctcss_select,
+            *tone_select <= tone_rows ? 1 : *tone_select - (tone_rows - 1),
+            *tone_select,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            nullptr,
+            {}};
     open_panel(p, number);
     screen_element* saved_hints = save_key_hints();
     put_marked_row(help_row, field_key_hints);

@@ -125,9 +125,9 @@ void ScreenReport::tell_stopped() const
     error_panel(text);
     // The file name alone fits the panel; the help names the backup folder.
     if (!backup.empty())
-        error_panel(pc::path_message("The Radio's Old Contents Are In The Backup ",
-                                     backup.substr(backup.rfind('/') + 1))
-                        .c_str());
+        error_panel(
+            pc::path_message("The Radio's Old Contents Are In The Backup ", backup.substr(backup.rfind('/') + 1))
+                .c_str());
 }
 
 void ScreenReport::end()

@@ -96,22 +96,16 @@ bool handle(Edit& e, unsigned key)
             ++e.k;
         return true;
     case key_home:
-    case key_grey_home:
-        e.k = 0;
-        return true;
+    case key_grey_home: e.k = 0; return true;
     case key_end:
-    case key_grey_end:
-        e.k = first_emptied_or_last(e);
-        return true;
+    case key_grey_end: e.k = first_emptied_or_last(e); return true;
     case key_ins:
     case key_grey_ins: {
         const _video_data& v = video_data[video_adapter];
         my_setcursor(insert_mode() ? v.overtype_cursor : v.insert_cursor);
         return false;
     }
-    default:
-        type(e, toasc(key));
-        return true;
+    default: type(e, toasc(key)); return true;
     }
 }
 
@@ -119,13 +113,11 @@ bool handle(Edit& e, unsigned key)
 
 int is_member_string_char(unsigned* key)
 {
-    static constexpr unsigned ignored[] = {key_up,   key_grey_up,   key_down,     key_grey_down,
-                                           key_pgup, key_grey_pgup, key_pgdn,     key_grey_pgdn,
-                                           key_keypad_5};
+    static constexpr unsigned ignored[] = {key_up,        key_grey_up, key_down,      key_grey_down, key_pgup,
+                                           key_grey_pgup, key_pgdn,    key_grey_pgdn, key_keypad_5};
     // Both Del keys were taken above.
-    static constexpr unsigned editing[] = {key_backspace, key_home,     key_grey_home, key_left, key_grey_left,
-                                           key_right,     key_grey_right, key_end,     key_grey_end, key_ins,
-                                           key_grey_ins};
+    static constexpr unsigned editing[] = {key_backspace,  key_home, key_grey_home, key_left, key_grey_left, key_right,
+                                           key_grey_right, key_end,  key_grey_end,  key_ins,  key_grey_ins};
     if (*key == key_keypad_point)
         *key = '.';
     if (*key == key_grey_del) {

@@ -11,9 +11,8 @@
 namespace {
 
 // A button ends on these whatever the dialog's critical keys are.
-constexpr unsigned own_keys[] = {key_left, key_grey_left, key_right, key_grey_right, key_down,
-                                 key_grey_down, key_up, key_grey_up, key_space, key_enter,
-                                 key_keypad_enter};
+constexpr unsigned own_keys[] = {key_left, key_grey_left, key_right, key_grey_right, key_down,        key_grey_down,
+                                 key_up,   key_grey_up,   key_space, key_enter,      key_keypad_enter};
 
 bool pressed(unsigned key)
 {
@@ -54,8 +53,7 @@ unsigned dialog_button(Button button)
         key = my_getch_at(button->y, button->x);
         if (my_isalpha(key))
             key = toalt(key);
-        if (is_member(key, own_keys, int(std::size(own_keys))) ||
-            is_member(key, critical_key_list, critical_key_count))
+        if (is_member(key, own_keys, int(std::size(own_keys))) || is_member(key, critical_key_list, critical_key_count))
             break;
     }
     put_label(*button, color_data.button_color, color_data.button_key_color);
@@ -78,8 +76,7 @@ void push_button(Button button)
     const int length = text_length(button->text);
     put_char(button->y, button->x, ' ', color_data.menu_text_color);
     put_area(button->y + 1, button->x + 1, 1, length, 3, ' ', color_data.menu_text_color);
-    put_text(button->y, button->x + 1, button->text, color_data.menu_highlight_color,
-             color_data.menu_highlight_color);
+    put_text(button->y, button->x + 1, button->text, color_data.menu_highlight_color, color_data.menu_highlight_color);
 }
 
 void pull_button(Button button)

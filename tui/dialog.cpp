@@ -16,8 +16,7 @@ unsigned edit_cursor()
     return insert_status ? v.insert_cursor : v.overtype_cursor;
 }
 
-Dialog create_dialog(int y, int x, int height, int width, const char* title, const unsigned* key_list,
-                     int key_count)
+Dialog create_dialog(int y, int x, int height, int width, const char* title, const unsigned* key_list, int key_count)
 {
     auto* d = static_cast<Dialog>(tcua_alloc(sizeof(dialog_handle), tcua_banner, "DIALOG", __LINE__));
     d->cursor_y = my_wherey();

@@ -5,7 +5,7 @@
 #include "tui/window.h"
 
 struct dialog_handle {
-    int cursor_y;          // cursor when the dialog was created
+    int cursor_y;  // cursor when the dialog was created
     int cursor_x;
     unsigned cursor_type;  // 2000h: hidden
     Window win;
@@ -22,8 +22,7 @@ extern int default_insert_mode;  // the mode an outermost dialog starts in
 // The adapter's cursor shape for the mode insert_status selects.
 unsigned edit_cursor();
 
-Dialog create_dialog(int y, int x, int height, int width, const char* title, const unsigned* key_list,
-                     int key_count);
+Dialog create_dialog(int y, int x, int height, int width, const char* title, const unsigned* key_list, int key_count);
 void remove_dialog(Dialog dialog);
 
 void put_dialog(Dialog dialog, int row, int col, const char* text);

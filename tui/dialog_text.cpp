@@ -23,8 +23,7 @@ int format_text(char (&buffer)[format_size], const char* format, std::va_list ar
 
 void put_dialog(Dialog dialog, int row, int col, const char* text)
 {
-    put_text(dialog->win->y + row, dialog->win->x + col, text, color_data.menu_text_color,
-             color_data.menu_bold_color);
+    put_text(dialog->win->y + row, dialog->win->x + col, text, color_data.menu_text_color, color_data.menu_bold_color);
 }
 
 void center_dialog(Dialog dialog, int row, int left, int right, const char* text)

@@ -8,8 +8,8 @@ constexpr int label_width = 6;
 }  // namespace
 
 void put_fkeys(unsigned char number_attr, unsigned char label_attr, const char* label1, const char* label2,
-               const char* label3, const char* label4, const char* label5, const char* label6,
-               const char* label7, const char* label8, const char* label9, const char* label10)
+               const char* label3, const char* label4, const char* label5, const char* label6, const char* label7,
+               const char* label8, const char* label9, const char* label10)
 {
     const char* labels[10] = {label1, label2, label3, label4, label5, label6, label7, label8, label9, label10};
     put_char(help_row, 0, '1', number_attr);

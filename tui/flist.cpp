@@ -18,10 +18,22 @@ constexpr int type_ahead_limit = 11;
 constexpr char no_files[] = "No Files Found...";
 constexpr char help_text[] = "|DIR LIST:| Next field<TAB>, Previous<ShftTAB>, Parent dir<CtrlBS>, Select<ENTER>";
 
-int interior_y(const flist_handle& f) { return f.win->y + 1; }
-int interior_x(const flist_handle& f) { return f.win->x + 1; }
-int interior_rows(const flist_handle& f) { return f.win->height - 2; }
-int scroll_bar_x(const flist_handle& f) { return f.win->x + box_width - 1; }
+int interior_y(const flist_handle& f)
+{
+    return f.win->y + 1;
+}
+int interior_x(const flist_handle& f)
+{
+    return f.win->x + 1;
+}
+int interior_rows(const flist_handle& f)
+{
+    return f.win->height - 2;
+}
+int scroll_bar_x(const flist_handle& f)
+{
+    return f.win->x + box_width - 1;
+}
 
 void put_no_files(const flist_handle& f, unsigned char attr)
 {
@@ -59,9 +71,7 @@ bool move_selection(view& v, unsigned key, char* typed, int& m, const char* cons
     const bool any = v.count > 0;
     switch (key) {
     case key_home:
-    case key_grey_home:
-        v.top = v.selected = 1;
-        break;
+    case key_grey_home: v.top = v.selected = 1; break;
     case key_up:
     case key_grey_up:
         v.selected = v.selected - 2 < 1 ? 1 : v.selected - 2;
@@ -161,24 +171,25 @@ void put_flist(int y, int x, int rows, const char* const* list, int count, int s
 }
 
 Flist create_flist(Dialog dialog, int y, int x, int height, const char* title, const char* summary,
-                   const char* const* list, const char* const* names, int count, int* start,
-                   int* element_selected, int detail_y, int detail_x, const char* path, String name_field)
+                   const char* const* list, const char* const* names, int count, int* start, int* element_selected,
+                   int detail_y, int detail_x, const char* path, String name_field)
 {
     auto* f = static_cast<Flist>(tcua_alloc(sizeof(flist_handle), tcua_banner, "C\\FLIST", __LINE__));
     const unsigned char plain = color_data.not_select_color;
     const int top = dialog->win->y + y;
     const int left = dialog->win->x + x;
-    *f = {nullptr, list, names, count, start, element_selected, dialog->win->y + detail_y,
-          dialog->win->x + detail_x, path, name_field};
+    *f = {
+        nullptr, list,      names, count, start, element_selected, dialog->win->y + detail_y, dialog->win->x + detail_x,
+        path,    name_field};
     if (count == -1) {
-        f->win = create_window(top, left, height, box_width, plain, color_data.button_color, plain,
-                               "|Directory List|", 1, 2, 1, 1, 0);
+        f->win = create_window(top, left, height, box_width, plain, color_data.button_color, plain, "|Directory List|",
+                               1, 2, 1, 1, 0);
         put_text(top + 1, left + 2, "Select this field to get", plain, plain);
         put_text(top + 2, left + 2, "a directory listing.", plain, plain);
         return f;
     }
-    f->win = create_window(top, left, height, box_width, plain, color_data.checkbox_bold_color, plain, title, 1, 2,
-                           1, 1, 0);
+    f->win =
+        create_window(top, left, height, box_width, plain, color_data.checkbox_bold_color, plain, title, 1, 2, 1, 1, 0);
     int length = 0;
     while (length < box_width - 2 && summary[length])
         ++length;
@@ -186,8 +197,7 @@ Flist create_flist(Dialog dialog, int y, int x, int height, const char* title, c
     const int rows = interior_rows(*f);
     if (count > 2 * rows)
         put_scroll_bar(interior_y(*f), scroll_bar_x(*f), rows, plain, *element_selected, count);
-    put_flist(interior_y(*f), interior_x(*f), rows, list, count, *start, *element_selected, f->detail_y,
-              f->detail_x);
+    put_flist(interior_y(*f), interior_x(*f), rows, list, count, *start, *element_selected, f->detail_y, f->detail_x);
     if (count == 0)
         put_no_files(*f, plain);
     return f;

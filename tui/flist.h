@@ -15,7 +15,7 @@ struct flist_handle {
     int* element_selected;     // caller's selected number
     int detail_y;              // screen position of the detail line
     int detail_x;
-    const char* path;          // put in front of a name for the name field
+    const char* path;  // put in front of a name for the name field
     String name_field;
 };
 using Flist = flist_handle*;
@@ -23,8 +23,8 @@ using Flist = flist_handle*;
 // At (y, x) of the dialog, 31 columns by height rows; the detail position
 // is relative to the dialog too. The summary goes on the bottom frame line.
 Flist create_flist(Dialog dialog, int y, int x, int height, const char* title, const char* summary,
-                   const char* const* list, const char* const* names, int count, int* start,
-                   int* element_selected, int detail_y, int detail_x, const char* path, String name_field);
+                   const char* const* list, const char* const* names, int count, int* start, int* element_selected,
+                   int detail_y, int detail_x, const char* path, String name_field);
 // Runs the field's key loop; returns the critical key that ended it.
 // Never given the focus in its not-listed form.
 unsigned dialog_flist(Flist flist);

@@ -5,23 +5,31 @@
 // The scan code of a letter's key, 0 for anything else.
 constexpr unsigned letter_scan_code(char letter)
 {
-    constexpr unsigned char scan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                        0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                        0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+    constexpr unsigned char scan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+                                        0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
     if (letter >= 'a' && letter <= 'z')
         letter = char(letter - 'a' + 'A');
     return letter >= 'A' && letter <= 'Z' ? scan[letter - 'A'] : 0;
 }
-constexpr unsigned alt_letter_key(char letter) { return letter_scan_code(letter) << 8; }
+constexpr unsigned alt_letter_key(char letter)
+{
+    return letter_scan_code(letter) << 8;
+}
 constexpr unsigned ctrl_letter_key(char letter)
 {
     const unsigned scan = letter_scan_code(letter);
     return scan ? scan << 8 | unsigned((letter | 0x20) - 'a' + 1) : 0;
 }
 // Alt-1 .. Alt-9 are 7800h .. 8000h, Alt-0 is 8100h.
-constexpr unsigned alt_digit_key(int digit) { return unsigned(digit == 0 ? 0x81 : 0x77 + digit) << 8; }
+constexpr unsigned alt_digit_key(int digit)
+{
+    return unsigned(digit == 0 ? 0x81 : 0x77 + digit) << 8;
+}
 // F1 .. F10.
-constexpr unsigned function_key(int n) { return unsigned(0x3A + n) << 8; }
+constexpr unsigned function_key(int n)
+{
+    return unsigned(0x3A + n) << 8;
+}
 
 constexpr unsigned key_esc = 0x011B;
 constexpr unsigned key_backspace = 0x0E08;

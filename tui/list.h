@@ -6,12 +6,12 @@
 #include "tui/dialog.h"
 
 struct list_handle {
-    Window win;                // side lines only, destructive
-    const char* const* list;   // entry k at position k - 1
+    Window win;               // side lines only, destructive
+    const char* const* list;  // entry k at position k - 1
     int count;
-    int* start;                // caller's number of the entry on the first row
-    int* element_selected;     // caller's number of the selected entry
-    int view_x;                // characters typed ahead for the first focus; cursor column
+    int* start;             // caller's number of the entry on the first row
+    int* element_selected;  // caller's number of the selected entry
+    int view_x;             // characters typed ahead for the first focus; cursor column
 };
 using List = list_handle*;
 

@@ -13,8 +13,7 @@ void put_scroll_bar(int y, int x, int height, unsigned char attr, int pos, int t
 {
     if (height <= 2)
         return;
-    const unsigned char arrow_attr =
-        static_cast<unsigned char>(((attr & 0x70) >> 4) | ((attr & 0x07) << 4));
+    const unsigned char arrow_attr = static_cast<unsigned char>(((attr & 0x70) >> 4) | ((attr & 0x07) << 4));
     put_char(y, x, arrow_up, arrow_attr);
     put_char(y + height - 1, x, arrow_down, arrow_attr);
     for (int r = y + 1; r < y + height - 1; ++r)

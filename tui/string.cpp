@@ -39,8 +39,7 @@ void put_editing(int y, int x, int view_size, const char* visible)
 // so that it looks like a small button.
 void put_history_mark(int y, int x)
 {
-    const unsigned char half_blocks =
-        (color_data.menu_text_color & 0xF0) | ((color_data.button_key_color >> 4) & 0x07);
+    const unsigned char half_blocks = (color_data.menu_text_color & 0xF0) | ((color_data.button_key_color >> 4) & 0x07);
     put_text(y, x, "|\xDE|\x19|\xDD|", color_data.button_key_color, half_blocks);
 }
 
@@ -55,10 +54,10 @@ void put_help_line(const History* history, Down_key_function down_key_function)
 
 bool is_editing_key(unsigned key)
 {
-    static constexpr unsigned keys[] = {key_left,      key_grey_left, key_right,    key_grey_right, key_up,
-                                        key_grey_up,   key_down,      key_grey_down, key_del,       key_keypad_point,
-                                        key_ins,       key_keypad_0,  key_home,     key_grey_home,  key_end,
-                                        key_grey_end,  key_backspace};
+    static constexpr unsigned keys[] = {key_left,     key_grey_left, key_right,     key_grey_right, key_up,
+                                        key_grey_up,  key_down,      key_grey_down, key_del,        key_keypad_point,
+                                        key_ins,      key_keypad_0,  key_home,      key_grey_home,  key_end,
+                                        key_grey_end, key_backspace};
     return is_member(key, keys, int(std::size(keys))) != 0;
 }
 
@@ -198,21 +197,13 @@ unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_
         for (;;) {
             switch (key) {
             case key_left:
-            case key_grey_left:
-                move_left(e);
-                break;
+            case key_grey_left: move_left(e); break;
             case key_right:
-            case key_grey_right:
-                move_right(e, view_size);
-                break;
+            case key_grey_right: move_right(e, view_size); break;
             case key_home:
-            case key_grey_home:
-                e.cur = e.off = e.col = 0;
-                break;
+            case key_grey_home: e.cur = e.off = e.col = 0; break;
             case key_end:
-            case key_grey_end:
-                move_end(e, view_size);
-                break;
+            case key_grey_end: move_end(e, view_size); break;
             case key_backspace:
                 if (e.cur > 0) {
                     move_left(e);
@@ -220,18 +211,14 @@ unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_
                 }
                 break;
             case key_del:
-            case key_keypad_point:
-                delete_at_cursor(e, field, field_size);
-                break;
+            case key_keypad_point: delete_at_cursor(e, field, field_size); break;
             case key_ins:
             case key_keypad_0:
                 insert_status = !insert_status;
                 my_setcursor(edit_cursor());
                 break;
             case key_down:
-            case key_grey_down:
-                replaced = down_key_function && down_key_function(field, field_size, history);
-                break;
+            case key_grey_down: replaced = down_key_function && down_key_function(field, field_size, history); break;
             default:
                 if (my_isprint(key))
                     type_char(e, field, field_size, view_size, toasc(key));

@@ -31,8 +31,8 @@ void center_text(int y, int x, int width, const char* text, unsigned char attr, 
     put_text(y, x + (width - text_length(text)) / 2, text, attr, marked_attr);
 }
 
-void put_text_justified(int y, int x, const char* text, unsigned char attr, unsigned char marked_attr,
-                        int width, int left, unsigned char fill_ch, unsigned char fill_attr)
+void put_text_justified(int y, int x, const char* text, unsigned char attr, unsigned char marked_attr, int width,
+                        int left, unsigned char fill_ch, unsigned char fill_attr)
 {
     const int length = text_length(text);
     const int fill = width > length ? width - length : 0;

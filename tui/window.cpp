@@ -51,8 +51,8 @@ void put_screen(const screen_element* buffer, int y, int x, int height, int widt
 }
 
 Window create_window(int y, int x, int height, int width, unsigned char border_attr, unsigned char title_attr,
-                     unsigned char fill_attr, const char* title, int centred, int style, int mode,
-                     int is_destructive, int is_shadow)
+                     unsigned char fill_attr, const char* title, int centred, int style, int mode, int is_destructive,
+                     int is_shadow)
 {
     auto* w = static_cast<Window>(tcua_alloc(sizeof(window_handle), tcua_banner, "WINDOW", __LINE__));
     const int shadow = is_shadow ? 1 : 0;

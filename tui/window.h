@@ -4,12 +4,12 @@
 #include "tui/init.h"
 
 struct window_handle {
-    int y;               // top-left corner of the frame
+    int y;  // top-left corner of the frame
     int x;
-    int height;          // including both frame lines
-    int width;           // including both frame columns
-    int is_destructive;  // non-zero: nothing saved, nothing restored
-    int is_shadow;       // non-zero: shadow one row below, two columns right
+    int height;              // including both frame lines
+    int width;               // including both frame columns
+    int is_destructive;      // non-zero: nothing saved, nothing restored
+    int is_shadow;           // non-zero: shadow one row below, two columns right
     screen_element* screen;  // the saved cells, null when destructive
 };
 using Window = window_handle*;
@@ -25,6 +25,6 @@ void put_screen(const screen_element* buffer, int y, int x, int height, int widt
 
 // mode: 0 side lines only, 1 full frame, 2 full frame after the animation.
 Window create_window(int y, int x, int height, int width, unsigned char border_attr, unsigned char title_attr,
-                     unsigned char fill_attr, const char* title, int centred, int style, int mode,
-                     int is_destructive, int is_shadow);
+                     unsigned char fill_attr, const char* title, int centred, int style, int mode, int is_destructive,
+                     int is_shadow);
 void remove_window(Window window);

@@ -68,14 +68,9 @@ void entry()
 {
     Regs& r = cpu().regs;
     switch (r.ax >> 8) {
-    case 0:
-        r.ax = std::uint16_t((r.ax & 0xFF00) | start(r));
-        break;
-    case 1:
-        cancel(std::uint8_t(r.ax));
-        break;
-    default:
-        break;
+    case 0: r.ax = std::uint16_t((r.ax & 0xFF00) | start(r)); break;
+    case 1: cancel(std::uint8_t(r.ax)); break;
+    default: break;
     }
 }
 

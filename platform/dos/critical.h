@@ -2,8 +2,8 @@
 // (a drive not ready, a write-protected disk), the file service calls the
 // installed handler, which answers through hardresume: ignore, retry or fail.
 //
-// Host errors map to DOS codes: EROFS as 0 "Write Protect"; ENODEV, ENXIO and ENOMEDIUM as 2 "Drive Not Ready"; EIO as 12
-// "General Failure". Permissions and a full disk are ordinary errors, as on DOS.
+// Host errors map to DOS codes: EROFS as 0 "Write Protect"; ENODEV, ENXIO and ENOMEDIUM as 2 "Drive Not Ready"; EIO as
+// 12 "General Failure". Permissions and a full disk are ordinary errors, as on DOS.
 #pragma once
 
 namespace dos {

@@ -71,8 +71,8 @@ bool flush(File* file)
 {
     std::size_t done = 0;
     while (!file->error && done < file->used) {
-        const ssize_t n = retrying(HostCall::write,
-                                   [&] { return ::write(file->fd, file->buffer + done, file->used - done); });
+        const ssize_t n =
+            retrying(HostCall::write, [&] { return ::write(file->fd, file->buffer + done, file->used - done); });
         if (n < 0)
             file->error = true;
         else
@@ -114,9 +114,9 @@ int peek_byte(File* file)
     if (file->next == file->used) {
         if (file->at_end || file->error)
             return EOF;
-        const ssize_t n =
-            file->in_memory ? take_from_memory(file)
-                         : retrying(HostCall::read, [&] { return ::read(file->fd, file->buffer, sizeof file->buffer); });
+        const ssize_t n = file->in_memory ? take_from_memory(file) : retrying(HostCall::read, [&] {
+            return ::read(file->fd, file->buffer, sizeof file->buffer);
+        });
         if (n <= 0) {
             file->error = n < 0;
             file->at_end = true;

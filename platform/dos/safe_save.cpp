@@ -170,9 +170,8 @@ bool unsupported(int host_errno)
 // empty file there. -1 with EEXIST when target exists.
 int rename_to_new(const std::string& fresh, const std::string& target)
 {
-    if (retrying(HostCall::rename, [&] {
-            return ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
-        }) == 0)
+    if (retrying(HostCall::rename,
+                 [&] { return ::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE); }) == 0)
         return 0;
     if (!unsupported(errno))
         return -1;
@@ -182,9 +181,8 @@ int rename_to_new(const std::string& fresh, const std::string& target)
     }
     if (!unsupported(errno))
         return -1;
-    const int taken = retrying(HostCall::open, [&] {
-        return ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    });
+    const int taken =
+        retrying(HostCall::open, [&] { return ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); });
     if (taken < 0)
         return -1;
     ::close(taken);
@@ -205,9 +203,9 @@ bool commit_replacement(File* file)
     file->fd = -1;
     if (::close(fd) != 0)
         return false;
-    if (file->only_new ? rename_to_new(file->fresh, file->target) != 0
-                       : retrying(HostCall::rename,
-                                  [&] { return ::rename(file->fresh.c_str(), file->target.c_str()); }) != 0)
+    if (file->only_new
+            ? rename_to_new(file->fresh, file->target) != 0
+            : retrying(HostCall::rename, [&] { return ::rename(file->fresh.c_str(), file->target.c_str()); }) != 0)
         return false;
     // The new name itself must reach the disk too.
     const int dir = ::open(folder_of(file->target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

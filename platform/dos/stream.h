@@ -16,20 +16,20 @@ struct File {
     bool error = false;
     bool at_end = false;  // reading: the host file or a Ctrl-Z has been reached
     char buffer[4096];
-    std::size_t next = 0;  // reading: first unread byte
-    std::size_t used = 0;  // bytes held in buffer
-    long buffer_start = 0;  // reading: file position of buffer[0]
-    bool in_memory = false;      // fmemopen: bytes instead of fd
-    std::string_view memory;     // all of them
-    std::size_t memory_at = 0;   // the first not yet in buffer
+    std::size_t next = 0;       // reading: first unread byte
+    std::size_t used = 0;       // bytes held in buffer
+    long buffer_start = 0;      // reading: file position of buffer[0]
+    bool in_memory = false;     // fmemopen: bytes instead of fd
+    std::string_view memory;    // all of them
+    std::size_t memory_at = 0;  // the first not yet in buffer
     // How fopen_replacement writes: a fresh file renamed over the old one,
     // or the old file itself, its contents kept to be put back.
     enum class Output { plain, replacement, in_place } output = Output::plain;
-    std::string target;    // replacement: host path it goes to on closing
-    std::string fresh;     // replacement: its own host path until then
+    std::string target;     // replacement: host path it goes to on closing
+    std::string fresh;      // replacement: its own host path until then
     bool only_new = false;  // replacement: target is made, never replaced
-    std::string original;  // in place: the old contents
-    mode_t mode = 0;       // replacement and in place: the permissions it has once closed
+    std::string original;   // in place: the old contents
+    mode_t mode = 0;        // replacement and in place: the permissions it has once closed
 };
 
 bool is_text_mode(const char* mode);

@@ -45,16 +45,16 @@ std::size_t character_length(std::string_view s)
 const char* named_escape(unsigned char c)
 {
     switch (c) {
-        case '\a': return "\\a";
-        case '\b': return "\\b";
-        case '\t': return "\\t";
-        case '\n': return "\\n";
-        case '\v': return "\\v";
-        case '\f': return "\\f";
-        case '\r': return "\\r";
-        case 0x1B: return "\\e";
-        case '\\': return "\\\\";
-        default: return nullptr;
+    case '\a': return "\\a";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\v': return "\\v";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
+    case 0x1B: return "\\e";
+    case '\\': return "\\\\";
+    default: return nullptr;
     }
 }
 

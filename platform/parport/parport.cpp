@@ -102,26 +102,22 @@ sim::Writer* install_printer_setting(int lpt, const char* setting)
 {
     PortSetting s = port_setting(lpt, setting);
     switch (s.kind) {
-        case PortSetting::Kind::none:
-            install_printer_port(lpt, 0, nullptr);
+    case PortSetting::Kind::none: install_printer_port(lpt, 0, nullptr); break;
+    case PortSetting::Kind::device:
+        install_printer_port(lpt, ppdev_base_address(s.path), std::make_unique<PpdevPort>(s.path));
+        break;
+    case PortSetting::Kind::bad: install_printer_port(lpt, 0, std::make_unique<BadSettingPort>(s.error)); break;
+    case PortSetting::Kind::sim: {
+        sim::WriterOptions options;
+        options.image_path = s.path.empty() ? sim::default_image_path() : s.path;
+        if (options.image_path.empty()) {
+            install_printer_port(lpt, 0, std::make_unique<BadSettingPort>(variable(lpt) + ": sim: " + home_fault()));
             break;
-        case PortSetting::Kind::device:
-            install_printer_port(lpt, ppdev_base_address(s.path), std::make_unique<PpdevPort>(s.path));
-            break;
-        case PortSetting::Kind::bad:
-            install_printer_port(lpt, 0, std::make_unique<BadSettingPort>(s.error));
-            break;
-        case PortSetting::Kind::sim: {
-            sim::WriterOptions options;
-            options.image_path = s.path.empty() ? sim::default_image_path() : s.path;
-            if (options.image_path.empty()) {
-                install_printer_port(lpt, 0, std::make_unique<BadSettingPort>(variable(lpt) + ": sim: " + home_fault()));
-                break;
-            }
-            options.blank_channels = s.channels;
-            options.check_timing = true;
-            return static_cast<sim::Writer*>(install_printer_port(lpt, 0, std::make_unique<sim::Writer>(options)));
         }
+        options.blank_channels = s.channels;
+        options.check_timing = true;
+        return static_cast<sim::Writer*>(install_printer_port(lpt, 0, std::make_unique<sim::Writer>(options)));
+    }
     }
     return nullptr;
 }

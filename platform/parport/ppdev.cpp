@@ -90,26 +90,27 @@ std::string ppdev_error(const std::string& device, int err, bool claiming)
 {
     if (claiming) {
         switch (err) {
-            case EINTR: return path_message("", device, " Is In Use By A Printer Or Another Program");
-            case ENOTTY:
-            case EINVAL: return path_message("", device, " Is Not A Parallel Port");
-            default: return path_message("Cannot Claim ", device, std::string(" (") + std::strerror(err) + ")");
+        case EINTR: return path_message("", device, " Is In Use By A Printer Or Another Program");
+        case ENOTTY:
+        case EINVAL: return path_message("", device, " Is Not A Parallel Port");
+        default: return path_message("Cannot Claim ", device, std::string(" (") + std::strerror(err) + ")");
         }
     }
     switch (err) {
-        case ENOENT: return path_message("", device, " Not Found (Is The ppdev Module Loaded?)");
-        case EACCES:
-        case EPERM: return path_message("No Access To ", device, " (Is Your User In Group lp?)");
-        case ENXIO:
-        case ENODEV: return path_message("No Parallel Port Behind ", device);
-        default: return path_message("Cannot Open ", device, std::string(" (") + std::strerror(err) + ")");
+    case ENOENT: return path_message("", device, " Not Found (Is The ppdev Module Loaded?)");
+    case EACCES:
+    case EPERM: return path_message("No Access To ", device, " (Is Your User In Group lp?)");
+    case ENXIO:
+    case ENODEV: return path_message("No Parallel Port Behind ", device);
+    default: return path_message("Cannot Open ", device, std::string(" (") + std::strerror(err) + ")");
     }
 }
 
 int call_with_deadline(unsigned ms, const std::function<int()>& call)
 {
     const int signal = SIGRTMIN + 3;
-    struct sigaction quiet{}, old{};
+    struct sigaction quiet {
+    }, old{};
     quiet.sa_handler = on_deadline;  // without SA_RESTART, so the blocked call returns EINTR
     sigemptyset(&quiet.sa_mask);
     ::sigaction(signal, &quiet, &old);

@@ -30,8 +30,7 @@ private:
 
 // The I/O address the kernel reports for the device's port (proc_folder/parportN/base-addr),
 // 0 when it reports none, as for USB adapters.
-std::uint16_t ppdev_base_address(const std::string& device,
-                                 const std::string& proc_folder = "/proc/sys/dev/parport");
+std::uint16_t ppdev_base_address(const std::string& device, const std::string& proc_folder = "/proc/sys/dev/parport");
 
 // The error panel's text for a failed open (claiming false) or PPCLAIM (true).
 std::string ppdev_error(const std::string& device, int err, bool claiming);

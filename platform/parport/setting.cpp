@@ -30,8 +30,7 @@ PortSetting sim_setting(int lpt, std::string_view rest)
             s.channels = std::stoi(std::string(n));
         } else {
             s.kind = PortSetting::Kind::bad;
-            s.error = named(lpt) + "Channels Must Be 10, 50 Or 200, Not " +
-                      std::string(n.substr(0, 12));
+            s.error = named(lpt) + "Channels Must Be 10, 50 Or 200, Not " + std::string(n.substr(0, 12));
             return s;
         }
         rest = rest.substr(0, option);

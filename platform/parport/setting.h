@@ -12,9 +12,9 @@ struct PortSetting {
         bad,     // a setting that makes no sense
     };
     Kind kind = Kind::none;
-    std::string path;   // image file ("" for the default one) or device
-    int channels = 200; // capacity of a blank radio for a missing image
-    std::string error;  // for bad: a message for the error panel
+    std::string path;    // image file ("" for the default one) or device
+    int channels = 200;  // capacity of a blank radio for a missing image
+    std::string error;   // for bad: a message for the error panel
 };
 
 // value: the setting's text, null when it is unset. Unset means the device

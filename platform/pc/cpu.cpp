@@ -36,8 +36,8 @@ std::uint16_t routine_number(Routine routine)
 {
     char text[80];
     const int n = std::snprintf(text, sizeof text, "emulated PC: no code at %04X:%04X\n", at.segment, at.offset);
-    if (n > 0)
-        [[maybe_unused]] const ssize_t written = ::write(2, text, std::size_t(n));
+    if (n > 0) [[maybe_unused]]
+        const ssize_t written = ::write(2, text, std::size_t(n));
     std::abort();
 }
 

@@ -51,9 +51,7 @@ public:
         const std::uint16_t count = count_latched ? latched_count : now().count;
         bool high = false;
         switch (state.control & access_mask) {
-        case access_low:
-            count_latched = false;
-            break;
+        case access_low: count_latched = false; break;
         case access_high:
             high = true;
             count_latched = false;

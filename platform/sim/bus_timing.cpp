@@ -8,8 +8,8 @@ namespace {
 
 constexpr std::uint64_t limits[limit_count] = {4000, 4700, 4700, 4000, 4700, 4700, 250, 10'000'000};
 constexpr const char* names[limit_count] = {
-    "SCL high", "SCL low", "START set-up", "START hold", "STOP set-up", "bus free", "data set-up",
-    "access in write cycle",
+    "SCL high",    "SCL low",  "START set-up", "START hold",
+    "STOP set-up", "bus free", "data set-up",  "access in write cycle",
 };
 
 // One interval from `since` to now measured against a limit; `since` is used up.
@@ -28,8 +28,14 @@ void measure(BusTiming& t, Limit limit, std::uint64_t& since, std::uint64_t now_
 
 }  // namespace
 
-std::uint64_t limit_ns(Limit limit) { return limits[std::size_t(limit)]; }
-const char* limit_name(Limit limit) { return names[std::size_t(limit)]; }
+std::uint64_t limit_ns(Limit limit)
+{
+    return limits[std::size_t(limit)];
+}
+const char* limit_name(Limit limit)
+{
+    return names[std::size_t(limit)];
+}
 
 void timing_connect(BusTiming& t, bool scl, bool sda)
 {

@@ -10,7 +10,7 @@
 namespace pc::sim {
 
 constexpr std::size_t eeprom_size = 2048;
-constexpr std::size_t eeprom_page = 16;  // bytes one write cycle can store
+constexpr std::size_t eeprom_page = 16;    // bytes one write cycle can store
 constexpr std::size_t eeprom_block = 256;  // bytes one device byte selects
 
 struct Eeprom24c16 {
@@ -20,7 +20,7 @@ struct Eeprom24c16 {
     // Bytes seen since the device byte of a write: 0 expects the word address,
     // from 1 on they are data for the page buffer.
     unsigned write_count = 0;
-    bool writing = false;  // selected for writing since the last START
+    bool writing = false;    // selected for writing since the last START
     std::uint8_t block = 0;  // the block that write device byte selects: address bits 8 to 10
     // Data received but not yet stored: the write cycle starts at STOP.
     std::array<std::uint8_t, eeprom_page> page{};

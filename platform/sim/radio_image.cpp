@@ -38,14 +38,16 @@ bool whole(Transfer transfer, std::size_t count, off_t at)
 
 bool write_all(int fd, const std::uint8_t* bytes, std::size_t count, off_t at)
 {
-    return whole([&](std::size_t done, std::size_t left, off_t where) { return ::pwrite(fd, bytes + done, left, where); },
-                 count, at);
+    return whole(
+        [&](std::size_t done, std::size_t left, off_t where) { return ::pwrite(fd, bytes + done, left, where); }, count,
+        at);
 }
 
 bool read_all(int fd, std::uint8_t* bytes, std::size_t count)
 {
-    return whole([&](std::size_t done, std::size_t left, off_t where) { return ::pread(fd, bytes + done, left, where); },
-                 count, 0);
+    return whole(
+        [&](std::size_t done, std::size_t left, off_t where) { return ::pread(fd, bytes + done, left, where); }, count,
+        0);
 }
 
 // Makes the blank radio; O_EXCL so that a file appearing meanwhile is not overwritten.
@@ -113,9 +115,18 @@ Image blank_radio(int channels)
     Image m{};
     m[0] = 0xA5;  // check byte; protection off and display frequency are 00h
     switch (channels) {
-        case 200: m[6] = 0x01; m[7] = 0x99; break;
-        case 50: m[6] = 0x00; m[7] = 0x49; break;
-        default: m[6] = 0x00; m[7] = 0x09; break;  // any other code counts as 10
+    case 200:
+        m[6] = 0x01;
+        m[7] = 0x99;
+        break;
+    case 50:
+        m[6] = 0x00;
+        m[7] = 0x49;
+        break;
+    default:
+        m[6] = 0x00;
+        m[7] = 0x09;
+        break;  // any other code counts as 10
     }
     return m;
 }

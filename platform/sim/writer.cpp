@@ -47,12 +47,10 @@ bool Writer::sda_level() const
 bool Writer::sensed_sda()
 {
     switch (faults.sense) {
-        case Faults::Sense::bus: break;
-        case Faults::Sense::stuck_low: return false;
-        case Faults::Sense::stuck_high: return true;
-        case Faults::Sense::floating:
-            float_draw_ = float_draw_ * 1103515245u + 12345u;
-            return (float_draw_ >> 16) & 1;
+    case Faults::Sense::bus: break;
+    case Faults::Sense::stuck_low: return false;
+    case Faults::Sense::stuck_high: return true;
+    case Faults::Sense::floating: float_draw_ = float_draw_ * 1103515245u + 12345u; return (float_draw_ >> 16) & 1;
     }
     return sda_level();
 }
@@ -113,9 +111,9 @@ void Writer::trace_lines(std::uint8_t changed, bool scl_changed, bool sda_change
 std::uint8_t Writer::read_register(int offset)
 {
     switch (offset) {
-        case 0: return data_;
-        case 1: return std::uint8_t(status_idle | (sensed_sda() ? sda_sense : 0));
-        default: return 0xFF;
+    case 0: return data_;
+    case 1: return std::uint8_t(status_idle | (sensed_sda() ? sda_sense : 0));
+    default: return 0xFF;
     }
 }
 

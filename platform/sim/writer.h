@@ -24,8 +24,8 @@ namespace pc::sim {
 
 struct WriterOptions {
     std::string image_path;
-    int blank_channels = 200;  // the capacity of a radio made for a missing image
-    bool radio = true;         // false: the writer has no radio plugged in
+    int blank_channels = 200;   // the capacity of a radio made for a missing image
+    bool radio = true;          // false: the writer has no radio plugged in
     bool check_timing = false;  // the real clock only
     // How long each write cycle takes, as the 24C16 data sheets give it.
     std::uint64_t write_cycle_min_ns = 3'000'000;
@@ -101,7 +101,7 @@ private:
     bool powered_ = false;
     std::uint64_t received_ = 0, sent_ = 0;
     std::uint32_t float_draw_ = 1;  // the floating sense's sequence
-    std::string image_error_;  // a failed image write: the radio is off until the next claim reports it
+    std::string image_error_;       // a failed image write: the radio is off until the next claim reports it
     std::shared_ptr<VcdTrace> trace_;
     int scope_ = 0;
 };

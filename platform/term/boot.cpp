@@ -32,9 +32,11 @@ int require_terminal()
         refuse("TERM is not set; set it to the type of your terminal, such as xterm");
     const term::TerminalCaps caps = term::read_caps(STDOUT_FILENO);
     if (!caps.known)
-        refuse(std::string("the terminal type \"") + type + "\" is not known here; set TERM to a known type, such as xterm");
+        refuse(std::string("the terminal type \"") + type +
+               "\" is not known here; set TERM to a known type, such as xterm");
     if (!caps.addressable)
-        refuse(std::string("the terminal type \"") + type + "\" cannot place the cursor; a full-screen terminal is needed");
+        refuse(std::string("the terminal type \"") + type +
+               "\" cannot place the cursor; a full-screen terminal is needed");
     return caps.colours;
 }
 

@@ -87,7 +87,7 @@ struct TerminalConsole::Terminal {
     std::unique_ptr<term::CursesSink> sink;
     term::Presenter presenter;
     term::KeyDecoder decoder;
-    struct sigaction previous_winch{};
+    struct sigaction previous_winch {};
 
     Terminal(int in_fd, int out_fd) : in(in_fd), out(out_fd), clear(term::read_caps(out_fd).clear) {}
 
@@ -116,7 +116,7 @@ struct TerminalConsole::Terminal {
         term::arm_restore(out, shell_mode, "");
         if (pipe2(winch_pipe, O_NONBLOCK | O_CLOEXEC) != 0)
             cannot_use_terminal();
-        struct sigaction winch{};
+        struct sigaction winch {};
         winch.sa_handler = on_winch;
         winch.sa_flags = SA_RESTART;
         sigemptyset(&winch.sa_mask);
@@ -207,8 +207,8 @@ struct TerminalConsole::Terminal {
         const term::Rendering rendering = video_get_mode().mode == mode_mono_text || !sink->has_colours()
                                               ? term::Rendering::mono
                                               : term::Rendering::colour;
-        const term::Cursor cursor = term::bios_cursor(video_cursor_row(), video_cursor_column(),
-                                                      video_get_cursor_shape());
+        const term::Cursor cursor =
+            term::bios_cursor(video_cursor_row(), video_cursor_column(), video_get_cursor_shape());
         presenter.present(video_text_buffer(), cursor, rendering, *sink);
         wnoutrefresh(stdscr);
         doupdate();

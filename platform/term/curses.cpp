@@ -93,7 +93,8 @@ void CursesSink::leave()
 
 std::string leave_sequence()
 {
-    return terminfo_string("rmkx") + terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("Se") + terminfo_string("rmcup");
+    return terminfo_string("rmkx") + terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("Se") +
+           terminfo_string("rmcup");
 }
 
 }  // namespace pc::term

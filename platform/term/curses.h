@@ -24,9 +24,9 @@ private:
 
     int out_;
     bool colours_ = false;
-    bool sixteen_ = false;          // bright colours of their own, not bold
+    bool sixteen_ = false;  // bright colours of their own, not bold
     std::bitset<128> pair_made_;
-    std::string shape_;             // terminfo Ss (DECSCUSR), empty when none
+    std::string shape_;  // terminfo Ss (DECSCUSR), empty when none
     CursorLook look_ = CursorLook::hidden;
     bool shape_sent_ = false;
 };

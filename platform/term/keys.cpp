@@ -153,9 +153,18 @@ Named tilde_key(int n)
     case 8: return end;
     case 5: return page_up;
     case 6: return page_down;
-    case 11: case 12: case 13: case 14: case 15: return function_key(n - 10);
-    case 17: case 18: case 19: case 20: case 21: return function_key(n - 11);
-    case 23: case 24: return function_key(n - 12);
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return function_key(n - 10);
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return function_key(n - 11);
+    case 23:
+    case 24: return function_key(n - 12);
     default: return none;
     }
 }
@@ -195,15 +204,23 @@ struct Parsed {
 
 constexpr std::size_t longest_sequence = 32;
 
-bool parameter_byte(char c) { return c >= 0x30 && c <= 0x3F; }
-bool intermediate_byte(char c) { return c >= 0x20 && c <= 0x2F; }
-bool final_byte(char c) { return c >= 0x40 && c <= 0x7E; }
+bool parameter_byte(char c)
+{
+    return c >= 0x30 && c <= 0x3F;
+}
+bool intermediate_byte(char c)
+{
+    return c >= 0x20 && c <= 0x2F;
+}
+bool final_byte(char c)
+{
+    return c >= 0x40 && c <= 0x7E;
+}
 
 Parsed found(std::size_t length, std::uint16_t code)
 {
     return code ? Parsed{Parsed::key, length, code} : Parsed{Parsed::ignored, length};
 }
-
 
 // Up to two numbers separated by ';' (more are allowed and not used).
 std::array<int, 2> numbers(std::string_view params)

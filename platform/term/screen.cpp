@@ -65,9 +65,7 @@ Cursor bios_cursor(int row, int column, std::uint16_t shape)
 bool Presenter::present(const std::uint8_t* cells, Cursor cursor, Rendering rendering, ScreenSink& out)
 {
     const bool all = !valid_ || rendering != rendering_;
-    auto changed = [&](int i) {
-        return all || cells[2 * i] != sent_[2 * i] || cells[2 * i + 1] != sent_[2 * i + 1];
-    };
+    auto changed = [&](int i) { return all || cells[2 * i] != sent_[2 * i] || cells[2 * i + 1] != sent_[2 * i + 1]; };
     bool sent_cells = false;
     std::vector<Glyph> run;
     for (int row = 0; row < screen_rows; ++row) {

@@ -39,7 +39,7 @@ struct Restore {
     std::size_t length = 0;
     bool installed = false;
     bool handled[NSIG]{};  // our handler is in, over previous
-    struct sigaction previous[NSIG]{};
+    struct sigaction previous[NSIG] {};
     struct sigaction previous_xfsz {};
     int wake[2] = {-1, -1};  // a byte for every deferred signal
     volatile sig_atomic_t end = 0;

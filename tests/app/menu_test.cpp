@@ -55,21 +55,24 @@ TEST(DropDowns, LookAsTheirTablesSay)
         std::string status;
     };
     const Case cases[] = {
-        {1, 0,
+        {1,
+         0,
          {box_row('\xDA', '\xBF', 14), entry_row(" New          "), entry_row(" Open... <F3> "),
           entry_row(" Save    <F2> "), entry_row(" Save as...   "), box_row('\xC3', '\xB4', 14),
           entry_row(" Exit <ALT-X> "), box_row('\xC0', '\xD9', 14)},
          "Create a new channel table."},
-        {2, 6,
+        {2,
+         6,
          {box_row('\xDA', '\xBF', 13), entry_row(" Read        "), entry_row(" Write       "),
-          box_row('\xC3', '\xB4', 13),
-          entry_row(" Power       "), box_row('\xC0', '\xD9', 13)},
+          box_row('\xC3', '\xB4', 13), entry_row(" Power       "), box_row('\xC0', '\xD9', 13)},
          "Read all channels from the radio into the channel table."},
-        {3, 13,
+        {3,
+         13,
          {box_row('\xDA', '\xBF', 17), entry_row(" Printer Port... "), entry_row(" LCD Display...  "),
           entry_row(" Protect...      "), box_row('\xC0', '\xD9', 17)},
          "Specify the printer port that the UDL-4 is connected to."},
-        {4, 22,
+        {4,
+         22,
          {box_row('\xDA', '\xBF', 19), entry_row(" Help on Help      "), entry_row(" Table of Contents "),
           entry_row(" Index             "), box_row('\xC0', '\xD9', 19)},
          "Show the table of contents for the online help."},
@@ -101,12 +104,12 @@ TEST(DropDowns, HotKeyLettersAndShortcutsAreBold)
     menu_system(1, false);
     const fake::Snapshot& p = s.snapshots[0];
     const unsigned char b = color_data.menu_bold_color;
-    EXPECT_EQ(p.attr(3, 2), b);   // O of Open...
+    EXPECT_EQ(p.attr(3, 2), b);  // O of Open...
     EXPECT_EQ(p.attr(3, 3), color_data.menu_text_color);
-    EXPECT_EQ(p.attr(5, 7), b);   // a of Save as...
-    EXPECT_EQ(p.attr(7, 3), b);   // x of Exit
+    EXPECT_EQ(p.attr(5, 7), b);  // a of Save as...
+    EXPECT_EQ(p.attr(7, 3), b);  // x of Exit
     for (int x = 7; x <= 13; ++x)
-        EXPECT_EQ(p.attr(7, x), b) << x;  // <ALT-X>
+        EXPECT_EQ(p.attr(7, x), b) << x;                       // <ALT-X>
     EXPECT_EQ(p.attr(2, 2), color_data.menu_highlight_color);  // New, the current entry
 }
 
@@ -193,9 +196,9 @@ TEST(DropDowns, ChooseByKey)
         {1, {key_f2}, 12},
         {1, {letter('a')}, 13},
         {1, {key_enter}, 10},
-        {1, {key_up, key_enter}, 14},                                   // from New to Exit
+        {1, {key_up, key_enter}, 14},                                  // from New to Exit
         {1, {key_down, key_down, key_down, key_down, key_enter}, 14},  // over the separator
-        {1, {key_up, key_down, key_enter}, 10},                         // from Exit to New
+        {1, {key_up, key_down, key_enter}, 10},                        // from Exit to New
         {2, {letter('w')}, 21},
         {2, {key_up, key_up, key_enter}, 21},
         {2, {letter('p')}, 22},
@@ -264,12 +267,9 @@ TEST(MenuSystem, ExitReturnsZeroAndOtherChoicesOne)
         int result;
     };
     const Case cases[] = {
-        {1, {key_alt_x}, 0},
-        {0, {letter('f'), letter('x')}, 0},
-        {0, {key_esc}, 1},
-        {2, {key_esc}, 1},
-        {4, {letter('i'), key_esc}, 1},  // help, here only its message: no help file
-        {1, {key_f3, key_esc}, 1},  // Open..., its prompt cancelled
+        {1, {key_alt_x}, 0},       {0, {letter('f'), letter('x')}, 0}, {0, {key_esc}, 1},
+        {2, {key_esc}, 1},         {4, {letter('i'), key_esc}, 1},  // help, here only its message: no help file
+        {1, {key_f3, key_esc}, 1},                                  // Open..., its prompt cancelled
     };
     for (const Case& c : cases) {
         fake::TempDir dir;
@@ -389,9 +389,8 @@ fake::Script& start_main_window(const fake::TempDir& dir, std::initializer_list<
 TEST(MainWindowMenus, F10AndTheAltKeysOpenTheMenus)
 {
     fake::TempDir dir;
-    fake::Script& s = shell_test::start(
-        dir, {key_f10, key_esc, key_alt_f, key_esc, key_alt_r, key_esc, key_alt_o, key_esc, key_alt_h, key_esc,
-              key_alt_x});
+    fake::Script& s = shell_test::start(dir, {key_f10, key_esc, key_alt_f, key_esc, key_alt_r, key_esc, key_alt_o,
+                                              key_esc, key_alt_h, key_esc, key_alt_x});
     new_channel_list();
     run_app(nullptr, false);
     ASSERT_EQ(s.snapshots.size(), 11u);
@@ -480,9 +479,8 @@ TEST(MainWindowMenus, OpenAsksForAnUnsavedTableBeforeThePromptOpens)
 {
     fake::TempDir dir;
     fake::InFolder here(dir.path());
-    fake::Script& s =
-        start_main_window(dir, {key_alt_f, letter('o'), letter('n'), key_alt_f, letter('o'), letter('y'), key_esc,
-                                key_alt_x, letter('y')});
+    fake::Script& s = start_main_window(dir, {key_alt_f, letter('o'), letter('n'), key_alt_f, letter('o'), letter('y'),
+                                              key_esc, key_alt_x, letter('y')});
     const std::string kept = channel_list[5];
     run_app(nullptr, false);
     EXPECT_EQ(s.next, s.keys.size());
@@ -561,12 +559,12 @@ TEST(MainWindowMenus, SaveAsWritesTheTableUnderTheNewNameAndRetitles)
 TEST(RadioMenu, WriteNewReadGivesBackTheSameTable)
 {
     fake::TempDir dir;
-    fake::Script& s = fake::boot({key_alt_r, letter('w'),                           // Write
-                                  key_alt_f, letter('n'),                           // New
-                                  key_alt_o, letter('l'), letter('c'), key_enter,   // Channel Display
-                                  key_alt_o, letter('r'), letter('y'), key_enter,   // Protect: Yes
-                                  key_alt_r, letter('r'),                           // Read
-                                  key_alt_r, letter('p'), key_enter,                // Power
+    fake::Script& s = fake::boot({key_alt_r, letter('w'),                          // Write
+                                  key_alt_f, letter('n'),                          // New
+                                  key_alt_o, letter('l'), letter('c'), key_enter,  // Channel Display
+                                  key_alt_o, letter('r'), letter('y'), key_enter,  // Protect: Yes
+                                  key_alt_r, letter('r'),                          // Read
+                                  key_alt_r, letter('p'), key_enter,               // Power
                                   key_alt_x, letter('y')});
     fake::RadioWriter radio(1);
     const int numbers[] = {0, 17, 150, 199};
@@ -588,9 +586,8 @@ TEST(RadioMenu, WriteNewReadGivesBackTheSameTable)
     EXPECT_EQ(lcd_display, 2);
     EXPECT_EQ(write_protect, 2);
     const auto showing = [&s](int y, const std::string& text) {
-        return std::find_if(s.snapshots.begin(), s.snapshots.end(), [&](const fake::Snapshot& shot) {
-            return shot.row(y).find(text) != std::string::npos;
-        });
+        return std::find_if(s.snapshots.begin(), s.snapshots.end(),
+                            [&](const fake::Snapshot& shot) { return shot.row(y).find(text) != std::string::npos; });
     };
     // New blanked the list before the options were set; Power told the
     // capacity; back in the main window the STATUS box shows what the radio held.

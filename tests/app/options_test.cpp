@@ -36,18 +36,37 @@ struct Panel {
     int set_x;
     std::vector<std::string> labels;
     int button_row;
-    int status_column;  // of its value in the STATUS box, on row y - 1
+    int status_column;               // of its value in the STATUS box, on row y - 1
     std::vector<std::string> shown;  // the STATUS box text of each value
 };
 
-const Panel port_panel{printer_port_panel, &printer_port, 7, 10, "PRINTER PORT", 2,
-                       "Select the UDL-4 printer port:", 5,
-                       {"Printer Port 1 (LPT1)", "Printer Port 2 (LPT2)", "Printer Port 3 (LPT3)"}, 7, 70,
+const Panel port_panel{printer_port_panel,
+                       &printer_port,
+                       7,
+                       10,
+                       "PRINTER PORT",
+                       2,
+                       "Select the UDL-4 printer port:",
+                       5,
+                       {"Printer Port 1 (LPT1)", "Printer Port 2 (LPT2)", "Printer Port 3 (LPT3)"},
+                       7,
+                       70,
                        {"LPT1", "LPT2", "LPT3"}};
-const Panel display_panel{lcd_display_panel, &lcd_display, 8, 9, "LCD DISPLAY", 4, "Select LCD display option:", 7,
-                          {"Channel Display", "Frequency Display"}, 6, 69, {"Channel  ", "Frequency"}};
-const Panel protect_panel{write_protect_panel, &write_protect, 8, 9, "PROTECT", 6, "Select protect option:", 14,
-                          {"Yes", "No"}, 6, 65, {"Yes", "No "}};
+const Panel display_panel{lcd_display_panel,
+                          &lcd_display,
+                          8,
+                          9,
+                          "LCD DISPLAY",
+                          4,
+                          "Select LCD display option:",
+                          7,
+                          {"Channel Display", "Frequency Display"},
+                          6,
+                          69,
+                          {"Channel  ", "Frequency"}};
+const Panel protect_panel{
+    write_protect_panel, &write_protect, 8, 9, "PROTECT", 6, "Select protect option:", 14, {"Yes", "No"}, 6, 65,
+    {"Yes", "No "}};
 const Panel* const panels[] = {&port_panel, &display_panel, &protect_panel};
 
 int status_row(const Panel& p)
@@ -94,8 +113,7 @@ TEST(OptionPanels, LookAsTheirTablesSay)
         EXPECT_EQ(q.cursor_row, p->y + 4);  // on the selected mark
         EXPECT_EQ(q.cursor_column, panel_x + p->set_x + 1);
         const int buttons = p->y + p->button_row;
-        EXPECT_EQ(q.row(buttons).substr(panel_x + 1, panel_width - 2),
-                  "OK<ENTER>\xDC Cancel<ESC>\xDC Help<F1>\xDC");
+        EXPECT_EQ(q.row(buttons).substr(panel_x + 1, panel_width - 2), "OK<ENTER>\xDC Cancel<ESC>\xDC Help<F1>\xDC");
         EXPECT_EQ(q.row(buttons + 1).substr(panel_x + 2, 9), std::string(9, '\xDF'));
         EXPECT_EQ(q.row(24), panel_hints + std::string(80 - panel_hints.size(), ' '));
         EXPECT_EQ(tui_test::attr_map(24, 0, 12, color_data.menu_text_color, color_data.menu_bold_color),
@@ -122,7 +140,7 @@ TEST(OptionPanels, ChoicesByKey)
         {&port_panel, {alt_digit_key(3), key_esc}, 1},
         {&port_panel, {alt_digit_key(3), key_tab, key_tab, key_enter}, 1},  // Cancel pressed
         {&port_panel, {alt_digit_key(3), key_shift_tab, key_shift_tab, key_space}, 1},
-        {&port_panel, {0x0332 /* 2 */, 0x0433 /* 3 */, key_enter}, 1},  // digits are not choice keys
+        {&port_panel, {0x0332 /* 2 */, 0x0433 /* 3 */, key_enter}, 1},       // digits are not choice keys
         {&port_panel, {key_tab, alt_digit_key(2), key_down, key_enter}, 3},  // Alt-2 puts the focus on the set
         {&port_panel, {alt_digit_key(2), key_tab, key_right, key_left, key_enter}, 2},
         {&display_panel, {letter('f'), key_enter}, 2},
@@ -247,10 +265,9 @@ TEST(OptionPanels, FocusCyclesAmongTheFields)
         int focus;          // 0 radio set, 1 OK, 2 Cancel, 3 Help
     };
     const Step steps[] = {
-        {key_tab, 0},       {key_left, 1},  {key_right, 3}, {key_right, 1}, {key_right, 2},
-        {key_right, 3},     {key_up, 1},    {key_down, 3},  {key_down, 1},  {key_shift_tab, 2},
-        {key_shift_tab, 1}, {key_tab, 0},   {key_tab, 1},   {key_tab, 2},   {key_tab, 3},
-        {key_esc, 0},
+        {key_tab, 0}, {key_left, 1}, {key_right, 3}, {key_right, 1},     {key_right, 2},     {key_right, 3},
+        {key_up, 1},  {key_down, 3}, {key_down, 1},  {key_shift_tab, 2}, {key_shift_tab, 1}, {key_tab, 0},
+        {key_tab, 1}, {key_tab, 2},  {key_tab, 3},   {key_esc, 0},
     };
     fake::TempDir dir;
     fake::Script& s = shell_test::start(dir);
@@ -279,8 +296,8 @@ TEST(OptionPanels, HelpOpensThePanelsChapterAndKeepsThePanelOpen)
         std::replace(chapter.begin(), chapter.end(), ' ', '_');
         fake::TempDir dir;
         // Help pressed with Enter and with Space, then F1, each closed with Esc.
-        fake::Script& s = shell_test::start(
-            dir, {key_shift_tab, key_enter, key_esc, key_space, key_esc, key_f1, key_esc, key_esc});
+        fake::Script& s =
+            shell_test::start(dir, {key_shift_tab, key_enter, key_esc, key_space, key_esc, key_f1, key_esc, key_esc});
         fake::use_sample_help(dir, {{chapter, {"About the panel."}}});
         const int setting = *p->setting;
         p->run();

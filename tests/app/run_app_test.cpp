@@ -75,8 +75,7 @@ TEST(MainWindow, ShowsTheChannelListOverTheStartUpScreen)
 
     const std::string top = shot.row(1).substr(1, 50);
     EXPECT_EQ(top, "\xDA" + std::string(20, '\xC4') + "UNTITLED" + std::string(20, '\xC4') + "\xB7");
-    EXPECT_EQ(shot.row(2).substr(1, 50),
-              "\xB3 Channel \xB3 Frequency \xB3  Offset  \xB3 CTCSS \xB3 Tone  \xBA");
+    EXPECT_EQ(shot.row(2).substr(1, 50), "\xB3 Channel \xB3 Frequency \xB3  Offset  \xB3 CTCSS \xB3 Tone  \xBA");
     EXPECT_EQ(shot.row(3).substr(1, 50), "\xB3\x10" + blank_row(0) + "\x18\xBA");
     EXPECT_EQ(shot.row(4).substr(1, 50), "\xB3\xB3" + blank_row(1) + "\xB2\xBA");
     for (int i = 2; i < 8; ++i)
@@ -129,16 +128,14 @@ TEST_P(MainWindowBrowsing, MovesTheSelection)
     EXPECT_EQ(last.ch(first_list_row + c.select - c.start, mark_col), 0x10);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TwoHundredRows, MainWindowBrowsing,
-    testing::Values(BrowseCase{"Down", {key_down}, 1, 2},
-                    BrowseCase{"UpOnTheFirst", {key_up}, 1, 1},
-                    BrowseCase{"PgDn", {key_pgdn}, 9, 9},
-                    BrowseCase{"End", {key_end}, 192, 200},
-                    BrowseCase{"EndPgUp", {key_end, key_pgup}, 184, 192},
-                    BrowseCase{"EndHome", {key_end, key_home}, 1, 1},
-                    BrowseCase{"TypeAhead", {' ', ' ', '1', '5', '0'}, 143, 151}),
-    [](const testing::TestParamInfo<BrowseCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(TwoHundredRows, MainWindowBrowsing,
+                         testing::Values(BrowseCase{"Down", {key_down}, 1, 2},
+                                         BrowseCase{"UpOnTheFirst", {key_up}, 1, 1},
+                                         BrowseCase{"PgDn", {key_pgdn}, 9, 9}, BrowseCase{"End", {key_end}, 192, 200},
+                                         BrowseCase{"EndPgUp", {key_end, key_pgup}, 184, 192},
+                                         BrowseCase{"EndHome", {key_end, key_home}, 1, 1},
+                                         BrowseCase{"TypeAhead", {' ', ' ', '1', '5', '0'}, 143, 151}),
+                         [](const testing::TestParamInfo<BrowseCase>& i) { return std::string(i.param.name); });
 
 TEST(MainWindow, BlankTableLeavesAtOnceWhateverIsSavedSays)
 {
@@ -277,9 +274,8 @@ TEST(AreYouSure, AsksOnlyForAnUnsavedTableInUse)
         bool asked;
     };
     const Case cases[] = {
-        {false, 0, {}, 1, 0, false},       {false, 1, {}, 1, 1, false},
-        {true, 1, {}, 1, 1, false},        {true, 0, {key_y}, 1, 0, true},
-        {true, 0, {key_alt_y}, 1, 0, true}, {true, 0, {key_n}, 0, 0, true},
+        {false, 0, {}, 1, 0, false},      {false, 1, {}, 1, 1, false},        {true, 1, {}, 1, 1, false},
+        {true, 0, {key_y}, 1, 0, true},   {true, 0, {key_alt_y}, 1, 0, true}, {true, 0, {key_n}, 0, 0, true},
         {true, 0, {key_esc}, 0, 0, true},
     };
     for (const Case& c : cases) {

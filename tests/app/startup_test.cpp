@@ -63,7 +63,8 @@ TEST(Startup, DrawsTheMainScreen)
     EXPECT_EQ(screen.attr(19, 30), 0x1F);
 
     // STATUS box.
-    EXPECT_EQ(screen.row(5).substr(55, 24), "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4STATUS\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
+    EXPECT_EQ(screen.row(5).substr(55, 24),
+              "\xDA\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4STATUS\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xBF");
     EXPECT_EQ(screen.row(6).substr(55, 24), "\xB3Printer Port: LPT1    \xB3");
     EXPECT_EQ(screen.row(7).substr(55, 24), "\xB3LCD Display: Channel  \xB3");
     EXPECT_EQ(screen.row(8).substr(55, 24), "\xB3Protect: Yes          \xB3");
@@ -146,7 +147,6 @@ TEST(Startup, ConfigurationFileIsFoundInAnyLetterCase)
     start_screen(dir);
     EXPECT_EQ(printer_port, 3);
 }
-
 
 // The whole program with its folder given as a DOS name: the STATUS box at
 // the first key wait, then Options Printer Port 3 and Alt-X.

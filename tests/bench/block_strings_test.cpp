@@ -29,12 +29,12 @@ TEST(BlockStrings, CompareGivesTheOrderOfTheFirstDifferentByteUnsigned)
         {"DHRYSTONE PROGRAM, 1'ST STRING", "DHRYSTONE PROGRAM, 2'ND STRING", -1},
         {"DHRYSTONE PROGRAM, 2'ND STRING", "DHRYSTONE PROGRAM, 1'ST STRING", 1},
         {"DHRYSTONE PROGRAM, SOME STRING", "DHRYSTONE PROGRAM, SOME STRING", 0},
-        {"ABCDEFG", "ABCDEFGH", -1},      // ends in the first step's last byte
+        {"ABCDEFG", "ABCDEFGH", -1},  // ends in the first step's last byte
         {"ABCDEFGH", "ABCDEFG", 1},
-        {"ABCDEFGH", "ABCDEFGH", 0},      // the NUL opens the second step
+        {"ABCDEFGH", "ABCDEFGH", 0},  // the NUL opens the second step
         {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOQ", -1},
         {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOP", 1},
-        {"\x80", "\x7F", 1},              // bytes compare unsigned
+        {"\x80", "\x7F", 1},  // bytes compare unsigned
         {"ABCDEFGH\xFF", "ABCDEFGH\x01", 1},
     };
     for (const Case& c : cases) {

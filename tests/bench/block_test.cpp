@@ -33,10 +33,11 @@ Final state_of(const G& g, const L& l)
 {
     const auto& glb = g.records[1];
     const auto& next = g.records[0];
-    return {g.int_glob, g.bool_glob, g.char1_glob, g.char2_glob, g.array1_glob[8], g.array1_glob[9],
-            g.array1_glob[38], g.array2_glob[8][7], g.array2_glob[8][8], g.array2_glob[8][9], g.array2_glob[28][8],
-            glb.discr, glb.enum_comp, glb.int_comp, next.discr, next.enum_comp, next.int_comp,
-            l.int_loc1, l.int_loc2, l.int_loc3, l.enum_loc, l.char_index};
+    return {g.int_glob,           g.bool_glob,       g.char1_glob,        g.char2_glob,        g.array1_glob[8],
+            g.array1_glob[9],     g.array1_glob[38], g.array2_glob[8][7], g.array2_glob[8][8], g.array2_glob[8][9],
+            g.array2_glob[28][8], glb.discr,         glb.enum_comp,       glb.int_comp,        next.discr,
+            next.enum_comp,       next.int_comp,     l.int_loc1,          l.int_loc2,          l.int_loc3,
+            l.enum_loc,           l.char_index};
 }
 
 void expect_final(const Final& f)

@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::require(!o.valid, "more than two arguments taken");
     if (o.valid) {
         fuzz::require(o.timer_mode == bench::mode_undecided || o.timer_mode == bench::mode_ibm ||
-                    o.timer_mode == bench::mode_pc98 || o.timer_mode == bench::mode_int97,
-                "no such timer");
+                          o.timer_mode == bench::mode_pc98 || o.timer_mode == bench::mode_int97,
+                      "no such timer");
         fuzz::require(o.area_segment == 0 || bench::area_fits(o.area_segment), "an area outside free memory");
     }
     return 0;

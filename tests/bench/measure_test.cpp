@@ -24,7 +24,7 @@ struct Stand {
     int calls_per_tick = 0;
     int preempted = 0;
     int preempt_ticks = 1;
-    int seems_quick = 0;  // a call the host took the processor from that takes 0.1 ms
+    int seems_quick = 0;         // a call the host took the processor from that takes 0.1 ms
     bool all_preempted = false;  // the host takes the processor in every call
     int calls = 0;
 };

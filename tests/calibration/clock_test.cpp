@@ -66,8 +66,8 @@ TEST_F(Clock, DelayIsTheCeilingOfTheRatioScaledTo23_99)
         std::uint32_t delay;
     };
     const Case cases[] = {
-        {" 23.99", 20}, {"  1.00", 1}, {"  0.50", 1}, {" 12.34", 11}, {" 69.10", 58}, {"100.00", 84},
-        {"6910.00", 5761}, {"60998.62", 50854},
+        {" 23.99", 20}, {"  1.00", 1},  {"  0.50", 1},     {" 12.34", 11},
+        {" 69.10", 58}, {"100.00", 84}, {"6910.00", 5761}, {"60998.62", 50854},
     };
     for (const char* eol : {"\n", "\r\n"}) {
         for (const Case& c : cases) {
@@ -92,13 +92,13 @@ TEST_F(Clock, AReportWithoutAUsableRatioIsAReadError)
     const std::string cases[] = {
         "",
         "one: two:\n",
-        "a:b:c: 12.34",            // no newline after the third colon
+        "a:b:c: 12.34",  // no newline after the third colon
         "a:b:c: twelve\n",
         "a:b:c:\n",
-        "a:b:c:  0.00\n",          // no pause at all
+        "a:b:c:  0.00\n",  // no pause at all
         "a:b:c: -3.00\n",
         "a:b:c: inf\n",
-        "a:b:c: 1e300\n",          // a count beyond 32 bits
+        "a:b:c: 1e300\n",             // a count beyond 32 bits
         no_colons + ":b:c: 12.34\n",  // the colons lie past the 256 bytes read
     };
     for (const std::string& c : cases) {

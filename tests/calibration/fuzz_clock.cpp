@@ -28,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(newline != nullptr, "a ratio without its newline");
     const std::size_t length = std::size_t(static_cast<const unsigned char*>(newline) - colon);
     fuzz::require(std::memcmp(colon, buffer2, length) == 0 && buffer2[length] == 0,
-            "the ratio text is not the third colon's line");
+                  "the ratio text is not the third colon's line");
     return 0;
 }

@@ -22,8 +22,7 @@ struct Split {
 
     explicit Split(const std::string& row)
     {
-        split_channel(row.c_str(), frequency, &frequency_select, offset, &offset_select, &ctcss_select,
-                      &tone_select);
+        split_channel(row.c_str(), frequency, &frequency_select, offset, &offset_select, &ctcss_select, &tone_select);
     }
 };
 

@@ -8,8 +8,8 @@
 
 namespace channel_test {
 
-inline std::string row(int number, const char* frequency, int frequency_select, const char* offset,
-                       int offset_select, int ctcss_select, int tone_select)
+inline std::string row(int number, const char* frequency, int frequency_select, const char* offset, int offset_select,
+                       int ctcss_select, int tone_select)
 {
     char text[channel_row_length + 1];
     merge_channel(text, number, frequency, std::int16_t(frequency_select), offset, std::int16_t(offset_select),

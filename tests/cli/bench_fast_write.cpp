@@ -29,8 +29,9 @@ std::string full_table()
     static const char* const rest[] = {
         " 145.1125  \xB3 -00.6000 \xB3 Tone  \xB3  88.5", " 446.0000  \xB3  00.0000 \xB3 None  \xB3 None ",
         " 147.3450  \xB3 +00.6000 \xB3 T/TSQ \xB3 100.0", " 433.0000  \xB3 -01.6125 \xB3 None  \xB3 None "};
-    std::string table = "LCD Display: Channel\r\nProtect: No\r\n\r\nChannel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 "
-                        "CTCSS\r\n";
+    std::string table =
+        "LCD Display: Channel\r\nProtect: No\r\n\r\nChannel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 "
+        "CTCSS\r\n";
     for (int i = 0; i < 200; ++i) {
         char head[16];
         std::snprintf(head, sizeof head, "  %03d   \xB3", i);
@@ -83,7 +84,9 @@ int main()
     std::printf("ratio %s, delay_time %s\n", reinterpret_cast<const char*>(buffer2), delay.c_str());
 
     const fake::TempDir dir;
-    { std::ofstream(dir.path() + "/full.txt", std::ios::binary) << full_table(); }
+    {
+        std::ofstream(dir.path() + "/full.txt", std::ios::binary) << full_table();
+    }
     ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
     cli::io.err = std::fopen("/dev/null", "w");
 

@@ -48,8 +48,7 @@ TEST_F(Convert, StrictRefusesAFileWithASkippedRowAndWritesNothing)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find(": line 12: Location 11 skipped: Duplex off Not Supported\n"), std::string::npos) << r.err;
     const std::string refused = "chanprog-cli: 12 rows skipped and --strict given; " + path("club.txt");
-    EXPECT_NE(r.err.find(refused + " was not written\n"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find(refused + " was not written\n"), std::string::npos) << r.err;
     EXPECT_EQ(dir.read("club.txt"), "the old file");
 
     dir.write("fine.csv", "Location,Frequency\n3,145.500000\n");
@@ -69,7 +68,10 @@ TEST_F(Convert, BadInputIsNamedWithItsLineAndNothingIsWritten)
         {"Location,Frequency\n0,145.500000\n" + std::string(10 << 20, '7') + "\n",
          "line 3: longer than 4096 characters"},
         {std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "line 1: no Location column"},
-        {std::string("Location,Frequency\n\x7F" "ELF\x02\x01\x01\0", 27), "line 2: not text (byte 7Fh)"},
+        {std::string("Location,Frequency\n\x7F"
+                     "ELF\x02\x01\x01\0",
+                     27),
+         "line 2: not text (byte 7Fh)"},
         {"", "line 1: no header line"},
     };
     for (const Case& c : cases) {
@@ -145,9 +147,11 @@ TEST_F(Convert, DiffNamesEveryDifferenceAndEndsWithOneWhenThereAreAny)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "012: " + path("a.csv") + " 145.1125 -00.6000 Tone 88.5, " + path("b.txt") +
                          " 145.0250 00.0000 None\n"
-                         "029: " + path("a.csv") + " 446.0000 00.0000 None, " + path("b.txt") +
+                         "029: " +
+                         path("a.csv") + " 446.0000 00.0000 None, " + path("b.txt") +
                          " blank\n"
-                         "150: " + path("a.csv") + " blank, " + path("b.txt") + " 446.0000 +05.0000 T/TSQ 100.0\n");
+                         "150: " +
+                         path("a.csv") + " blank, " + path("b.txt") + " 446.0000 +05.0000 T/TSQ 100.0\n");
     EXPECT_EQ(r.err, "chanprog-cli: 3 differences between " + path("a.csv") + " and " + path("b.txt") + "\n");
 
     r = files({"diff", path("a.txt"), path("b.txt")});

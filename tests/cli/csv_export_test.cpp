@@ -47,11 +47,10 @@ TEST_F(CsvExport, RowsChirpAccepts)
     store(12, row(12, "145.0125", 2, "-00.6000", 1, 2, 8));
     store(13, row(13, "446.0250", 3, "+05.0000", 1, 3, 38));
     store(199, row(199, "433.5000", 1, " 01.6125", 2, 1, 5));
-    EXPECT_EQ(export_csv(),
-              header + "0,,45.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
-                       "12,,145.012500,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,,,,,,\n"
-                       "13,,446.025000,+,5.000000,TSQL,250.3,250.3,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
-                       "199,,433.500000,,1.612500,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n");
+    EXPECT_EQ(export_csv(), header + "0,,45.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
+                                     "12,,145.012500,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,,,,,,\n"
+                                     "13,,446.025000,+,5.000000,TSQL,250.3,250.3,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
+                                     "199,,433.500000,,1.612500,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n");
 }
 
 TEST_F(CsvExport, ABlankTableIsTheHeaderAlone)
@@ -129,7 +128,9 @@ std::map<std::string, std::vector<std::string>> held_fields(const std::string& t
     while (csv_next(reader, record, fault) == csv_status::record) {
         const std::string tone = at("Tone");
         held[at("Location")] = {at("Frequency"), at("Duplex"), at("Offset"), tone,
-                                tone == "Tone" ? at("rToneFreq") : tone == "TSQL" ? at("cToneFreq") : ""};
+                                tone == "Tone"   ? at("rToneFreq")
+                                : tone == "TSQL" ? at("cToneFreq")
+                                                 : ""};
     }
     EXPECT_EQ(fault, "");
     return held;

@@ -112,7 +112,10 @@ TEST_F(CsvImport, FaultsOfTheFileLeaveTheTableBlank)
         {"Location,Frequency\n0,145.500000\n1,\"145.5\n", "line 3: quote not closed on its line"},
         {"Location,Frequency\n0,145.500000\n" + std::string(10 << 20, ',') + "\n",
          "line 3: longer than 4096 characters"},
-        {std::string("\x7F" "ELF\x02\x01\x01\x00\x00\x00", 10), "line 1: not text (byte 7Fh)"},
+        {std::string("\x7F"
+                     "ELF\x02\x01\x01\x00\x00\x00",
+                     10),
+         "line 1: not text (byte 7Fh)"},
         {std::string("Location,Frequency\n0,145.500000\n\x89PNG\r\n\x1A\n\0\0", 42), "line 4: not text (byte 1Ah)"},
     };
     for (const Case& c : cases) {

@@ -26,7 +26,7 @@ struct memory_source {
 
 // A reader of text; source, when given, is left pointing at its source.
 inline cli::csv_reader reader_of(const std::string& text, std::size_t piece = 1 << 20,
-                            std::shared_ptr<memory_source>* source = nullptr)
+                                 std::shared_ptr<memory_source>* source = nullptr)
 {
     auto s = std::make_shared<memory_source>(memory_source{text, piece});
     if (source)

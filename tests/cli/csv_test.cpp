@@ -61,11 +61,17 @@ TEST(CsvReader, FieldsOfALine)
 
 TEST(CsvReader, LineEndsByteOrderMarkAndEmptyLines)
 {
-    const std::string text = "\xEF\xBB\xBFLocation,Name\r\n0,a\n\r\n\n1,b\r\n\xEF\xBB\xBF" "2,c";
+    const std::string text = "\xEF\xBB\xBFLocation,Name\r\n0,a\n\r\n\n1,b\r\n\xEF\xBB\xBF"
+                             "2,c";
     for (const std::size_t piece : {std::size_t(1), std::size_t(2), std::size_t(4096)}) {
         const Read r = read_all(reader_of(text, piece));
         EXPECT_EQ(r.fault, "") << piece;
-        EXPECT_EQ(r.records, (Records{{"Location", "Name"}, {"0", "a"}, {"1", "b"}, {"\xEF\xBB\xBF" "2", "c"}}))
+        EXPECT_EQ(r.records, (Records{{"Location", "Name"},
+                                      {"0", "a"},
+                                      {"1", "b"},
+                                      {"\xEF\xBB\xBF"
+                                       "2",
+                                       "c"}}))
             << piece;
         EXPECT_EQ(r.lines, (std::vector<int>{1, 2, 5, 6})) << piece;
     }
@@ -161,9 +167,9 @@ TEST(CsvReader, ACsvNameHasOneCharacterAtLeastBeforeItsEnding)
         bool csv;
     };
     const Case cases[] = {
-        {"a.csv", true},      {".csv", false},         {"A.CSV", true},      {"data/.Csv", false},
+        {"a.csv", true},       {".csv", false},          {"A.CSV", true},      {"data/.Csv", false},
         {"data\\.csv", false}, {"data.csv/.csv", false}, {"data/x.csv", true}, {"C:\\DATA\\X.CSV", true},
-        {"csv", false},       {"acsv", false},         {"a.csvx", false},    {"a.cs", false},
+        {"csv", false},        {"acsv", false},          {"a.csvx", false},    {"a.cs", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(is_csv_name(c.name), c.csv) << c.name;

@@ -13,7 +13,8 @@ using radio_test::worked_example;
 void expect_examples(const fake::RadioWriter& radio, int count)
 {
     for (int i = 0; i < 200; ++i)
-        ASSERT_EQ(block_of(radio, i), i < count ? bytes(worked_example(i % 4, i).block) : std::vector<std::uint8_t>(8, 0))
+        ASSERT_EQ(block_of(radio, i),
+                  i < count ? bytes(worked_example(i % 4, i).block) : std::vector<std::uint8_t>(8, 0))
             << i;
 }
 
@@ -28,8 +29,7 @@ TEST_F(Cli, WriteVerifyChangeVerifyBackupRestoreVerify)
     EXPECT_NE(info.out.find("Channels:          200 (capacity code 01h 99h)\n"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("LCD Display:       Frequency (byte 00h)\n"), std::string::npos);
     EXPECT_NE(info.out.find("Protect:           No (byte 00h)\n"), std::string::npos);
-    EXPECT_NE(info.out.find("Information block: A5 00 00 00 00 00 01 99 00 00 00 00 00 00 00 00\n"),
-              std::string::npos);
+    EXPECT_NE(info.out.find("Information block: A5 00 00 00 00 00 01 99 00 00 00 00 00 00 00 00\n"), std::string::npos);
 
     const cli_test::Ran write = run({"write", path("t.txt")});
     ASSERT_EQ(write.status, 0) << write.err;
@@ -149,12 +149,11 @@ TEST_F(Cli, VerifyNamesSettingsAndChannelsBeyondTheRadio)
     dir.write("t.txt", table_file(rows, "Channel", "Yes"));
     const cli_test::Ran r = run({"verify", path("t.txt")});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out,
-              "000: radio blank, table 145.1125 -00.6000 Tone 88.5\n"
-              "001: radio blank, table 446.0000 00.0000 None\n"
-              "015: radio absent, table 446.0000 00.0000 None\n"
-              "LCD Display: radio Frequency, table Channel\n"
-              "Protect: radio No, table Yes\n");
+    EXPECT_EQ(r.out, "000: radio blank, table 145.1125 -00.6000 Tone 88.5\n"
+                     "001: radio blank, table 446.0000 00.0000 None\n"
+                     "015: radio absent, table 446.0000 00.0000 None\n"
+                     "LCD Display: radio Frequency, table Channel\n"
+                     "Protect: radio No, table Yes\n");
     EXPECT_NE(r.err.find("5 differences between the radio and " + path("t.txt")), std::string::npos) << r.err;
 }
 
@@ -187,8 +186,8 @@ TEST_F(Cli, VerifyAndBackupSayTheRadiosCapacityAndItsCode)
         }
         const cli_test::Ran verify = run({"verify", path("t.txt")});
         EXPECT_EQ(verify.status, 0) << verify.out << verify.err;
-        EXPECT_NE(verify.err.find("chanprog-cli: the radio holds " + path("t.txt") + ": " +
-                                  std::to_string(c.channels) + " channels and both settings agree\n"),
+        EXPECT_NE(verify.err.find("chanprog-cli: the radio holds " + path("t.txt") + ": " + std::to_string(c.channels) +
+                                  " channels and both settings agree\n"),
                   std::string::npos)
             << verify.err;
         const cli_test::Ran backup = run({"backup", "-o", path("b.bin")});

@@ -52,9 +52,9 @@ TEST_F(TableDiff, OptionsAreComparedWhereBothSidesHaveThem)
     b.lcd_display = 2;
     b.write_protect = 1;
     b.rows[3] = row(3, "145.5000", 1, " 00.0000", 1, 1, 1);
-    EXPECT_EQ(table_differences(a, b), (Lines{"003: old.txt blank, new.csv 145.5000 00.0000 None",
-                                               "LCD Display: old.txt Channel, new.csv Frequency",
-                                               "Protect: old.txt No, new.csv Yes"}));
+    EXPECT_EQ(table_differences(a, b),
+              (Lines{"003: old.txt blank, new.csv 145.5000 00.0000 None",
+                     "LCD Display: old.txt Channel, new.csv Frequency", "Protect: old.txt No, new.csv Yes"}));
     b.lcd_display = b.write_protect = 0;
     EXPECT_EQ(table_differences(a, b), Lines{"003: old.txt blank, new.csv 145.5000 00.0000 None"});
 }

@@ -105,8 +105,8 @@ TEST_F(Cli, EveryHelpFitsSeventyNineColumns)
                             0),
               0u)
         << restore;
-    EXPECT_EQ(run_exactly({"chanprog-cli", "verify", "--help"}).out.rfind(
-                  "Usage: chanprog-cli [--port PORT] [--delay N] verify TABLE\n\n", 0),
+    EXPECT_EQ(run_exactly({"chanprog-cli", "verify", "--help"})
+                  .out.rfind("Usage: chanprog-cli [--port PORT] [--delay N] verify TABLE\n\n", 0),
               0u);
 }
 
@@ -134,11 +134,8 @@ TEST_F(Cli, TheDelayTakesEveryThirtyTwoBitCountAndNoMore)
         std::uint32_t delay;
     };
     const Case cases[] = {
-        {"0", true, 0},
-        {"4294967295", true, 4294967295u},
-        {"4294967296", false, 0},
-        {"9999999999", false, 0},
-        {"42949672950", false, 0},
+        {"0", true, 0},           {"4294967295", true, 4294967295u}, {"4294967296", false, 0},
+        {"9999999999", false, 0}, {"42949672950", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -149,9 +146,9 @@ TEST_F(Cli, TheDelayTakesEveryThirtyTwoBitCountAndNoMore)
             EXPECT_EQ(delay_time, c.delay);
         } else {
             EXPECT_EQ(r.status, 2);
-            EXPECT_NE(r.err.find(std::string("--delay must be a whole number from 0 to 4294967295, not '") + c.value +
-                                 "'\n"),
-                      std::string::npos)
+            EXPECT_NE(
+                r.err.find(std::string("--delay must be a whole number from 0 to 4294967295, not '") + c.value + "'\n"),
+                std::string::npos)
                 << r.err;
             EXPECT_EQ(delay_time, 1u);
         }

@@ -64,8 +64,8 @@ TEST_F(Cli, AWriteThatFailsAtAByteKeepsTheBackupAndNamesTheChannel)
         const std::vector<std::string> kept = backup_files();
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(file_bytes(kept[0]), before);
-        EXPECT_NE(r.err.find("the radio as it was before is kept in " + kept[0] + "; 'chanprog-cli restore " +
-                             kept[0] + "' puts it back"),
+        EXPECT_NE(r.err.find("the radio as it was before is kept in " + kept[0] + "; 'chanprog-cli restore " + kept[0] +
+                             "' puts it back"),
                   std::string::npos)
             << r.err;
         EXPECT_EQ(r.err.find("Resetting Radio"), std::string::npos) << "no restart";

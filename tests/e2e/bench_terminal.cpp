@@ -94,7 +94,8 @@ void place_instant_pacetest(const std::filesystem::path& dir)
 // instant stand-in, which leaves the calibration out of the figures.
 int first_screen(const std::string& program, bool calibrated)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("bench_terminal." + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bench_terminal." + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::string chanprog = std::filesystem::absolute(program).string();
     if (!calibrated) {
@@ -103,7 +104,8 @@ int first_screen(const std::string& program, bool calibrated)
         place_instant_pacetest(dir);
         chanprog = copy.string();
     }
-    std::printf("%s\n", calibrated ? "With the calibration (pacetest runs):" : "Calibration excluded (an instant pacetest stand-in):");
+    std::printf("%s\n", calibrated ? "With the calibration (pacetest runs):"
+                                   : "Calibration excluded (an instant pacetest stand-in):");
     winsize ws{};
     ws.ws_row = 25;
     ws.ws_col = 80;
@@ -165,7 +167,8 @@ void esc_delay()
         }
     });
     setenv("TERM", terminal_type, 1);
-    pc::boot(std::make_unique<pc::TerminalConsole>(slave, slave), std::make_unique<pc::HostClock>(), pc::Adapter::colour);
+    pc::boot(std::make_unique<pc::TerminalConsole>(slave, slave), std::make_unique<pc::HostClock>(),
+             pc::Adapter::colour);
     pc::machine().console->present();
 
     struct Probe {

@@ -26,8 +26,8 @@ TEST_F(Chanprog, StartUpScreenThenAltXSaysGoodbye)
             s += r + "\n";
         return s;
     }();
-    for (const char* text : {"EEPROM Programmer Software", "For EEPROM Writer UDL-4", "STATUS", "LPT1", "Channel  ",
-                             "Yes", "Alt-X Exit"})
+    for (const char* text :
+         {"EEPROM Programmer Software", "For EEPROM Writer UDL-4", "STATUS", "LPT1", "Channel  ", "Yes", "Alt-X Exit"})
         EXPECT_NE(all.find(text), std::string::npos) << text << "\n" << all;
     EXPECT_NE(all.find(shown("\xC9\xCD\xCD")), std::string::npos) << "the heading's double frame";
 
@@ -45,8 +45,9 @@ TEST(ChanprogStartUp, ASettingThatWouldDriveTheTerminalIsEscaped)
 {
     const e2e::Ran drives = e2e::spawn({CHANPROG_PATH}, {"PATH=/usr/bin:/bin", "CHANPROG_DRIVES=" + fake::hostile});
     EXPECT_EQ(drives.status, 1);
-    EXPECT_EQ(drives.err, "chanprog: CHANPROG_DRIVES: \"" + fake::hostile_shown + "\" is not LETTER=FOLDER, such as "
-                          "D=/media/usb\n");
+    EXPECT_EQ(drives.err, "chanprog: CHANPROG_DRIVES: \"" + fake::hostile_shown +
+                              "\" is not LETTER=FOLDER, such as "
+                              "D=/media/usb\n");
 }
 
 TEST_F(Chanprog, ATerminalSettingThatWouldDriveItIsEscaped)
@@ -58,9 +59,9 @@ TEST_F(Chanprog, ATerminalSettingThatWouldDriveItIsEscaped)
     const Case cases[] = {
         {"CHANPROG_ADAPTER=" + fake::hostile,
          "chanprog: CHANPROG_ADAPTER must be mono or colour, not \"" + fake::hostile_shown + "\"\n"},
-        {"TERM=" + fake::hostile,
-         "chanprog: the terminal type \"" + fake::hostile_shown + "\" is not known here; set TERM to a known type, "
-         "such as xterm\n"},
+        {"TERM=" + fake::hostile, "chanprog: the terminal type \"" + fake::hostile_shown +
+                                      "\" is not known here; set TERM to a known type, "
+                                      "such as xterm\n"},
     };
     for (const Case& c : cases) {
         e2e::Tmux& t = start({"sh", "-c", "exec \"$0\" 2>err.log", CHANPROG_PATH}, {c.setting});

@@ -59,8 +59,8 @@ protected:
     void SetUp() override { dir.write("full.txt", table_of(200)); }
     std::vector<std::string> env() const
     {
-        return {"PATH=/usr/bin:/bin", "XDG_DATA_HOME=" + dir.path() + "/data", "XDG_CACHE_HOME=" + dir.path() + "/cache",
-                "CHANPROG_SIM_TRACE=" + dir.path() + "/trace.vcd"};
+        return {"PATH=/usr/bin:/bin", "XDG_DATA_HOME=" + dir.path() + "/data",
+                "XDG_CACHE_HOME=" + dir.path() + "/cache", "CHANPROG_SIM_TRACE=" + dir.path() + "/trace.vcd"};
     }
     std::vector<std::uint8_t> bytes(const std::string& name) const
     {
@@ -115,8 +115,7 @@ TEST_F(ChanprogCli, KilledInTheMiddleOfAWriteLeavesTheBackupWholeAndTheImageCons
     const std::vector<std::string> kept = backups();
     ASSERT_EQ(kept.size(), 1u) << cli.err();
     EXPECT_EQ(bytes(kept[0]), std::vector<std::uint8_t>(blank.begin(), blank.end()));
-    EXPECT_NE(cli.err().find("backup of the radio as it was: " + dir.path() + "/" + kept[0] + "\n"),
-              std::string::npos)
+    EXPECT_NE(cli.err().find("backup of the radio as it was: " + dir.path() + "/" + kept[0] + "\n"), std::string::npos)
         << cli.err();
     const int stored = bytes_stored(blank, "\x96");
     EXPECT_GE(stored, 16 + 60 * 8);
@@ -163,12 +162,15 @@ TEST_F(ChanprogCli, ClockDatGoesToTheCacheFolderNeverToTheCurrentOne)
         const char* report;  // where clock.dat goes, below the test's folder; null: nowhere
     };
     const Case cases[] = {
-        {"XDG_CACHE_HOME", {"XDG_CACHE_HOME=" + dir.path() + "/xdg", "HOME=" + dir.path() + "/home"},
+        {"XDG_CACHE_HOME",
+         {"XDG_CACHE_HOME=" + dir.path() + "/xdg", "HOME=" + dir.path() + "/home"},
          "xdg/chanprog/clock.dat"},
-        {"a relative XDG_CACHE_HOME is ignored", {"XDG_CACHE_HOME=xdg", "HOME=" + dir.path() + "/home"},
+        {"a relative XDG_CACHE_HOME is ignored",
+         {"XDG_CACHE_HOME=xdg", "HOME=" + dir.path() + "/home"},
          "home/.cache/chanprog/clock.dat"},
         {"HOME alone", {"HOME=" + dir.path() + "/home"}, "home/.cache/chanprog/clock.dat"},
-        {"an empty XDG_CACHE_HOME is ignored", {"XDG_CACHE_HOME=", "HOME=" + dir.path() + "/home"},
+        {"an empty XDG_CACHE_HOME is ignored",
+         {"XDG_CACHE_HOME=", "HOME=" + dir.path() + "/home"},
          "home/.cache/chanprog/clock.dat"},
         {"neither absolute", {"XDG_CACHE_HOME=xdg", "HOME=home"}, nullptr},
         {"neither set", {}, nullptr},
@@ -225,7 +227,8 @@ TEST_F(ChanprogCli, AFastWriteAtAStandardModePaceKeepsEveryBusLimit)
     ASSERT_NE(report, std::string::npos) << trace.substr(0, 400);
     const std::string lines = trace.substr(report, trace.find("$end", report) - report);
     int limits = 0;
-    for (std::size_t at = lines.find(" violations "); at != std::string::npos; at = lines.find(" violations ", at + 1)) {
+    for (std::size_t at = lines.find(" violations "); at != std::string::npos;
+         at = lines.find(" violations ", at + 1)) {
         ++limits;
         EXPECT_EQ(std::stoull(lines.substr(at + 12)), 0u) << lines;
     }
@@ -265,12 +268,13 @@ TEST_F(ChanprogCli, NamesAndFieldsThatWouldDriveTheTerminalAreEscaped)
         {"a skipped Location and both names",
          {"convert", hostile + ".csv", hostile + ".txt"},
          0,
-         {"chanprog-cli: " + hostile_shown + ".csv: line 3: Location " + field_shown +
-              " skipped: Bad Location\n",
+         {"chanprog-cli: " + hostile_shown + ".csv: line 3: Location " + field_shown + " skipped: Bad Location\n",
           "chanprog-cli: converted 1 channel from " + hostile_shown + ".csv into " + hostile_shown + ".txt\n"}},
         {"an unknown command", {hostile}, 2, {"chanprog-cli: unknown command '" + hostile_shown + "'\n"}},
         {"a port setting", {"--port", hostile, "info"}, 2, {"not '" + hostile_shown + "'\n"}},
-        {"a diff's names", {"diff", hostile + ".csv", "header.csv"}, 1,
+        {"a diff's names",
+         {"diff", hostile + ".csv", "header.csv"},
+         1,
          {"chanprog-cli: 1 difference between " + hostile_shown + ".csv and header.csv\n"}},
     };
     for (const Case& c : cases) {

@@ -206,9 +206,9 @@ TEST_F(ChanprogFiles, AHangUpOrSigtermKeepsTheUnsavedTable)
     struct Way {
         const char* name;
         int signal;
-        bool named;              // a file on the command line, else UNTITLED
-        const char* kept;        // the recovery file
-        const char* taken;       // a file already there, or null
+        bool named;         // a file on the command line, else UNTITLED
+        const char* kept;   // the recovery file
+        const char* taken;  // a file already there, or null
     };
     const Way ways[] = {
         {"hang-up, named file", SIGHUP, true, "REPEATERS.TXT.SAVE", nullptr},
@@ -260,9 +260,10 @@ TEST_F(ChanprogFiles, AHangUpOrSigtermKeepsTheUnsavedTable)
         if (way.taken) {
             EXPECT_EQ(dir.read(way.taken), "earlier") << way.name;
         }
-        EXPECT_TRUE(t.wait_for("chanprog: the unsaved channel table is kept in " + dir.path() + "/" + way.kept, 5s,
-                               true))
-            << way.name << "\n" << t.history();
+        EXPECT_TRUE(
+            t.wait_for("chanprog: the unsaved channel table is kept in " + dir.path() + "/" + way.kept, 5s, true))
+            << way.name << "\n"
+            << t.history();
     }
 }
 
@@ -349,8 +350,8 @@ TEST_F(ChanprogFiles, AHangUpDuringARadioWriteLetsItFinishThenKeepsTheTable)
     kill(t.pid(), SIGHUP);
     ASSERT_TRUE(t.wait_exit(60s)) << t.history();
     EXPECT_EQ(t.exit_status(), 128 + SIGHUP);
-    const e2e::Ran verify = e2e::spawn({CHANPROG_CLI_PATH, "--port", port, "--delay", "0", "verify",
-                                        dir_.path() + "/REPEATERS.TXT.SAVE"});
+    const e2e::Ran verify =
+        e2e::spawn({CHANPROG_CLI_PATH, "--port", port, "--delay", "0", "verify", dir_.path() + "/REPEATERS.TXT.SAVE"});
     EXPECT_EQ(verify.status, 0) << verify.out << verify.err;
 }
 

@@ -210,8 +210,8 @@ TEST_F(RadioMenu, AKeyStopsWriteOrReadAndSaysHowFar)
     std::string up_to = header;
     for (int i = 0; i <= last_written; ++i)
         up_to += table.substr(header.size() + std::size_t(i) * 48, 48);
-    const e2e::Ran read = e2e::spawn({CHANPROG_CLI_PATH, "--port", port, "--delay", "0", "read", "-o",
-                                      dir_.path() + "/radio.txt"});
+    const e2e::Ran read =
+        e2e::spawn({CHANPROG_CLI_PATH, "--port", port, "--delay", "0", "read", "-o", dir_.path() + "/radio.txt"});
     ASSERT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(dir_.read("radio.txt"), up_to);
 

@@ -72,16 +72,16 @@ TEST_F(KeyEcho, TmuxKeysBecomeBiosCodes)
         const char* code;
     };
     const Case cases[] = {
-        {{"y"}, false, "1579"},        {{"Y"}, false, "1559"},         {{"Enter"}, false, "1C0D"},
-        {{"Tab"}, false, "0F09"},      {{"BTab"}, false, "0F00"},      {{"BSpace"}, false, "0E08"},
-        {{"Space"}, false, "3920"},    {{"C-a"}, false, "1E01"},       {{"M-x"}, false, "2D00"},
-        {{"M-1"}, false, "7800"},      {{"F1"}, false, "3B00"},        {{"F5"}, false, "3F00"},
-        {{"F10"}, false, "4400"},      {{"Up"}, false, "48E0"},        {{"Left"}, false, "4BE0"},
-        {{"Home"}, false, "47E0"},     {{"End"}, false, "4FE0"},       {{"IC"}, false, "52E0"},
-        {{"DC"}, false, "53E0"},       {{"PPage"}, false, "49E0"},     {{"NPage"}, false, "51E0"},
-        {{"KPEnter"}, false, "E00D"},  {{"KP0"}, false, "5230"},       {{"KP."}, false, "532E"},
-        {{"KP8"}, false, "4800"},      {{"KP5"}, false, "4C00"},       {{"\x1bx"}, true, "2D00"},
-        {{"\x1b[[A"}, true, "3B00"},   {{"\x08"}, true, "0E7F"},       {{"\xc3\xa9"}, true, "0082"},
+        {{"y"}, false, "1579"},       {{"Y"}, false, "1559"},     {{"Enter"}, false, "1C0D"},
+        {{"Tab"}, false, "0F09"},     {{"BTab"}, false, "0F00"},  {{"BSpace"}, false, "0E08"},
+        {{"Space"}, false, "3920"},   {{"C-a"}, false, "1E01"},   {{"M-x"}, false, "2D00"},
+        {{"M-1"}, false, "7800"},     {{"F1"}, false, "3B00"},    {{"F5"}, false, "3F00"},
+        {{"F10"}, false, "4400"},     {{"Up"}, false, "48E0"},    {{"Left"}, false, "4BE0"},
+        {{"Home"}, false, "47E0"},    {{"End"}, false, "4FE0"},   {{"IC"}, false, "52E0"},
+        {{"DC"}, false, "53E0"},      {{"PPage"}, false, "49E0"}, {{"NPage"}, false, "51E0"},
+        {{"KPEnter"}, false, "E00D"}, {{"KP0"}, false, "5230"},   {{"KP."}, false, "532E"},
+        {{"KP8"}, false, "4800"},     {{"KP5"}, false, "4C00"},   {{"\x1bx"}, true, "2D00"},
+        {{"\x1b[[A"}, true, "3B00"},  {{"\x08"}, true, "0E7F"},   {{"\xc3\xa9"}, true, "0082"},
     };
     e2e::Tmux& t = start_echo();
     int count = 0;

@@ -58,11 +58,39 @@ Tmux::Tmux(const std::vector<std::string>& argv, const std::string& dir, const s
     command.insert(command.end(), {"sh", "-c", "\"$@\"; echo $? > " + status_file(), "sh"});
     command.insert(command.end(), argv.begin(), argv.end());
     // Options first, so that a program that ends at once leaves its pane.
-    std::vector<std::string> args = {"start-server", ";", "set-option", "-g", "remain-on-exit", "on", ";",
-                                     "set-option", "-g", "status", "off", ";", "set-option", "-g",
-                                     "default-terminal", "tmux-256color", ";", "set-option", "-g", "history-limit",
-                                     "1000", ";", "new-session", "-d", "-x", "80", "-y", "25", "-s", session, "-c",
-                                     dir, "--"};
+    std::vector<std::string> args = {"start-server",
+                                     ";",
+                                     "set-option",
+                                     "-g",
+                                     "remain-on-exit",
+                                     "on",
+                                     ";",
+                                     "set-option",
+                                     "-g",
+                                     "status",
+                                     "off",
+                                     ";",
+                                     "set-option",
+                                     "-g",
+                                     "default-terminal",
+                                     "tmux-256color",
+                                     ";",
+                                     "set-option",
+                                     "-g",
+                                     "history-limit",
+                                     "1000",
+                                     ";",
+                                     "new-session",
+                                     "-d",
+                                     "-x",
+                                     "80",
+                                     "-y",
+                                     "25",
+                                     "-s",
+                                     session,
+                                     "-c",
+                                     dir,
+                                     "--"};
     args.insert(args.end(), command.begin(), command.end());
     tmux(args);
 }

@@ -47,11 +47,10 @@ TEST(GetHelpInfo, AFileLongerThanSixteenMebibytesCannotBeOpened)
 TEST(GetHelpInfo, FindsTheChapterItsTitleAndItsLines)
 {
     HelpTest t;
-    const std::string file = t.use("T.HLP", "text before any chapter\r\n" +
-                                                chapter("MENU_HELP Not this one", {"a"}) +
-                                                chapter("INDEX Index of Topics", {"one", "two"}) +
-                                                chapter("BARE", {"x"}) + chapter("SPACE ", {"y"}) +
-                                                chapter("LAST Last", {"1", "2", "3"}));
+    const std::string file =
+        t.use("T.HLP", "text before any chapter\r\n" + chapter("MENU_HELP Not this one", {"a"}) +
+                           chapter("INDEX Index of Topics", {"one", "two"}) + chapter("BARE", {"x"}) +
+                           chapter("SPACE ", {"y"}) + chapter("LAST Last", {"1", "2", "3"}));
     const Info index = info(file, "INDEX");
     EXPECT_EQ(index.found, 1);
     EXPECT_EQ(index.title, "Index of Topics");
@@ -86,11 +85,11 @@ TEST(GetHelpInfo, TheLastLineCountsWithoutItsNewlineAndLongLinesCountTwice)
 TEST(GetHelpInfo, TheSearchIgnoresCaseButNotLinkTargetsNorGlobalNames)
 {
     HelpTest t;
-    const std::string file = t.use(
-        "T.HLP", chapter("TONES", {"Tone list", "see @TONE_TABLE[the list] here", "^G\"TONE\" ^G-5\"X\"x tone",
-                                   "@@TONE_AT is text"}) +
-                     chapter("LINKS", {"see @TONE_TABLE[all] or", "@X[the tone table]"}) +
-                     chapter("GLOBAL", {"^G12\"TONE\"", "a tone"}) + chapter("DOUBLE", {"mail@@tone.example"}));
+    const std::string file =
+        t.use("T.HLP", chapter("TONES", {"Tone list", "see @TONE_TABLE[the list] here", "^G\"TONE\" ^G-5\"X\"x tone",
+                                         "@@TONE_AT is text"}) +
+                           chapter("LINKS", {"see @TONE_TABLE[all] or", "@X[the tone table]"}) +
+                           chapter("GLOBAL", {"^G12\"TONE\"", "a tone"}) + chapter("DOUBLE", {"mail@@tone.example"}));
     EXPECT_EQ(info(file, "TONES", "tone").search_line, 0);
     EXPECT_EQ(info(file, "TONES", "TONE_AT").search_line, 3);  // "@@" is an @ of the text
     EXPECT_EQ(info(file, "LINKS", "tone").search_line, 1);     // the visible text of a link
@@ -113,9 +112,9 @@ TEST(FindSearchText, SkipsWhereNoMatchMayBegin)
         {"@TONE without its bracket", "tone", -1},  // the rest of the line is the dropped target
         {"^G\"TONE\"tone", "tone", 8},
         {"^G-12\"TONE\"tone", "tone", 11},
-        {"^G5x tone", "x", 3},                  // no quote: "^G5" is all of the code
+        {"^G5x tone", "x", 3},  // no quote: "^G5" is all of the code
         {"^Gtone", "tone", 2},
-        {"^^TONE", "^T", 1},                   // "^^" is a caret, its second half text
+        {"^^TONE", "^T", 1},  // "^^" is a caret, its second half text
         {"short", "much longer", -1},
         {"", "x", -1},
     };

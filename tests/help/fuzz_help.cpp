@@ -55,8 +55,7 @@ bool untouched(int y, int x, int n)
 std::vector<std::string> chapter_names(const std::string& help)
 {
     std::vector<std::string> names = {"*"};
-    for (std::size_t at = help.find('\f'); at != std::string::npos && names.size() < 5;
-         at = help.find('\f', at + 1)) {
+    for (std::size_t at = help.find('\f'); at != std::string::npos && names.size() < 5; at = help.find('\f', at + 1)) {
         const std::size_t end = help.find_first_of(" \r\n", at + 1);
         names.push_back(help.substr(at + 1, std::min(end, help.size()) - at - 1).substr(0, 40));
     }
@@ -96,9 +95,9 @@ void draw_and_check(const char* file, const std::string& name, const char* searc
 // Keys for the viewer: moving, following links, searching, going back;
 // the many Esc close what is left, error panels included.
 constexpr std::uint16_t viewer_keys[] = {
-    key_tab, key_enter, key_pgdn, key_down, key_end, key_f3, key_up, key_shift_tab, key_enter, key_f6,
-    0x1E61 /* a */, key_enter, 0x1474 /* t */, key_enter, key_backspace, key_home, key_esc, key_esc,
-    key_esc, key_esc, key_esc, key_esc};
+    key_tab,   key_enter, key_pgdn,       key_down,  key_end,        key_f3,    key_up,        key_shift_tab,
+    key_enter, key_f6,    0x1E61 /* a */, key_enter, 0x1474 /* t */, key_enter, key_backspace, key_home,
+    key_esc,   key_esc,   key_esc,        key_esc,   key_esc,        key_esc};
 
 // The help file and HELP.GLB live in memory, in the current folder, where
 // the viewer looks for HELP.GLB; no other file can be opened.

@@ -53,9 +53,9 @@ TEST(LinkNodes, Searches)
     EXPECT_EQ(find_link_node_below(4, 10), two_below);  // two rows down in the same column wins
     EXPECT_EQ(find_link_node_below(6, 10), far);        // else the next one in page order
     EXPECT_EQ(find_link_node_below(12, 10), nullptr);
-    EXPECT_EQ(find_link_node_below(9, 3), nullptr);     // no link there: none
+    EXPECT_EQ(find_link_node_below(9, 3), nullptr);  // no link there: none
     EXPECT_EQ(find_link_node_above(6, 10), a);
-    EXPECT_EQ(find_link_node_above(5, 30), a);          // the previous one in page order
+    EXPECT_EQ(find_link_node_above(5, 30), a);  // the previous one in page order
     EXPECT_EQ(find_link_node_above(4, 10), nullptr);
     EXPECT_EQ(find_link_node_above(7, 30), right);
 

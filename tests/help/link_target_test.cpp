@@ -35,11 +35,11 @@ TEST(SplitHypertextLink, FilesChaptersAndSearchTexts)
         {"", {"C:\\DEFAULT\\ON.HLP", "HERE", ""}},
         {"CONFIRM%Channel Table Not Saved.  Are You Sure?",
          {"C:\\DEFAULT\\ON.HLP", "CONFIRM", "Channel Table Not Saved.  Are You Sure?"}},
-        {"OTHER^", {"C:\\RADIO\\OTHER.HLP", "HERE", ""}},             // the default chapter
-        {"OTHER.TXT^A%b", {"C:\\RADIO\\OTHER.TXT", "A", "b"}},       // its own extension
-        {".GLB^*", {"C:\\RADIO\\ZEDIVIRE.GLB", "*", ""}},            // its own extension only
+        {"OTHER^", {"C:\\RADIO\\OTHER.HLP", "HERE", ""}},       // the default chapter
+        {"OTHER.TXT^A%b", {"C:\\RADIO\\OTHER.TXT", "A", "b"}},  // its own extension
+        {".GLB^*", {"C:\\RADIO\\ZEDIVIRE.GLB", "*", ""}},       // its own extension only
         {"D:\\X\\Y.HLP^*", {"D:\\X\\Y.HLP", "*", ""}},
-        {"SUB\\NAME^*", {"SUB\\NAME.HLP", "*", ""}},                 // a folder of its own: no drive added
+        {"SUB\\NAME^*", {"SUB\\NAME.HLP", "*", ""}},  // a folder of its own: no drive added
         {"A:^*", {"A:ZEDIVIRE.HLP", "*", ""}},
         {"^*", {"C:\\RADIO\\ZEDIVIRE.HLP", "*", ""}},
         {"%", {"C:\\DEFAULT\\ON.HLP", "HERE", ""}},

@@ -80,7 +80,7 @@ TEST(PutHelp, AnOverlongLineShowsWhatFitsAndTheRestIsDropped)
 TEST(PutHelp, TabsStopEveryEightColumns)
 {
     Page p({"ab\tc", "abcdefgh\td", "\tx"});
-    EXPECT_EQ(Page::row(2).substr(0, 10), "ab      c ");  // 6 spaces from column 3 to column 9
+    EXPECT_EQ(Page::row(2).substr(0, 10), "ab      c ");         // 6 spaces from column 3 to column 9
     EXPECT_EQ(Page::row(3).substr(0, 17), "abcdefgh        d");  // 8 from column 9
     EXPECT_EQ(Page::row(4).substr(0, 9), "        x");
 }
@@ -93,24 +93,12 @@ TEST(PutHelp, AttributeCodes)
         unsigned char attr;  // of the last character shown
     };
     const Case cases[] = {
-        {"^A1Ex", "x", 0x1E},
-        {"^AZ1x", "x", text_attr},  // no hex digits: both characters dropped
-        {"^a1ex", "1ex", text_attr},  // an unknown code: "^a" goes, "1ex" shows
-        {"^A1F^Rx", "x", 0x71},
-        {"^A9C^rx", "x", 0x41},
-        {"^1x", "x", 0x1B},
-        {"^2x", "x", 0x1C},
-        {"^3x", "x", 0x7F},
-        {"^1^0x", "x", text_attr},
-        {"^A10^Bx", "x", 0x18},
-        {"^A1F^bx", "x", 0x17},
-        {"^A10^Kx", "x", 0x90},
-        {"^A90^kx", "x", 0x10},
-        {"^C41", "A", text_attr},
-        {"^A1E^C41", "A", 0x1E},
-        {"^CZZx", "x", text_attr},
-        {"^^", "^", text_attr},
-        {"^xy", "y", text_attr},
+        {"^A1Ex", "x", 0x1E},        {"^AZ1x", "x", text_attr},  // no hex digits: both characters dropped
+        {"^a1ex", "1ex", text_attr},                             // an unknown code: "^a" goes, "1ex" shows
+        {"^A1F^Rx", "x", 0x71},      {"^A9C^rx", "x", 0x41},    {"^1x", "x", 0x1B},       {"^2x", "x", 0x1C},
+        {"^3x", "x", 0x7F},          {"^1^0x", "x", text_attr}, {"^A10^Bx", "x", 0x18},   {"^A1F^bx", "x", 0x17},
+        {"^A10^Kx", "x", 0x90},      {"^A90^kx", "x", 0x10},    {"^C41", "A", text_attr}, {"^A1E^C41", "A", 0x1E},
+        {"^CZZx", "x", text_attr},   {"^^", "^", text_attr},    {"^xy", "y", text_attr},
     };
     for (const Case& c : cases) {
         Page p({c.line});
@@ -139,10 +127,10 @@ TEST(PutHelp, GlobalsWithAndWithoutWidths)
         {"[^G5\"N\"]", "[42   ]"},
         {"[^G\"N\"]", "[42]"},
         {"[^G5\"SEVEN\"]", "[1234567]"},
-        {"[^G3\"UNDEFINED\"]", "[   ]"},  // nothing, but its width
+        {"[^G3\"UNDEFINED\"]", "[   ]"},                         // nothing, but its width
         {"[^G99999999999\"N\"]", "[42" + std::string(75, ' ')},  // no more than the row holds
-        {"[^G5x]", "[x]"},            // no quote: no reference
-        {"[^G\"N", "["},              // no closing quote: the rest of the line goes
+        {"[^G5x]", "[x]"},                                       // no quote: no reference
+        {"[^G\"N", "["},                                         // no closing quote: the rest of the line goes
         {"^A1E^G\"N\"x", "42x"},
     };
     for (const Case& c : cases) {

@@ -23,8 +23,8 @@ namespace {
 using help_test::chapter;
 using help_test::numbered_lines;
 
-constexpr unsigned char link_attr = 0x1E;       // help_link_color of the colour palette
-constexpr unsigned char selected_attr = 0x70;   // help_highlight_color
+constexpr unsigned char link_attr = 0x1E;      // help_link_color of the colour palette
+constexpr unsigned char selected_attr = 0x70;  // help_highlight_color
 
 struct Viewer : help_test::HelpTest {
     std::vector<std::uint8_t> before;
@@ -93,9 +93,9 @@ TEST(HelpViewer, TheEmptyLinkOpensTheFrontChapterAndEscGivesTheScreenBack)
     EXPECT_EQ(s.attr(23, 24), 0x20);  // button_color, the key names in button_key_color
     EXPECT_EQ(s.attr(23, 28), 0x2F);
     EXPECT_EQ(s.row(24), "1Help   2Contns 3Index  4       5       6Search 7LdFile 8       9       0       ");
-    EXPECT_EQ(s.attr(24, 0), 0x70);  // fkey_numbers_color
-    EXPECT_EQ(s.attr(24, 1), 0x70);  // help_f_keys_color
-    EXPECT_EQ(s.ch(10, 79), 0xBA);   // no scroll bar
+    EXPECT_EQ(s.attr(24, 0), 0x70);     // fkey_numbers_color
+    EXPECT_EQ(s.attr(24, 1), 0x70);     // help_f_keys_color
+    EXPECT_EQ(s.ch(10, 79), 0xBA);      // no scroll bar
     EXPECT_EQ(s.cursor_shape, 0x2000);  // no link: no cursor
     v.expect_closed();
 }
@@ -109,8 +109,8 @@ TEST(HelpViewer, ASearchMatchSetsTheFirstLineShownAndIsMarked)
         int row;
     };
     const Case cases[] = {
-        {100, 0, 0, 2}, {100, 5, 0, 7}, {100, 10, 0, 12}, {100, 11, 1, 12}, {100, 30, 20, 12},
-        {100, 95, 79, 18}, {100, 89, 79, 12}, {15, 12, 0, 14},
+        {100, 0, 0, 2},    {100, 5, 0, 7},    {100, 10, 0, 12},  {100, 11, 1, 12},
+        {100, 30, 20, 12}, {100, 95, 79, 18}, {100, 89, 79, 12}, {15, 12, 0, 14},
     };
     for (const Case& c : cases) {
         Viewer v(keys({key_esc}));
@@ -120,8 +120,7 @@ TEST(HelpViewer, ASearchMatchSetsTheFirstLineShownAndIsMarked)
         v.run("C%needle");
         EXPECT_EQ(v.text(0, 2).substr(0, 7), padded("line " + std::to_string(c.top)).substr(0, 7)) << c.match;
         EXPECT_EQ(fake::search_mark(v.at(0)), "Needle") << c.match;
-        EXPECT_EQ(v.at(0).attr(c.row, int(("line " + std::to_string(c.match) + " the ").size()) + 1), 0xF1)
-            << c.match;
+        EXPECT_EQ(v.at(0).attr(c.row, int(("line " + std::to_string(c.match) + " the ").size()) + 1), 0xF1) << c.match;
         v.expect_closed();
     }
 }
@@ -150,7 +149,7 @@ void expect_tops(const Viewer& v, std::span<const ScrollStep> steps)
 TEST(HelpViewer, ScrollingALongChapter)
 {
     const ScrollStep steps[] = {{key_pgdn, 21}, {key_down, 22}, {key_end, 79}, {key_pgdn, 79}, {key_down, 79},
-                                {key_up, 78},   {key_pgup, 57}, {key_home, 0}, {key_up, 0},   {key_pgup, 0}};
+                                {key_up, 78},   {key_pgup, 57}, {key_home, 0}, {key_up, 0},    {key_pgup, 0}};
     Viewer v(scroll_keys(steps));
     v.use("MAIN.HLP", chapter("* Long", numbered_lines(100)));
     v.run();

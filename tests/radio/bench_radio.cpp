@@ -158,7 +158,8 @@ int main()
         return Run{h, double(pc::host_monotonic_ns() - t0) / 1e9, counting.asked_ms, half_steps, bytes};
     };
     const std::uint64_t info_read = preliminary + 16 * random_read;
-    const Run write = timed([] { screen_write_all(false); }, init_stop + info_read + 16 * byte_write + 1600 * byte_write, 16 + 1600);
+    const Run write =
+        timed([] { screen_write_all(false); }, init_stop + info_read + 16 * byte_write + 1600 * byte_write, 16 + 1600);
     new_channel_list();
     const Run read = timed(screen_read_all, init_stop + info_read + 200 * (preliminary + 8 * random_read), 16 + 1600);
     const bool same = table() == written;

@@ -24,9 +24,8 @@ TEST(CalcAddr, FollowsTheAddressMap)
         int channel;
         std::uint16_t address;
     };
-    const Case cases[] = {{0, 0x030},   {1, 0x038},   {25, 0x0F8},  {26, 0x130},  {51, 0x1F8},
-                          {52, 0x230},  {78, 0x330},  {99, 0x3D8},  {100, 0x430}, {125, 0x4F8},
-                          {126, 0x530}, {178, 0x730}, {199, 0x7D8}};
+    const Case cases[] = {{0, 0x030},  {1, 0x038},   {25, 0x0F8},  {26, 0x130},  {51, 0x1F8},  {52, 0x230}, {78, 0x330},
+                          {99, 0x3D8}, {100, 0x430}, {125, 0x4F8}, {126, 0x530}, {178, 0x730}, {199, 0x7D8}};
     for (const Case& c : cases)
         EXPECT_EQ(calc_addr(c.channel), c.address) << c.channel;
 }

@@ -26,9 +26,9 @@ bool same_channel(const _channel_block& a, const _channel_block& b)
     const bool no_ctcss = a.ctcss == 0;
     return a.freq_mhz_100 == b.freq_mhz_100 && a.freq_mhz_10 == b.freq_mhz_10 && a.freq_mhz_1 == b.freq_mhz_1 &&
            a.freq_khz_100 == b.freq_khz_100 && a.freq_khz_10 == b.freq_khz_10 && a.freq_select == b.freq_select &&
-           a.offset_mhz == b.offset_mhz && a.offset_khz_100 == b.offset_khz_100 &&
-           a.offset_khz_10 == b.offset_khz_10 && a.offset_select == b.offset_select &&
-           (zero_offset || a.shift == b.shift) && a.ctcss == b.ctcss && (no_ctcss || a.tone == b.tone) && b.used == 1;
+           a.offset_mhz == b.offset_mhz && a.offset_khz_100 == b.offset_khz_100 && a.offset_khz_10 == b.offset_khz_10 &&
+           a.offset_select == b.offset_select && (zero_offset || a.shift == b.shift) && a.ctcss == b.ctcss &&
+           (no_ctcss || a.tone == b.tone) && b.used == 1;
 }
 
 void check_settings()
@@ -36,7 +36,7 @@ void check_settings()
     const _info_block read = info_block;
     block_to_options();
     fuzz::require((lcd_display == 1 || lcd_display == 2) && (write_protect == 1 || write_protect == 2),
-            "a setting out of range");
+                  "a setting out of range");
     const int lcd = lcd_display, protect = write_protect;
     options_to_block();
     block_to_options();

@@ -56,11 +56,26 @@ TEST(InfoBlockFailure, SaysTheUnitIsNotRespondingAndKeepsTheCapacity)
     };
     const Case cases[] = {
         {"two failed reads, no third", [](fake::RadioWriter& r) { r.no_radio(); }, 2},
-        {"wrong check byte twice", [](fake::RadioWriter& r) { r.corrupt_sent(1); r.corrupt_sent(17); }, 2},
+        {"wrong check byte twice",
+         [](fake::RadioWriter& r) {
+             r.corrupt_sent(1);
+             r.corrupt_sent(17);
+         },
+         2},
         // 49 bytes received in the first read: its preliminary device byte and 16 random reads.
-        {"wrong check byte, then a failed read", [](fake::RadioWriter& r) { r.corrupt_sent(1); r.refuse_received(51); }, 2},
+        {"wrong check byte, then a failed read",
+         [](fake::RadioWriter& r) {
+             r.corrupt_sent(1);
+             r.refuse_received(51);
+         },
+         2},
         {"a failed read, then a wrong check byte twice",
-         [](fake::RadioWriter& r) { r.refuse_received(2); r.corrupt_sent(1); r.corrupt_sent(17); }, 3},
+         [](fake::RadioWriter& r) {
+             r.refuse_received(2);
+             r.corrupt_sent(1);
+             r.corrupt_sent(17);
+         },
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +115,8 @@ TEST(InfoOptions, OptionsMapToTheSettingBytes)
         int lcd_display, write_protect;
         std::uint8_t display_byte, protect_byte;
     };
-    const Case cases[] = {{1, 1, 0x96, 0x5A}, {2, 2, 0x00, 0x00}, {2, 1, 0x00, 0x5A}, {3, 3, 0x00, 0x5A}, {0, 0, 0x00, 0x5A}};
+    const Case cases[] = {
+        {1, 1, 0x96, 0x5A}, {2, 2, 0x00, 0x00}, {2, 1, 0x00, 0x5A}, {3, 3, 0x00, 0x5A}, {0, 0, 0x00, 0x5A}};
     for (const Case& c : cases) {
         info_block = {};
         lcd_display = c.lcd_display;

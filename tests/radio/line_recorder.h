@@ -16,10 +16,10 @@ namespace radio_test {
 
 class LineRecorder : public pc::PrinterPort {
 public:
-    std::uint8_t data = 0;               // the data register
-    std::vector<std::uint8_t> writes;    // every value written to it
-    std::string trace;                   // tokens, space separated
-    std::deque<bool> sda;                // levels for the next status reads
+    std::uint8_t data = 0;             // the data register
+    std::vector<std::uint8_t> writes;  // every value written to it
+    std::string trace;                 // tokens, space separated
+    std::deque<bool> sda;              // levels for the next status reads
     int claims = 0, releases = 0;
 
     std::string claim() override

@@ -55,8 +55,8 @@ TEST_F(PageWrites, ARunIsCutAtEachPageBoundary)
     ASSERT_EQ(block_write(run, 0x0F8, 40, WriteCycle::page), 1);
     const std::string& e = radio.bus_events();
     // 0F8h to 0FFh, then 100h to 10Fh and 110h to 11Fh in the next block.
-    for (const char* page : {"S A0 a F8 a 80 a 81 a 82 a 83 a 84 a 85 a 86 a 87 a P",
-                             "S A2 a 00 a 88 a", "S A2 a 10 a 98 a"})
+    for (const char* page :
+         {"S A0 a F8 a 80 a 81 a 82 a 83 a 84 a 85 a 86 a 87 a P", "S A2 a 00 a 88 a", "S A2 a 10 a 98 a"})
         EXPECT_EQ(count_of(e, page), 1) << page << ": " << e;
     EXPECT_EQ(count_of(e, "S A2 a 00 a S A3 a 88 a"), 1) << e;
     EXPECT_NE(e.find("S A2 a 10 a S A3 a 98 a 99 a 9A a 9B a 9C a 9D a 9E a 9F a A0 a A1 a A2 a A3 a A4 a A5 a A6 a "
@@ -100,8 +100,8 @@ TEST_F(PageWrites, TheWholeEepromReadsBackInSequentialRuns)
     EXPECT_EQ(std::vector<std::uint8_t>(read, read + eeprom_bytes), image);
     const std::string& e = radio.bus_events();
     int reads = 0;
-    for (const char* device : {" S A1 a ", " S A3 a ", " S A5 a ", " S A7 a ", " S A9 a ", " S AB a ", " S AD a ",
-                               " S AF a "})
+    for (const char* device :
+         {" S A1 a ", " S A3 a ", " S A5 a ", " S A7 a ", " S A9 a ", " S AB a ", " S AD a ", " S AF a "})
         reads += count_of(e, device);
     EXPECT_EQ(reads, 128) << "one read a run of 16";
 }

@@ -62,7 +62,8 @@ inline int info_block_reads(const std::string& events)
 {
     int n = 0;
     for (const char* preliminary : {"S A0 a P S A0 ", "S A0 n P S A0 "})
-        for (std::size_t at = events.find(preliminary); at != std::string::npos; at = events.find(preliminary, at + 1)) {
+        for (std::size_t at = events.find(preliminary); at != std::string::npos;
+             at = events.find(preliminary, at + 1)) {
             const std::string next = events.substr(at + 14, 5);
             n += next.starts_with("n") || next == "a 00 ";
         }

@@ -104,10 +104,10 @@ TEST_F(CommandLine, ACsvListIsRefusedAndChanprogCliConvertIsNamedAtExit)
     const std::string csv = "Location,Name,Frequency,Duplex,Offset\r\n0,Rep,145.500000,-,0.600000\r\n";
     const std::string table = header_frequency_yes + row_012 + "\r\n";
     struct Case {
-        const char* name;     // on the command line
-        const char* file;     // written, or null for none
+        const char* name;  // on the command line
+        const char* file;  // written, or null for none
         std::string content;
-        const char* panel;    // or null
+        const char* panel;  // or null
         bool hint;
     };
     const Case cases[] = {
@@ -156,10 +156,10 @@ TEST_F(CommandLine, F2WithoutAFileWritesUntitled)
 {
     run({}, {f2, alt_x});
     ASSERT_EQ(script->snapshots.size(), 2u);
-    EXPECT_EQ(dir.read("UNTITLED"),
-              "LCD Display: Channel\r\nProtect: Yes\r\n\r\nChannel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n");
+    EXPECT_EQ(
+        dir.read("UNTITLED"),
+        "LCD Display: Channel\r\nProtect: Yes\r\n\r\nChannel \xB3 Frequency \xB3  Offset  \xB3 Tone  \xB3 CTCSS\r\n");
 }
-
 
 // Of names that differ only in case, the one given is loaded and F2 writes
 // that very file back; another spelling stands in only when it is missing.

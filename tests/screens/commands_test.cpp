@@ -111,8 +111,8 @@ TEST_F(Commands, WorkedExamplesGoIntoTheRadioAndComeBack)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(block_at(radio, i), bytes(worked_example(i, i).block)) << i;
     EXPECT_EQ(block_at(radio, 4), std::vector<std::uint8_t>(8, 0)) << "a blank row";
-    EXPECT_EQ(radio.bytes(0, 16), (std::vector<std::uint8_t>{0xA5, 0x5A, 0x00, 0x31, 0x32, 0x33, 0x01, 0x99, 0x80,
-                                                             0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87}));
+    EXPECT_EQ(radio.bytes(0, 16), (std::vector<std::uint8_t>{0xA5, 0x5A, 0x00, 0x31, 0x32, 0x33, 0x01, 0x99, 0x80, 0x81,
+                                                             0x82, 0x83, 0x84, 0x85, 0x86, 0x87}));
     EXPECT_TRUE(restarted(script));
     EXPECT_EQ(script.snapshots.size(), 0u) << "no message, no question";
 
@@ -315,8 +315,8 @@ TEST_F(Commands, AStoppedCommandSaysHowFarItGot)
                     << c.name << " " << i;
         } else {
             EXPECT_EQ(block_at(radio, done - 1), std::vector<std::uint8_t>(8, 0)) << c.name << ": the last one written";
-            EXPECT_EQ(block_at(radio, done), std::vector<std::uint8_t>(before.begin() + calc_addr(done),
-                                                                      before.begin() + calc_addr(done) + 8))
+            EXPECT_EQ(block_at(radio, done),
+                      std::vector<std::uint8_t>(before.begin() + calc_addr(done), before.begin() + calc_addr(done) + 8))
                 << c.name << ": the first one not written";
         }
     }

@@ -39,8 +39,14 @@ constexpr Cell offset_cell{16, 26};
 constexpr Cell ok_cell{16, 51};
 constexpr Cell cancel_cell{18, 51};
 constexpr Cell help_cell{20, 51};
-constexpr Cell ctcss_cell(int selected) { return {18 + selected, 18}; }
-constexpr Cell tone_cell(int row) { return {18 + row, 43}; }  // row 0 to 3 of the list
+constexpr Cell ctcss_cell(int selected)
+{
+    return {18 + selected, 18};
+}
+constexpr Cell tone_cell(int row)
+{
+    return {18 + row, 43};
+}  // row 0 to 3 of the list
 
 struct Editor {
     fake::Script& script;
@@ -339,16 +345,18 @@ TEST(ChannelEditor, KeyStormStoresOnlyValidChannels)
     Editor e(fake::Keys(), row_012);
     const auto before = tui_test::cells();
     int stored = 0;
-    tui_test::key_storm(e.script, storm, [&](int) { stored += e.edit(); }, [](int) {
-        const std::string row = channel_list[12];
-        ASSERT_EQ(row.size(), std::size_t(channel_row_length));
-        ASSERT_TRUE(convert_frequency(row.substr(10, 8).c_str())) << row;
-        ASSERT_TRUE(convert_offset(row.substr(22, 8).c_str())) << row;
-        const std::uint16_t mhz = fmhz, khz = fkhz;
-        ASSERT_TRUE(is_valid_frequency(mhz, khz)) << row;
-        ASSERT_TRUE(validate_both(mhz, khz, osign, omhz, okhz)) << row;
-        ASSERT_EQ(row.find('?'), std::string::npos) << row;
-    });
+    tui_test::key_storm(
+        e.script, storm, [&](int) { stored += e.edit(); },
+        [](int) {
+            const std::string row = channel_list[12];
+            ASSERT_EQ(row.size(), std::size_t(channel_row_length));
+            ASSERT_TRUE(convert_frequency(row.substr(10, 8).c_str())) << row;
+            ASSERT_TRUE(convert_offset(row.substr(22, 8).c_str())) << row;
+            const std::uint16_t mhz = fmhz, khz = fkhz;
+            ASSERT_TRUE(is_valid_frequency(mhz, khz)) << row;
+            ASSERT_TRUE(validate_both(mhz, khz, osign, omhz, okhz)) << row;
+            ASSERT_EQ(row.find('?'), std::string::npos) << row;
+        });
     EXPECT_GT(stored, 0);
     EXPECT_EQ(tui_test::cells(), before);
     EXPECT_EQ(dialog_level, 0);

@@ -230,7 +230,6 @@ TEST_F(FilePrompt, SaveAsCancelledWritesNothing)
     EXPECT_EQ(fake::row(24), hints);
 }
 
-
 // The list shows the host's spellings, DUP.TXT, Dup.txt, dup.txt in that
 // order: the one chosen is loaded, and F2 writes it and no other.
 TEST_F(FilePrompt, OpenTakesTheSpellingChosenAndF2WritesItBack)

@@ -15,11 +15,12 @@ TEST(Progress, CountsTheStoredFractionOfTheChannelsDone)
         int channels, i, cells;
         const char* percentage;
     };
-    const Case cases[] = {
-        {10, 0, 3, " 10%"},  {10, 6, 23, " 69%"}, {10, 9, 34, "100%"},  {50, 0, 0, "  1%"},
-        {50, 24, 17, " 50%"}, {200, 1, 0, "  0%"}, {200, 2, 0, "  1%"}, {200, 199, 34, "100%"},
-        {10, 12, 34, "100%"},  // past the end counts as all done
-    };
+    const Case cases[] =
+        {
+            {10, 0, 3, " 10%"},  {10, 6, 23, " 69%"},    {10, 9, 34, "100%"},
+            {50, 0, 0, "  1%"},  {50, 24, 17, " 50%"},   {200, 1, 0, "  0%"},
+            {200, 2, 0, "  1%"}, {200, 199, 34, "100%"}, {10, 12, 34, "100%"},  // past the end counts as all done
+        };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.i << " of " << c.channels);
         radio_test::start_pc();

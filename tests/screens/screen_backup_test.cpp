@@ -96,8 +96,7 @@ TEST(ScreenBackup, AStoppedWriteNamesItsBackup)
         ASSERT_TRUE(std::filesystem::exists(folder));
         const std::string file = std::filesystem::directory_iterator(folder)->path().filename().string();
         ASSERT_EQ(s.snapshots.size(), 2u);
-        EXPECT_NE(s.snapshots[1].row(10).find("The Radio's Old Contents Are In The Backup " + file),
-                  std::string::npos)
+        EXPECT_NE(s.snapshots[1].row(10).find("The Radio's Old Contents Are In The Backup " + file), std::string::npos)
             << s.snapshots[1].row(10);
     }
 }

@@ -60,8 +60,7 @@ fake::Keys keys(std::initializer_list<std::uint16_t> codes)
 
 TEST(NumericField, DeletingKeepsTheWidthAndMarksTheEmptiedCell)
 {
-    Field f(keys({key_grey_right, key_grey_right, key_grey_right, key_grey_right, key_grey_del, key_grey_end,
-                  key_tab}),
+    Field f(keys({key_grey_right, key_grey_right, key_grey_right, key_grey_right, key_grey_del, key_grey_end, key_tab}),
             "145.5000");
     EXPECT_EQ(f.run(), key_tab);
     EXPECT_EQ(f.shown(0), "145.5000");
@@ -91,22 +90,21 @@ TEST(NumericField, KeysAndTheirEffects)
         {"insert shifts right, the last character is lost", fake::Keys().type("2").press({key_tab}), Mode::insert,
          "2145.500", 1},
         {"overtype replaces", fake::Keys().type("2").press({key_tab}), Mode::overtype, "245.5000", 1},
-        {"typing on the last cell stays there", keys({key_end}).type("79").press({key_tab}), Mode::overtype,
-         "145.5009", 7},
+        {"typing on the last cell stays there", keys({key_end}).type("79").press({key_tab}), Mode::overtype, "145.5009",
+         7},
         {"keypad digits type digits", keys({0x4F31, 0x5230, key_tab}), Mode::overtype, "105.5000", 2},
-        {"Backspace at the first cell does nothing", keys({key_backspace, key_tab}), Mode::insert, "145.5000",
-         0},
+        {"Backspace at the first cell does nothing", keys({key_backspace, key_tab}), Mode::insert, "145.5000", 0},
         {"Backspace removes before the cursor", keys({key_right, key_right, key_right, key_backspace, key_tab}),
          Mode::insert, "14.50000", 2},
-        {"Del on an emptied cell does nothing", keys({key_end, key_grey_del, key_grey_del, key_tab}),
-         Mode::insert, "145.5000", 7},
+        {"Del on an emptied cell does nothing", keys({key_end, key_grey_del, key_grey_del, key_tab}), Mode::insert,
+         "145.5000", 7},
         {"Right stops on the first emptied cell",
          keys({key_grey_del, key_grey_del, key_right, key_right, key_end, key_right, key_tab}), Mode::insert,
          "5.500000", 6},
         {"Left stops at the first cell, Home goes there",
          keys({key_grey_left, key_right, key_right, key_home, key_tab}), Mode::insert, "145.5000", 0},
-        {"typing fills an emptied cell", keys({key_grey_del, key_end}).type("5").press({key_tab}),
-         Mode::overtype, "45.50005", 7},
+        {"typing fills an emptied cell", keys({key_grey_del, key_end}).type("5").press({key_tab}), Mode::overtype,
+         "45.50005", 7},
     };
     for (const Case& c : cases) {
         Field f(c.keys, "145.5000", c.mode);
@@ -128,8 +126,7 @@ TEST(NumericField, KeypadPointAndDel)
         {"keypad Del first types a point", keys({key_del, key_tab}), ".45.5000", ".45.5000"},
         {"keypad point first types a point", keys({key_keypad_point, key_tab}), ".45.5000", ".45.5000"},
         {"grey Del first deletes", keys({key_grey_del, key_tab}), "45.50000", "45.5000\xB0"},
-        {"keypad point later types a point", keys({key_right, key_keypad_point, key_tab}), "1.5.5000",
-         "1.5.5000"},
+        {"keypad point later types a point", keys({key_right, key_keypad_point, key_tab}), "1.5.5000", "1.5.5000"},
         {"keypad Del later deletes", keys({key_right, key_del, key_tab}), "15.50000", "15.5000\xB0"},
         {"grey Del later deletes", keys({key_right, key_grey_del, key_tab}), "15.50000", "15.5000\xB0"},
     };
@@ -159,9 +156,13 @@ TEST(NumericField, EndingKeys)
         bool at_rest;
     };
     const Case cases[] = {
-        {key_keypad_enter, key_enter, false}, {key_enter, key_enter, false}, {key_esc, key_esc, false},
-        {key_f1, key_f1, false},              {key_shift_tab, key_shift_tab, false},
-        {key_alt_t, key_alt_t, true},         {key_alt_f, key_alt_f, true},
+        {key_keypad_enter, key_enter, false},
+        {key_enter, key_enter, false},
+        {key_esc, key_esc, false},
+        {key_f1, key_f1, false},
+        {key_shift_tab, key_shift_tab, false},
+        {key_alt_t, key_alt_t, true},
+        {key_alt_f, key_alt_f, true},
     };
     for (const Case& c : cases) {
         Field f(keys({c.key}), "145.5000");
@@ -178,12 +179,24 @@ TEST(NumericField, ClassesOfKeys)
         unsigned rewritten;
     };
     const Case cases[] = {
-        {key_keypad_point, 1, '.'}, {key_grey_del, 1, key_del},  {key_del, 1, key_keypad_point},
-        {key_up, 2, key_up},        {key_grey_pgdn, 2, key_grey_pgdn}, {key_keypad_5, 2, key_keypad_5},
-        {0x0231, 1, 0x0231},        {key_space, 1, key_space},   {key_backspace, 1, key_backspace},
-        {key_grey_home, 1, key_grey_home}, {key_grey_ins, 1, key_grey_ins}, {key_keypad_0, 1, key_keypad_0},
-        {key_enter, 0, key_enter},  {key_keypad_enter, 0, key_keypad_enter}, {key_tab, 0, key_tab},
-        {key_alt_s, 0, key_alt_s},  {key_f1, 0, key_f1},         {0x0E7F, 0, 0x0E7F},
+        {key_keypad_point, 1, '.'},
+        {key_grey_del, 1, key_del},
+        {key_del, 1, key_keypad_point},
+        {key_up, 2, key_up},
+        {key_grey_pgdn, 2, key_grey_pgdn},
+        {key_keypad_5, 2, key_keypad_5},
+        {0x0231, 1, 0x0231},
+        {key_space, 1, key_space},
+        {key_backspace, 1, key_backspace},
+        {key_grey_home, 1, key_grey_home},
+        {key_grey_ins, 1, key_grey_ins},
+        {key_keypad_0, 1, key_keypad_0},
+        {key_enter, 0, key_enter},
+        {key_keypad_enter, 0, key_keypad_enter},
+        {key_tab, 0, key_tab},
+        {key_alt_s, 0, key_alt_s},
+        {key_f1, 0, key_f1},
+        {0x0E7F, 0, 0x0E7F},
     };
     for (const Case& c : cases) {
         unsigned key = c.key;
@@ -195,14 +208,15 @@ TEST(NumericField, ClassesOfKeys)
 TEST(NumericField, KeyStormKeepsTheFullWidthAndTheScreenOutsideTheField)
 {
     std::vector<std::uint16_t> storm = tui_test::storm_keys(570, 6000);
-    for (unsigned k : {key_keypad_point, key_grey_del, key_grey_end, key_grey_home, key_grey_ins, 0x5230u,
-                       key_keypad_5, 0x342Eu})
+    for (unsigned k :
+         {key_keypad_point, key_grey_del, key_grey_end, key_grey_home, key_grey_ins, 0x5230u, key_keypad_5, 0x342Eu})
         storm.insert(storm.end(), 50, std::uint16_t(k));
     std::shuffle(storm.begin(), storm.end(), std::mt19937(460));
     storm.push_back(key_tab);
     Field f(fake::Keys().press({}), "145.5000");
     const auto before = tui_test::cells();
-    tui_test::key_storm(f.script, storm, [&](int) { f.run(); }, [&](int) { ASSERT_EQ(std::strlen(f.text), 8u); });
+    tui_test::key_storm(
+        f.script, storm, [&](int) { f.run(); }, [&](int) { ASSERT_EQ(std::strlen(f.text), 8u); });
     const auto after = tui_test::cells();
     for (int i = 0; i < 2000; ++i) {
         const int y = i / 80, x = i % 80;

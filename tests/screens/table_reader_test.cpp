@@ -205,8 +205,8 @@ TEST_F(TableReader, LongLinesAreReadInPieces)
 
 TEST_F(TableReader, AFailedLoadKeepsTheNameAndOptionsOfTheFileBefore)
 {
-    dir.write("GOOD.TXT", "LCD Display: Frequency\r\nProtect: Yes\r\n\r\n" + std::string(table_title) + "\r\n" +
-                              row_012 + "\r\n");
+    dir.write("GOOD.TXT",
+              "LCD Display: Frequency\r\nProtect: Yes\r\n\r\n" + std::string(table_title) + "\r\n" + row_012 + "\r\n");
     ASSERT_EQ(load_table(dir.dos("GOOD.TXT").c_str(), "*.*"), 1);
     const std::string good = fake::upper(dir.dos("GOOD.TXT"));
     ASSERT_EQ(fake::row(1).find(good.substr(good.size() - 20)) != std::string::npos, true);

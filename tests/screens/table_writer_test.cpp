@@ -159,8 +159,8 @@ TEST_F(TableWriter, AFailedWriteIsReportedAndKeepsTheOldFile)
         dos::HostCall call;
         int host_errno;
     };
-    for (const Case& c : {Case{dos::HostCall::write, ENOSPC}, Case{dos::HostCall::sync, EIO},
-                          Case{dos::HostCall::rename, EXDEV}}) {
+    for (const Case& c :
+         {Case{dos::HostCall::write, ENOSPC}, Case{dos::HostCall::sync, EIO}, Case{dos::HostCall::rename, EXDEV}}) {
         dir.write("TABLE.TXT", "old");
         put(12, row_012);
         dos::fail_host_call(c.call, 1, c.host_errno);

@@ -24,8 +24,8 @@ public:
             s_.before_key(s_.next);
         s_.snapshots.push_back(snapshot_now());
         if (s_.next >= s_.keys.size())
-            throw OutOfKeys("the program waits for key " + std::to_string(s_.next + 1) +
-                            " but the script has only " + std::to_string(s_.keys.size()));
+            throw OutOfKeys("the program waits for key " + std::to_string(s_.next + 1) + " but the script has only " +
+                            std::to_string(s_.keys.size()));
         const std::size_t number = waits_++;
         const std::size_t together = number < s_.typed_together.size() ? s_.typed_together[number] : 1;
         for (std::size_t i = 0; i < together && s_.next < s_.keys.size(); ++i)
@@ -86,10 +86,19 @@ std::string Snapshot::row(int y) const
     return r;
 }
 
-std::uint8_t Snapshot::ch(int y, int x) const { return cells[2 * (y * 80 + x)]; }
-std::uint8_t Snapshot::attr(int y, int x) const { return cells[2 * (y * 80 + x) + 1]; }
+std::uint8_t Snapshot::ch(int y, int x) const
+{
+    return cells[2 * (y * 80 + x)];
+}
+std::uint8_t Snapshot::attr(int y, int x) const
+{
+    return cells[2 * (y * 80 + x) + 1];
+}
 
-std::string row(int y) { return text(y, 0, 80); }
+std::string row(int y)
+{
+    return text(y, 0, 80);
+}
 
 std::string text(int y, int x, int length)
 {
@@ -99,7 +108,13 @@ std::string text(int y, int x, int length)
     return t;
 }
 
-std::uint8_t ch(int y, int x) { return pc::video_text_buffer()[2 * (y * 80 + x)]; }
-std::uint8_t attr(int y, int x) { return pc::video_text_buffer()[2 * (y * 80 + x) + 1]; }
+std::uint8_t ch(int y, int x)
+{
+    return pc::video_text_buffer()[2 * (y * 80 + x)];
+}
+std::uint8_t attr(int y, int x)
+{
+    return pc::video_text_buffer()[2 * (y * 80 + x) + 1];
+}
 
 }  // namespace fake

@@ -8,7 +8,9 @@ namespace fake {
 // A name holding OSC (retitles the terminal), CSI both ways (clears it), a
 // C1 control as UTF-8, invalid UTF-8 (lone continuation, overlong, 0xFF, a
 // sequence cut short) and one letter of valid UTF-8.
-inline const std::string hostile = "\x1b]0;X\a\x1b[2J\x9b" "2J\xc2\x9b" "2J\x80\xc0\xaf\xff\xe2\x82 caf\xc3\xa9";
+inline const std::string hostile = "\x1b]0;X\a\x1b[2J\x9b"
+                                   "2J\xc2\x9b"
+                                   "2J\x80\xc0\xaf\xff\xe2\x82 caf\xc3\xa9";
 // The same as every message shows it.
 inline const std::string hostile_shown =
     "\\e]0;X\\a\\e[2J\\x9b2J\\xc2\\x9b2J\\x80\\xc0\\xaf\\xff\\xe2\\x82 caf\xc3\xa9";

@@ -63,15 +63,16 @@ TEST(Assertion, PanelOnTheScreen)
     ASSERT_EQ(s.snapshots.size(), 1u);
     const fake::Snapshot& shot = s.snapshots[0];
     const std::string left(19, ' '), right(21, ' ');
-    EXPECT_EQ(shot.row(8), left + "\xDA" + std::string(12, '\xC4') + "SYSTEM MESSAGE" + std::string(12, '\xC4') +
-                               "\xB7" + right);
-    EXPECT_EQ(shot.row(9), left + "\xB3" + std::string(9, ' ') + "Unrecoverable Error" + std::string(10, ' ') +
-                               "\xBA" + right);
+    EXPECT_EQ(shot.row(8),
+              left + "\xDA" + std::string(12, '\xC4') + "SYSTEM MESSAGE" + std::string(12, '\xC4') + "\xB7" + right);
+    EXPECT_EQ(shot.row(9),
+              left + "\xB3" + std::string(9, ' ') + "Unrecoverable Error" + std::string(10, ' ') + "\xBA" + right);
     // Wider than the panel: centring starts it left of the frame.
-    EXPECT_EQ(shot.row(10), std::string(18, ' ') + "\"TESSARO SAA/CUA Library Assertion Failed\"" + std::string(20, ' '));
+    EXPECT_EQ(shot.row(10),
+              std::string(18, ' ') + "\"TESSARO SAA/CUA Library Assertion Failed\"" + std::string(20, ' '));
     EXPECT_EQ(shot.row(11), left + "\xB3" + std::string(38, ' ') + "\xBA" + right);
-    EXPECT_EQ(shot.row(12), left + "\xB3" + std::string(6, ' ') + "Module: channel, Line: 57" + std::string(7, ' ') +
-                                "\xBA" + right);
+    EXPECT_EQ(shot.row(12),
+              left + "\xB3" + std::string(6, ' ') + "Module: channel, Line: 57" + std::string(7, ' ') + "\xBA" + right);
     EXPECT_EQ(shot.row(14), left + "\xD4" + std::string(38, '\xCD') + "\xBC" + right);
     EXPECT_EQ(shot.attr(8, 35), color_data.menu_border_color);
     EXPECT_EQ(shot.attr(9, 30), color_data.menu_text_color);

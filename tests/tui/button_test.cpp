@@ -120,10 +120,10 @@ TEST(Button, KeysThatEndItsInput)
         {{key_space}, key_space, 1},
         {{key_enter}, key_space, 1},
         {{key_keypad_enter}, key_space, 1},
-        {{key_tab}, key_tab, 1},                     // critical here
-        {{key_f1, key_esc}, key_esc, 2},             // F1 is not
-        {{0x3166 /* n */}, key_alt_n, 1},            // a letter reads as its Alt key
-        {{0x1579 /* y */, key_esc}, key_esc, 2},     // Alt-Y is not critical
+        {{key_tab}, key_tab, 1},                      // critical here
+        {{key_f1, key_esc}, key_esc, 2},              // F1 is not
+        {{0x3166 /* n */}, key_alt_n, 1},             // a letter reads as its Alt key
+        {{0x1579 /* y */, key_esc}, key_esc, 2},      // Alt-Y is not critical
         {{0x0231 /* 1 */, key_space}, key_space, 2},  // digits are no letters
         {{key_left}, key_left, 1},
         {{key_grey_right}, key_right, 1},  // the standard read drops the E0h
@@ -207,8 +207,8 @@ TEST(Button, KeyStormNeverLeavesTheButtonOrTheScreenBroken)
         s, tui_test::storm_keys(4711, 4000, {key_space}),  // Space ends the last run
         [&](int) { key = dialog_button(b); },
         [&](int) {
-            EXPECT_TRUE(key == key_space || key == key_left || key == key_right || key == key_up ||
-                        key == key_down || is_member(key, dialog_keys, 3))
+            EXPECT_TRUE(key == key_space || key == key_left || key == key_right || key == key_up || key == key_down ||
+                        is_member(key, dialog_keys, 3))
                 << std::hex << key;
             EXPECT_EQ(tui_test::cells(), raised);
         });

@@ -71,10 +71,18 @@ TEST(PutBox, DrawsTheFrameAndLeavesTheInterior)
     start();
     put_area(0, 0, 6, 10, 3, '.', 0x07);
     put_box(1, 2, 4, 6, 3, 0x70);
-    EXPECT_EQ(fake::text(1, 0, 10), ".." "\xDA\xC4\xC4\xC4\xC4\xB7" "..");
-    EXPECT_EQ(fake::text(2, 0, 10), ".." "\xB3....\xBA" "..");
-    EXPECT_EQ(fake::text(3, 0, 10), ".." "\xB3....\xBA" "..");
-    EXPECT_EQ(fake::text(4, 0, 10), ".." "\xD4\xCD\xCD\xCD\xCD\xBC" "..");
+    EXPECT_EQ(fake::text(1, 0, 10), ".."
+                                    "\xDA\xC4\xC4\xC4\xC4\xB7"
+                                    "..");
+    EXPECT_EQ(fake::text(2, 0, 10), ".."
+                                    "\xB3....\xBA"
+                                    "..");
+    EXPECT_EQ(fake::text(3, 0, 10), ".."
+                                    "\xB3....\xBA"
+                                    "..");
+    EXPECT_EQ(fake::text(4, 0, 10), ".."
+                                    "\xD4\xCD\xCD\xCD\xCD\xBC"
+                                    "..");
     EXPECT_EQ(tui_test::attr_map(2, 0, 10, 0x07, 0x70), "aabaaaabaa");
 }
 
@@ -201,12 +209,9 @@ TEST(PutTextJustified, FillsOnTheChosenSide)
         const char* attrs;  // a text, b fill
     };
     const Case cases[] = {
-        {"ab", 5, 1, "ab...", "aabbb"},
-        {"ab", 5, 0, "...ab", "bbbaa"},
-        {"|a|b", 4, 1, "ab..", "?abb"},
+        {"ab", 5, 1, "ab...", "aabbb"},         {"ab", 5, 0, "...ab", "bbbaa"}, {"|a|b", 4, 1, "ab..", "?abb"},
         {"abcdef", 3, 1, "abcdef ", "aaaaaa?"},  // too long: whole text, no fill
-        {"abcdef", 3, 0, "abcdef ", "aaaaaa?"},
-        {"", 3, 1, "... ", "bbb?"},
+        {"abcdef", 3, 0, "abcdef ", "aaaaaa?"}, {"", 3, 1, "... ", "bbb?"},
     };
     for (const Case& c : cases) {
         start();
@@ -226,11 +231,7 @@ TEST(PutPartText, WritesExactlyCountCells)
         const char* shown;
     };
     const Case cases[] = {
-        {"abc", 5, "abc.. "},
-        {"abcdef", 3, "abc   "},
-        {"a|b", 3, "a|b   "},
-        {"", 2, "..    "},
-        {"abc", 0, "      "},
+        {"abc", 5, "abc.. "}, {"abcdef", 3, "abc   "}, {"a|b", 3, "a|b   "}, {"", 2, "..    "}, {"abc", 0, "      "},
     };
     for (const Case& c : cases) {
         start();
@@ -311,19 +312,18 @@ TEST(ScrollBar, ThumbCell)
         int height, pos, total, cell;
     };
     const Case cases[] = {
-        {3, 1, 5, 0},     {3, 5, 5, 0},     // one track cell always holds the thumb
-        {12, 7, 10, 6},   // 7/10 as a float is just below 0.7
-        {12, 3, 10, 3},   // 3/10 as a float is just above 0.3
-        {12, 10, 10, 9},  // at the total: 0.99, the last cell
-        {12, 11, 10, 9},  // past the total
-        {12, 1, 10, 1},   {12, 1, 100, 0}, {12, 50, 100, 5},
-        {22, 7, 20, 6},   {22, 199, 200, 19}, {12, 0, 0, 0}, {12, -3, 10, 0},
+        {3, 1, 5, 0},       {3, 5, 5, 0},  // one track cell always holds the thumb
+        {12, 7, 10, 6},                    // 7/10 as a float is just below 0.7
+        {12, 3, 10, 3},                    // 3/10 as a float is just above 0.3
+        {12, 10, 10, 9},                   // at the total: 0.99, the last cell
+        {12, 11, 10, 9},                   // past the total
+        {12, 1, 10, 1},     {12, 1, 100, 0}, {12, 50, 100, 5}, {22, 7, 20, 6},
+        {22, 199, 200, 19}, {12, 0, 0, 0},   {12, -3, 10, 0},
     };
     for (const Case& c : cases) {
         start();
         put_scroll_bar(0, 79, c.height, 0x30, c.pos, c.total);
-        EXPECT_EQ(thumb_row(0, 79, c.height), c.cell)
-            << c.height << " " << c.pos << "/" << c.total;
+        EXPECT_EQ(thumb_row(0, 79, c.height), c.cell) << c.height << " " << c.pos << "/" << c.total;
     }
 }
 

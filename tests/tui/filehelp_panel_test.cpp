@@ -73,8 +73,14 @@ std::string frame_text(const fake::Snapshot& s, int y)
         t.pop_back();
     return t;
 }
-std::string title_shown(const fake::Snapshot& s) { return frame_text(s, 5); }
-std::string summary_shown(const fake::Snapshot& s) { return frame_text(s, 18); }
+std::string title_shown(const fake::Snapshot& s)
+{
+    return frame_text(s, 5);
+}
+std::string summary_shown(const fake::Snapshot& s)
+{
+    return frame_text(s, 18);
+}
 
 // The cell shown as selected (in the bold colour, or lit while focused).
 std::string selected_file(const fake::Snapshot& s)
@@ -155,7 +161,10 @@ TEST_F(FilePanel, OnUntitledListsTheCurrentFolderWithTheFirstFilePreselected)
     EXPECT_EQ(s.row(5).substr(42, 11), "Directories");
     EXPECT_EQ(title_shown(s), title_for(base));
     EXPECT_EQ(summary_shown(s).substr(0, 2), "C:");
-    EXPECT_NE(summary_shown(s).find("K\xCD" "2 files"), std::string::npos) << summary_shown(s);
+    EXPECT_NE(summary_shown(s).find("K\xCD"
+                                    "2 files"),
+              std::string::npos)
+        << summary_shown(s);
     EXPECT_EQ(s.row(6).substr(58, 9), "OK<ENTER>");
     EXPECT_EQ(s.row(8).substr(58, 11), "Cancel<ESC>");
     EXPECT_EQ(s.row(12).substr(58, 8), "Help<F1>");
@@ -210,7 +219,9 @@ TEST_F(FilePanel, APatternThatMatchesNothingShowsNoFilesAndThePath)
     const fake::Snapshot& s = last();
     EXPECT_EQ(s.row(first_row).substr(left_cell, 17), "No Files Found...");
     EXPECT_EQ(name_shown(s), base);
-    EXPECT_NE(summary_shown(s).find("K\xCD" "0 files"), std::string::npos);
+    EXPECT_NE(summary_shown(s).find("K\xCD"
+                                    "0 files"),
+              std::string::npos);
 }
 
 TEST_F(FilePanel, TypingADirectoryEntersIt)
@@ -336,7 +347,8 @@ TEST_F(FilePanel, OneFileIsOneFile)
     const dos::dfree two_terabytes{536870912, 536870912, 4096, 1};
     dos::fake_dfree(&two_terabytes);
     run(fake::Keys().press({key_esc}));
-    EXPECT_EQ(summary_shown(shot(0)), "C:2147483648K\xCD" "1 file");
+    EXPECT_EQ(summary_shown(shot(0)), "C:2147483648K\xCD"
+                                      "1 file");
 }
 
 TEST_F(FilePanel, EscLeavesTheCallersNameAndPatternAndEnterAddsTheNameToTheHistory)
@@ -365,8 +377,7 @@ TEST_F(FilePanel, EscLeavesTheCallersNameAndPatternAndEnterAddsTheNameToTheHisto
     EXPECT_EQ(history.list[0], base + "a.tab");
 
     // OK pressed with Space counts as Enter.
-    EXPECT_EQ(run(fake::Keys().press({key_shift_tab, key_shift_tab, key_shift_tab, key_space}), 1, "x.tab"),
-              key_enter);
+    EXPECT_EQ(run(fake::Keys().press({key_shift_tab, key_shift_tab, key_shift_tab, key_space}), 1, "x.tab"), key_enter);
     EXPECT_EQ(name, base + "x.tab");
 }
 
@@ -570,7 +581,8 @@ TEST_F(FilePanel, TheCurrentDirectoryVanishingLeavesAnEmptyList)
     const fake::Snapshot& empty = shot(n - 2);
     EXPECT_EQ(empty.row(first_row).substr(left_cell, 17), "No Files Found...");
     EXPECT_EQ(dirs_shown(empty), (std::vector<std::string>{"C:"}));
-    EXPECT_EQ(summary_shown(empty), "C:0K\xCD" "0 files");
+    EXPECT_EQ(summary_shown(empty), "C:0K\xCD"
+                                    "0 files");
     EXPECT_EQ(title_shown(last()), title_for(base));  // Ctrl-Backspace got out
 }
 

@@ -61,13 +61,15 @@ struct FlistScreen {
     int start;
     int selected;
 
-    FlistScreen(Items& items, int count, int top = 1, int sel = 1, const char* summary = "C:100K\xCD" "3 files")
+    FlistScreen(Items& items, int count, int top = 1, int sel = 1,
+                const char* summary = "C:100K\xCD"
+                                      "3 files")
         : start(top), selected(sel)
     {
         dialog = create_dialog(2, 7, 19, 64, "OPEN FILE", dialog_keys, 3);
         name_field = create_string(dialog, 1, 7, 51, name, 255, nullptr, nullptr);
-        flist = create_flist(dialog, 3, 1, 14, "C:\\DATA\\*.*", summary, items.line_ptrs.data(),
-                             items.name_ptrs.data(), count, &start, &selected, 17, 2, "C:\\DATA\\", name_field);
+        flist = create_flist(dialog, 3, 1, 14, "C:\\DATA\\*.*", summary, items.line_ptrs.data(), items.name_ptrs.data(),
+                             count, &start, &selected, 17, 2, "C:\\DATA\\", name_field);
     }
     ~FlistScreen()
     {
@@ -84,15 +86,19 @@ TEST(Flist, DrawsTwoColumnsWithTheSummaryAndTheDetailLine)
     FlistScreen f(items, 3, 1, 2);
     const unsigned char plain = color_data.not_select_color;
     const unsigned char bold = color_data.checkbox_bold_color;
-    EXPECT_EQ(fake::text(box_top, box_left, 31), "\xC9" + std::string(9, '\xCD') + "C:\\DATA\\*.*" +
-                                                     std::string(9, '\xCD') + "\xBB");
+    EXPECT_EQ(fake::text(box_top, box_left, 31),
+              "\xC9" + std::string(9, '\xCD') + "C:\\DATA\\*.*" + std::string(9, '\xCD') + "\xBB");
     EXPECT_EQ(fake::text(first_row, box_left, 31), "\xBA CH.TAB         CLUB.TAB     \xBA");
     EXPECT_EQ(fake::text(first_row + 1, box_left, 31), "\xBA A very long                 \xBA");
-    EXPECT_EQ(fake::text(box_top + 13, box_left, 31), "\xC8" "C:100K\xCD" "3 files" + std::string(15, '\xCD') + "\xBC");
+    EXPECT_EQ(fake::text(box_top + 13, box_left, 31), "\xC8"
+                                                      "C:100K\xCD"
+                                                      "3 files" +
+                                                          std::string(15, '\xCD') + "\xBC");
     EXPECT_EQ(tui_test::attr_map(first_row, left_cell, 12, plain, bold), std::string(12, 'a'));
     EXPECT_EQ(tui_test::attr_map(first_row, right_cell, 12, plain, bold), std::string(12, 'b'));
     EXPECT_EQ(fake::attr(box_top, box_left), plain);
-    EXPECT_EQ(fake::text(detail_row, detail_col, 44), "CLUB.TAB             8  05-12-98 02:05p A" + std::string(3, ' '));
+    EXPECT_EQ(fake::text(detail_row, detail_col, 44),
+              "CLUB.TAB             8  05-12-98 02:05p A" + std::string(3, ' '));
     EXPECT_EQ(fake::attr(detail_row, detail_col), color_data.menu_text_color);
     EXPECT_EQ(fake::ch(first_row, 38), 0xBA);  // no scroll bar for three items
 }
@@ -112,8 +118,8 @@ TEST(Flist, TheNotListedFormAsksToBeEntered)
     tui_test::start();
     Items items({});
     FlistScreen f(items, -1);
-    EXPECT_EQ(fake::text(box_top, box_left, 31), "\xC9" + std::string(7, '\xCD') + "Directory List" +
-                                                     std::string(8, '\xCD') + "\xBB");
+    EXPECT_EQ(fake::text(box_top, box_left, 31),
+              "\xC9" + std::string(7, '\xCD') + "Directory List" + std::string(8, '\xCD') + "\xBB");
     EXPECT_EQ(fake::attr(box_top, box_left + 8), color_data.button_color);
     EXPECT_EQ(fake::text(first_row, left_cell, 24), "Select this field to get");
     EXPECT_EQ(fake::text(first_row + 1, left_cell, 20), "a directory listing.");
@@ -199,13 +205,27 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"PgDnOfAFewItems", 5, 1, 2, {key_grey_pgdn, key_tab}, 1, 5},
                       MoveCase{"HomeAfterEnd", 30, 1, 1, {key_end, key_home, key_tab}, 1, 1},
                       MoveCase{"RightStopsAtTheLastItem", 3, 1, 3, {key_right, key_tab}, 1, 3},
-                      MoveCase{"TypeAheadFindsAndShowsOnTheLastRow", 30, 1, 1,
-                               {fake::key_of('f'), fake::key_of('2'), fake::key_of('9'), key_tab}, 7, 29},
-                      MoveCase{"TypeAheadDropsWhatMatchesNothing", 30, 1, 1,
+                      MoveCase{"TypeAheadFindsAndShowsOnTheLastRow",
+                               30,
+                               1,
+                               1,
+                               {fake::key_of('f'), fake::key_of('2'), fake::key_of('9'), key_tab},
+                               7,
+                               29},
+                      MoveCase{"TypeAheadDropsWhatMatchesNothing",
+                               30,
+                               1,
+                               1,
                                {fake::key_of('f'), fake::key_of('1'), fake::key_of('x'), fake::key_of('2'), key_tab},
-                               1, 12},
-                      MoveCase{"AnotherKeyStartsTheTypingAfresh", 30, 1, 1,
-                               {fake::key_of('f'), fake::key_of('2'), key_down, fake::key_of('f'), key_tab}, 1, 1}),
+                               1,
+                               12},
+                      MoveCase{"AnotherKeyStartsTheTypingAfresh",
+                               30,
+                               1,
+                               1,
+                               {fake::key_of('f'), fake::key_of('2'), key_down, fake::key_of('f'), key_tab},
+                               1,
+                               1}),
     [](const ::testing::TestParamInfo<MoveCase>& move) { return std::string(move.param.name); });
 
 TEST(Flist, TypeAheadIgnoresCaseAndPutsTheCursorAfterTheTypedLetters)
@@ -254,7 +274,9 @@ TEST(Flist, AnEmptyListShowsNoFilesAndKeepsTheNameField)
 {
     fake::Script& s = tui_test::start({key_down, key_end, fake::key_of('a'), key_right, key_tab});
     Items items({});
-    FlistScreen f(items, 0, 1, 1, "C:0K\xCD" "0 files");
+    FlistScreen f(items, 0, 1, 1,
+                  "C:0K\xCD"
+                  "0 files");
     EXPECT_EQ(fake::text(first_row, left_cell, 17), "No Files Found...");
     EXPECT_EQ(fake::attr(first_row, left_cell), color_data.not_select_color);
     EXPECT_EQ(fake::text(detail_row, detail_col, 44), std::string(44, ' '));

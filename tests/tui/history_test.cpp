@@ -81,11 +81,11 @@ TEST(HistoryPanel, SizeFollowsTheEntries)
     for (int i = 0; i < 20; ++i)
         distinct.push_back("F" + std::to_string(i) + ".CHN");
     const Case cases[] = {
-        {{}, 8, 21, 13, 55},                            // 1 row, at least 32 wide
-        {{"0123456789"}, 8, 21, 13, 55},                // 10 characters: still 32
-        {distinct, 2, 21, 20, 55},                      // 20 entries: 14 rows, 19 high
-        {{std::string(40, 'x')}, 8, 17, 13, 60},        // 41 wide
-        {{std::string(70, 'x')}, 8, 4, 13, 72},         // at most 66 wide
+        {{}, 8, 21, 13, 55},                      // 1 row, at least 32 wide
+        {{"0123456789"}, 8, 21, 13, 55},          // 10 characters: still 32
+        {distinct, 2, 21, 20, 55},                // 20 entries: 14 rows, 19 high
+        {{std::string(40, 'x')}, 8, 17, 13, 60},  // 41 wide
+        {{std::string(70, 'x')}, 8, 4, 13, 72},   // at most 66 wide
     };
     for (const Case& c : cases) {
         fake::Script& s = start(fake::Keys().press({key_esc}));
@@ -110,8 +110,10 @@ TEST(HistoryPanel, ShowsTheEntriesNewestFirstWithTheButtons)
     history_panel(field, 12, &h);
     const fake::Snapshot& shot = s.snapshots.at(0);
     // Dialog at (8, 21), 7 rows by 35; the list from dialog row 1, column 1.
-    EXPECT_EQ(shot.row(9).substr(22, 8), "\x10" "B.CHN  ");
-    EXPECT_EQ(shot.row(10).substr(22, 8), "\xB3" "A.CHN  ");
+    EXPECT_EQ(shot.row(9).substr(22, 8), "\x10"
+                                         "B.CHN  ");
+    EXPECT_EQ(shot.row(10).substr(22, 8), "\xB3"
+                                          "A.CHN  ");
     EXPECT_EQ(shot.row(12).substr(22, 9), "OK<ENTER>");
     EXPECT_EQ(shot.row(12).substr(33, 11), "Cancel<ESC>");
     EXPECT_EQ(shot.row(12).substr(46, 8), "Help<F1>");

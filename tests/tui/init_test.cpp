@@ -67,8 +67,7 @@ TEST(Init, DetectionTakesOnlyMode7ForMonochrome)
         EXPECT_EQ(is_monochrome_adapter(), c.adapter) << int(c.mode);
         init_tcua(2, 0);
         EXPECT_EQ(video_adapter, c.adapter) << int(c.mode);
-        EXPECT_EQ(reinterpret_cast<std::uint8_t*>(screen), pc::far_ptr(c.adapter ? 0xB000 : 0xB800, 0))
-            << int(c.mode);
+        EXPECT_EQ(reinterpret_cast<std::uint8_t*>(screen), pc::far_ptr(c.adapter ? 0xB000 : 0xB800, 0)) << int(c.mode);
         EXPECT_EQ(color_data.menu_text_color, c.adapter ? 0x07 : 0x70) << int(c.mode);
     }
 }
@@ -90,30 +89,18 @@ TEST(Init, PalettesHoldTheFieldsInOrder)
         unsigned char colour, mono;
     };
     const Field fields[] = {
-        {&_color_data::menu_text_color, 0, 0x70, 0x07},
-        {&_color_data::menu_highlight_color, 1, 0x1F, 0x70},
-        {&_color_data::menu_bold_color, 2, 0x71, 0x0F},
-        {&_color_data::menu_skip_color, 3, 0x78, 0x07},
-        {&_color_data::menu_border_color, 4, 0x70, 0x07},
-        {&_color_data::button_color, 5, 0x20, 0x07},
-        {&_color_data::button_key_color, 6, 0x2F, 0x0F},
-        {&_color_data::button_shadow_color, 7, 0x70, 0x00},
-        {&_color_data::select_color, 8, 0x3F, 0x0F},
-        {&_color_data::not_select_color, 9, 0x30, 0x07},
-        {&_color_data::checkbox_bold_color, 10, 0x31, 0x0F},
-        {&_color_data::help_text_color, 11, 0x17, 0x07},
-        {&_color_data::help_highlight_color, 12, 0x70, 0x0F},
-        {&_color_data::help_chapter_color, 13, 0x1F, 0x07},
-        {&_color_data::help_border_color, 14, 0x17, 0x07},
-        {&_color_data::help_link_color, 15, 0x1E, 0x0F},
-        {&_color_data::help_f_keys_color, 16, 0x70, 0x07},
-        {&_color_data::help_attr_1_color, 17, 0x1B, 0x07},
-        {&_color_data::help_attr_2_color, 18, 0x1C, 0x07},
-        {&_color_data::help_attr_3_color, 19, 0x7F, 0x07},
-        {&_color_data::fkey_labels_color, 20, 0x7F, 0x0F},
-        {&_color_data::fkey_numbers_color, 21, 0x70, 0x07},
-        {&_color_data::error_color, 22, 0x4F, 0x0F},
-        {&_color_data::working_color, 23, 0x40, 0x70},
+        {&_color_data::menu_text_color, 0, 0x70, 0x07},       {&_color_data::menu_highlight_color, 1, 0x1F, 0x70},
+        {&_color_data::menu_bold_color, 2, 0x71, 0x0F},       {&_color_data::menu_skip_color, 3, 0x78, 0x07},
+        {&_color_data::menu_border_color, 4, 0x70, 0x07},     {&_color_data::button_color, 5, 0x20, 0x07},
+        {&_color_data::button_key_color, 6, 0x2F, 0x0F},      {&_color_data::button_shadow_color, 7, 0x70, 0x00},
+        {&_color_data::select_color, 8, 0x3F, 0x0F},          {&_color_data::not_select_color, 9, 0x30, 0x07},
+        {&_color_data::checkbox_bold_color, 10, 0x31, 0x0F},  {&_color_data::help_text_color, 11, 0x17, 0x07},
+        {&_color_data::help_highlight_color, 12, 0x70, 0x0F}, {&_color_data::help_chapter_color, 13, 0x1F, 0x07},
+        {&_color_data::help_border_color, 14, 0x17, 0x07},    {&_color_data::help_link_color, 15, 0x1E, 0x0F},
+        {&_color_data::help_f_keys_color, 16, 0x70, 0x07},    {&_color_data::help_attr_1_color, 17, 0x1B, 0x07},
+        {&_color_data::help_attr_2_color, 18, 0x1C, 0x07},    {&_color_data::help_attr_3_color, 19, 0x7F, 0x07},
+        {&_color_data::fkey_labels_color, 20, 0x7F, 0x0F},    {&_color_data::fkey_numbers_color, 21, 0x70, 0x07},
+        {&_color_data::error_color, 22, 0x4F, 0x0F},          {&_color_data::working_color, 23, 0x40, 0x70},
         {&_color_data::shadow_color, 24, 0x08, 0x07},
     };
     fake::boot();

@@ -19,26 +19,17 @@ TEST(Keys, Classification)
         unsigned char is_alt;
     };
     const Case cases[] = {
-        {key_enter, 0x0D, 0x1C00, 0, 0, 0},
-        {0x1C00, 0, 0x1C00, 0, 0, 0},
+        {key_enter, 0x0D, 0x1C00, 0, 0, 0},  {0x1C00, 0, 0x1C00, 0, 0, 0},
         {0x1579, 'y', key_alt_y, 1, 1, 0},  // y
-        {key_alt_y, 0, key_alt_y, 0, 0, 1},
-        {0x1E41, 'A', key_alt_a, 1, 1, 0},
-        {key_space, ' ', 0x3900, 1, 0, 0},
-        {key_ctrl_backspace, 0x7F, 0x0E00, 0, 0, 0},
-        {0x2B7E, '~', 0x2B00, 1, 0, 0},
-        {0x0340, '@', 0x0300, 1, 0, 0},
-        {0x1A5B, '[', 0x1A00, 1, 0, 0},
-        {0x2960, '`', 0x2900, 1, 0, 0},
-        {0x1A7B, '{', 0x1A00, 1, 0, 0},
-        {0x2C7A, 'z', key_alt_z, 1, 1, 0},
+        {key_alt_y, 0, key_alt_y, 0, 0, 1},  {0x1E41, 'A', key_alt_a, 1, 1, 0},
+        {key_space, ' ', 0x3900, 1, 0, 0},   {key_ctrl_backspace, 0x7F, 0x0E00, 0, 0, 0},
+        {0x2B7E, '~', 0x2B00, 1, 0, 0},      {0x0340, '@', 0x0300, 1, 0, 0},
+        {0x1A5B, '[', 0x1A00, 1, 0, 0},      {0x2960, '`', 0x2900, 1, 0, 0},
+        {0x1A7B, '{', 0x1A00, 1, 0, 0},      {0x2C7A, 'z', key_alt_z, 1, 1, 0},
         {0x0084, -124, 0x0000, 0, 0, 0},  // a code page 437 letter is neither
-        {key_grey_up, -32, 0x4800, 0, 0, 0},
-        {key_keypad_enter, 0x0D, 0xE000, 0, 0, 0},
-        {key_f1, 0, key_f1, 0, 0, 0},
-        {0x1E01, 0x01, key_alt_a, 0, 0, 0},  // Ctrl-A
-        {key_alt_1, 0, key_alt_1, 0, 0, 1},
-        {key_alt_0, 0, key_alt_0, 0, 0, 1},
+        {key_grey_up, -32, 0x4800, 0, 0, 0}, {key_keypad_enter, 0x0D, 0xE000, 0, 0, 0},
+        {key_f1, 0, key_f1, 0, 0, 0},        {0x1E01, 0x01, key_alt_a, 0, 0, 0},  // Ctrl-A
+        {key_alt_1, 0, key_alt_1, 0, 0, 1},  {key_alt_0, 0, key_alt_0, 0, 0, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(toasc(c.key), c.asc) << std::hex << c.key;
@@ -88,34 +79,75 @@ TEST(Keys, NamedCodes)
         unsigned code, expected;
     };
     const Case cases[] = {
-        {"Esc", key_esc, 0x011B}, {"Backspace", key_backspace, 0x0E08},
-        {"Ctrl-Backspace", key_ctrl_backspace, 0x0E7F}, {"Tab", key_tab, 0x0F09},
-        {"Shift-Tab", key_shift_tab, 0x0F00}, {"Enter", key_enter, 0x1C0D},
-        {"keypad Enter", key_keypad_enter, 0xE00D}, {"Space", key_space, 0x3920},
-        {"F1", key_f1, 0x3B00}, {"F2", key_f2, 0x3C00}, {"F3", key_f3, 0x3D00}, {"F4", key_f4, 0x3E00},
-        {"F5", key_f5, 0x3F00}, {"F6", key_f6, 0x4000}, {"F7", key_f7, 0x4100}, {"F8", key_f8, 0x4200},
-        {"F9", key_f9, 0x4300}, {"F10", key_f10, 0x4400},
-        {"Home", key_home, 0x4700}, {"grey Home", key_grey_home, 0x47E0},
-        {"Up", key_up, 0x4800}, {"grey Up", key_grey_up, 0x48E0},
-        {"PgUp", key_pgup, 0x4900}, {"grey PgUp", key_grey_pgup, 0x49E0},
-        {"Left", key_left, 0x4B00}, {"grey Left", key_grey_left, 0x4BE0},
+        {"Esc", key_esc, 0x011B},
+        {"Backspace", key_backspace, 0x0E08},
+        {"Ctrl-Backspace", key_ctrl_backspace, 0x0E7F},
+        {"Tab", key_tab, 0x0F09},
+        {"Shift-Tab", key_shift_tab, 0x0F00},
+        {"Enter", key_enter, 0x1C0D},
+        {"keypad Enter", key_keypad_enter, 0xE00D},
+        {"Space", key_space, 0x3920},
+        {"F1", key_f1, 0x3B00},
+        {"F2", key_f2, 0x3C00},
+        {"F3", key_f3, 0x3D00},
+        {"F4", key_f4, 0x3E00},
+        {"F5", key_f5, 0x3F00},
+        {"F6", key_f6, 0x4000},
+        {"F7", key_f7, 0x4100},
+        {"F8", key_f8, 0x4200},
+        {"F9", key_f9, 0x4300},
+        {"F10", key_f10, 0x4400},
+        {"Home", key_home, 0x4700},
+        {"grey Home", key_grey_home, 0x47E0},
+        {"Up", key_up, 0x4800},
+        {"grey Up", key_grey_up, 0x48E0},
+        {"PgUp", key_pgup, 0x4900},
+        {"grey PgUp", key_grey_pgup, 0x49E0},
+        {"Left", key_left, 0x4B00},
+        {"grey Left", key_grey_left, 0x4BE0},
         {"keypad 5", key_keypad_5, 0x4C00},
-        {"Right", key_right, 0x4D00}, {"grey Right", key_grey_right, 0x4DE0},
-        {"End", key_end, 0x4F00}, {"grey End", key_grey_end, 0x4FE0},
-        {"Down", key_down, 0x5000}, {"grey Down", key_grey_down, 0x50E0},
-        {"PgDn", key_pgdn, 0x5100}, {"grey PgDn", key_grey_pgdn, 0x51E0},
-        {"Ins", key_ins, 0x5200}, {"grey Ins", key_grey_ins, 0x52E0}, {"keypad 0", key_keypad_0, 0x5230},
-        {"Del", key_del, 0x5300}, {"grey Del", key_grey_del, 0x53E0}, {"keypad point", key_keypad_point, 0x532E},
-        {"Alt-Q", key_alt_q, 0x1000}, {"Alt-W", key_alt_w, 0x1100}, {"Alt-E", key_alt_e, 0x1200},
-        {"Alt-R", key_alt_r, 0x1300}, {"Alt-T", key_alt_t, 0x1400}, {"Alt-Y", key_alt_y, 0x1500},
-        {"Alt-U", key_alt_u, 0x1600}, {"Alt-I", key_alt_i, 0x1700}, {"Alt-O", key_alt_o, 0x1800},
-        {"Alt-P", key_alt_p, 0x1900}, {"Alt-A", key_alt_a, 0x1E00}, {"Alt-S", key_alt_s, 0x1F00},
-        {"Alt-D", key_alt_d, 0x2000}, {"Alt-F", key_alt_f, 0x2100}, {"Alt-G", key_alt_g, 0x2200},
-        {"Alt-H", key_alt_h, 0x2300}, {"Alt-J", key_alt_j, 0x2400}, {"Alt-K", key_alt_k, 0x2500},
-        {"Alt-L", key_alt_l, 0x2600}, {"Alt-Z", key_alt_z, 0x2C00}, {"Alt-X", key_alt_x, 0x2D00},
-        {"Alt-C", key_alt_c, 0x2E00}, {"Alt-V", key_alt_v, 0x2F00}, {"Alt-B", key_alt_b, 0x3000},
-        {"Alt-N", key_alt_n, 0x3100}, {"Alt-M", key_alt_m, 0x3200},
-        {"Alt-1", key_alt_1, 0x7800}, {"Alt-0", key_alt_0, 0x8100},
+        {"Right", key_right, 0x4D00},
+        {"grey Right", key_grey_right, 0x4DE0},
+        {"End", key_end, 0x4F00},
+        {"grey End", key_grey_end, 0x4FE0},
+        {"Down", key_down, 0x5000},
+        {"grey Down", key_grey_down, 0x50E0},
+        {"PgDn", key_pgdn, 0x5100},
+        {"grey PgDn", key_grey_pgdn, 0x51E0},
+        {"Ins", key_ins, 0x5200},
+        {"grey Ins", key_grey_ins, 0x52E0},
+        {"keypad 0", key_keypad_0, 0x5230},
+        {"Del", key_del, 0x5300},
+        {"grey Del", key_grey_del, 0x53E0},
+        {"keypad point", key_keypad_point, 0x532E},
+        {"Alt-Q", key_alt_q, 0x1000},
+        {"Alt-W", key_alt_w, 0x1100},
+        {"Alt-E", key_alt_e, 0x1200},
+        {"Alt-R", key_alt_r, 0x1300},
+        {"Alt-T", key_alt_t, 0x1400},
+        {"Alt-Y", key_alt_y, 0x1500},
+        {"Alt-U", key_alt_u, 0x1600},
+        {"Alt-I", key_alt_i, 0x1700},
+        {"Alt-O", key_alt_o, 0x1800},
+        {"Alt-P", key_alt_p, 0x1900},
+        {"Alt-A", key_alt_a, 0x1E00},
+        {"Alt-S", key_alt_s, 0x1F00},
+        {"Alt-D", key_alt_d, 0x2000},
+        {"Alt-F", key_alt_f, 0x2100},
+        {"Alt-G", key_alt_g, 0x2200},
+        {"Alt-H", key_alt_h, 0x2300},
+        {"Alt-J", key_alt_j, 0x2400},
+        {"Alt-K", key_alt_k, 0x2500},
+        {"Alt-L", key_alt_l, 0x2600},
+        {"Alt-Z", key_alt_z, 0x2C00},
+        {"Alt-X", key_alt_x, 0x2D00},
+        {"Alt-C", key_alt_c, 0x2E00},
+        {"Alt-V", key_alt_v, 0x2F00},
+        {"Alt-B", key_alt_b, 0x3000},
+        {"Alt-N", key_alt_n, 0x3100},
+        {"Alt-M", key_alt_m, 0x3200},
+        {"Alt-1", key_alt_1, 0x7800},
+        {"Alt-0", key_alt_0, 0x8100},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.code, c.expected) << c.name;
@@ -176,12 +208,13 @@ TEST(FindPrefix, FirstEntryBeginningWithTheText)
         int count, position;
     };
     const Case cases[] = {
-        {"b", 3, 2}, {"B", 3, 2}, {"", 3, 1}, {"x", 3, 0},       {"BR", 3, 3},
+        {"b", 3, 2},     {"B", 3, 2},        {"", 3, 1},  {"x", 3, 0}, {"BR", 3, 3},
         {"alpha", 3, 1}, {"Alphabet", 3, 0}, {"b", 1, 0}, {"", 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(find_prefix(c.text, list, c.count), c.position) << '"' << c.text << '"' << c.count;
-    const char* accented[] = {"\x84rger", "\x8E" "rger"};  // only ASCII letters fold
+    const char* accented[] = {"\x84rger", "\x8E"
+                                          "rger"};  // only ASCII letters fold
     EXPECT_EQ(find_prefix("\x8E", accented, 2), 2);
 }
 

@@ -67,7 +67,7 @@ fake::Script& start(std::initializer_list<std::uint16_t> keys, int help_line = 0
 
 // One focus period of a list of rows x width in the test dialog.
 ListResult run_list(const Entries& e, int rows, int width, ListResult r = {}, const char* text = nullptr,
-             const unsigned* keys = keys_of_dialog, int key_count = 3)
+                    const unsigned* keys = keys_of_dialog, int key_count = 3)
 {
     Dialog d = create_dialog(dialog_y, dialog_x, rows + 5, width + 8, "", keys, key_count);
     List l = create_list(d, list_y, list_x, rows, width, e.list(), e.count(), &r.start, &r.selected, text);
@@ -92,9 +92,12 @@ TEST(List, DrawsSideLinesMarkAndEntriesInTheirColours)
 
     const unsigned char plain = color_data.not_select_color;
     const unsigned char bold = color_data.checkbox_bold_color;
-    EXPECT_EQ(fake::text(top_row, mark_col, 12), "\xB3" "Alpha     \xB3");
-    EXPECT_EQ(fake::text(top_row + 1, mark_col, 12), "\x10" "beta      \xB3");
-    EXPECT_EQ(fake::text(top_row + 2, mark_col, 12), "\xB3" "a long ent\xB3");
+    EXPECT_EQ(fake::text(top_row, mark_col, 12), "\xB3"
+                                                 "Alpha     \xB3");
+    EXPECT_EQ(fake::text(top_row + 1, mark_col, 12), "\x10"
+                                                     "beta      \xB3");
+    EXPECT_EQ(fake::text(top_row + 2, mark_col, 12), "\xB3"
+                                                     "a long ent\xB3");
     for (int r = 3; r < 5; ++r)  // no entries: blank, and no scroll bar
         EXPECT_EQ(fake::text(top_row + r, mark_col, 12), "\xB3          \xB3") << r;
     EXPECT_EQ(tui_test::attr_map(top_row, mark_col, 12, plain, bold), std::string(12, 'a'));
@@ -120,7 +123,7 @@ TEST(List, ShowsTheFocusWhileRunningAndTheRestAfterwards)
     const unsigned char high = color_data.menu_highlight_color;
     const fake::Snapshot& first = s.snapshots.at(0);
     EXPECT_EQ(first.attr(top_row, mark_col), high);
-    EXPECT_EQ(first.attr(top_row, text_col + 11), high);   // the row over width + 1 cells
+    EXPECT_EQ(first.attr(top_row, text_col + 11), high);      // the row over width + 1 cells
     EXPECT_EQ(first.attr(top_row + 1, text_col + 12), bold);  // the scroll bar's track
     EXPECT_EQ(first.attr(top_row + 1, mark_col), bold);
     EXPECT_EQ(first.attr(top_row + 1, text_col), color_data.not_select_color);
@@ -181,15 +184,12 @@ TEST_P(ListPaging, MovesAsTheKeysSay)
 
 INSTANTIATE_TEST_SUITE_P(
     TwoHundredInNineRows, ListPaging,
-    testing::Values(PagingCase{"End", {key_end}, 192, 200},
-                    PagingCase{"EndPgUp", {key_end, key_pgup}, 184, 192},
-                    PagingCase{"EndHome", {key_end, key_home}, 1, 1},
-                    PagingCase{"UpOnFirst", {key_up}, 1, 1},
+    testing::Values(PagingCase{"End", {key_end}, 192, 200}, PagingCase{"EndPgUp", {key_end, key_pgup}, 184, 192},
+                    PagingCase{"EndHome", {key_end, key_home}, 1, 1}, PagingCase{"UpOnFirst", {key_up}, 1, 1},
                     PagingCase{"DownOnLast", {key_end, key_down}, 192, 200},
                     PagingCase{"DownToLastRow", std::vector<std::uint16_t>(8, key_down), 1, 9},
                     PagingCase{"DownPastLastRow", std::vector<std::uint16_t>(9, key_down), 2, 10},
-                    PagingCase{"UpPastFirstRow", {key_pgdn, key_up}, 8, 8},
-                    PagingCase{"PgDn", {key_pgdn}, 9, 9},
+                    PagingCase{"UpPastFirstRow", {key_pgdn, key_up}, 8, 8}, PagingCase{"PgDn", {key_pgdn}, 9, 9},
                     PagingCase{"PgDnTwice", {key_pgdn, key_pgdn}, 17, 17},
                     PagingCase{"PgDnAtTheEnd", {key_end, key_pgup, key_pgdn}, 192, 200},
                     PagingCase{"PgUpAtTheTop", {key_down, key_down, key_pgup}, 1, 1},

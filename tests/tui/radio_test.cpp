@@ -146,8 +146,7 @@ TEST(Radioset, WritesItsKeySummaryOnTheHelpLine)
     int selected = 1;
     Radioset set = open_set(d, &selected);
     dialog_radioset(set);
-    const std::string summary =
-        "RADIO BUTTON: Next field<TAB>, Previous<ShftTAB>, Next selection<Spacebar> <\x18\x19>";
+    const std::string summary = "RADIO BUTTON: Next field<TAB>, Previous<ShftTAB>, Next selection<Spacebar> <\x18\x19>";
     EXPECT_EQ(s.snapshots[0].row(24), summary + ' ');
     EXPECT_EQ(s.snapshots[0].attr(24, 12), color_data.fkey_numbers_color);
     EXPECT_EQ(s.snapshots[0].attr(24, 13), color_data.fkey_labels_color);

@@ -83,9 +83,9 @@ TEST(CriticalErrorPanel, DriveNotReadyWithRetryAndFail)
 
 TEST(CriticalErrorPanel, MessagesByCode)
 {
-    const char* known[] = {"Write Protect",      "Unknown Unit",       "Drive Not Ready",  "Unknown Command",
-                           "Data Error (Bad CRC)", "Bad Request Length", "Seek Error",       "Unknown Media Type",
-                           "Sector Not Found",   "Printer Out Of Paper", "Write Fault",    "Read Fault",
+    const char* known[] = {"Write Protect",        "Unknown Unit",         "Drive Not Ready", "Unknown Command",
+                           "Data Error (Bad CRC)", "Bad Request Length",   "Seek Error",      "Unknown Media Type",
+                           "Sector Not Found",     "Printer Out Of Paper", "Write Fault",     "Read Fault",
                            "General Failure"};
     for (int code = 0; code <= 13; ++code) {
         fake::Script& s = start_panel({key_esc});

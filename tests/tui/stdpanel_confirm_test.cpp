@@ -71,20 +71,19 @@ TEST(ConfirmationPanel, AnswersByKey)
         {{key_y}, 1},
         {{key_n}, 0},
         {{key_alt_y}, 1},
-        {{key_space}, 1},                              // Yes pressed
-        {{key_tab, key_enter}, 0},                     // No pressed
-        {{key_tab, key_y}, 1},                         // typed on No
+        {{key_space}, 1},                                                         // Yes pressed
+        {{key_tab, key_enter}, 0},                                                // No pressed
+        {{key_tab, key_y}, 1},                                                    // typed on No
         {{key_grey_right, key_grey_right, key_grey_right, key_keypad_enter}, 1},  // Help wraps to Yes
-        {{key_shift_tab, key_up, key_space}, 0},       // Yes wraps to Help, then No
-        {{key_left, key_enter, key_down, key_space}, 1},  // Help pressed, then on to Yes
-        {{0x0231 /* 1 */, key_f10, key_del, key_n}, 0},   // keys of no meaning are ignored
+        {{key_shift_tab, key_up, key_space}, 0},                                  // Yes wraps to Help, then No
+        {{key_left, key_enter, key_down, key_space}, 1},                          // Help pressed, then on to Yes
+        {{0x0231 /* 1 */, key_f10, key_del, key_n}, 0},                           // keys of no meaning are ignored
     };
     for (const Case& c : cases) {
         fake::Script& s = start();
         s.keys = c.keys;
         const auto before = tui_test::fill_pattern();
-        EXPECT_EQ(confirmation_panel(8, "Channel Table Not Saved.  Are You Sure?"), c.answer) << std::hex
-                                                                                             << c.keys[0];
+        EXPECT_EQ(confirmation_panel(8, "Channel Table Not Saved.  Are You Sure?"), c.answer) << std::hex << c.keys[0];
         EXPECT_EQ(s.next, c.keys.size());
         EXPECT_EQ(tui_test::cells(), before);
         EXPECT_EQ(dialog_level, 0);

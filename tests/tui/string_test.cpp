@@ -90,8 +90,8 @@ TEST(StringField, FirstKeyDecidesWhetherTheTextIsKept)
         {"Backspace at the start keeps it", fake::Keys().press({key_backspace, key_enter}), key_enter, "HELLO"},
         {"Del at the end changes nothing", fake::Keys().press({key_end, key_del, key_enter}), key_enter, "HELLO"},
         {"Del removes and closes the gap", fake::Keys().press({key_right, key_del, key_enter}), key_enter, "HLLO"},
-        {"Backspace removes before the cursor", fake::Keys().press({key_end, key_backspace, key_enter}),
-         key_enter, "HELL"},
+        {"Backspace removes before the cursor", fake::Keys().press({key_end, key_backspace, key_enter}), key_enter,
+         "HELL"},
         {"keypad point deletes, keypad 0 toggles insert",
          fake::Keys().press({key_keypad_point, key_keypad_0}).type("J").press({key_enter}), key_enter, "JLLO"},
         {"Ctrl-Backspace is ignored", fake::Keys().press({key_ctrl_backspace, key_enter}), key_enter, ""},
@@ -145,8 +145,8 @@ TEST(StringField, InsertShiftsAndLosesTheCharacterPushedPastTheEnd)
 
 TEST(StringField, InsAndOvertype)
 {
-    Field f(fake::Keys().press({key_home, key_ins}).type("XY").press({key_ins}).type("Z").press({key_enter}),
-            "abcdef", 10, 20);
+    Field f(fake::Keys().press({key_home, key_ins}).type("XY").press({key_ins}).type("Z").press({key_enter}), "abcdef",
+            10, 20);
     EXPECT_EQ(insert_status, 1);
     f.run();
     EXPECT_STREQ(f.buffer, "XYZcdef");
@@ -198,8 +198,7 @@ TEST(StringField, DownKeyFunctionMayReplaceTheText)
     for (int a : {0, 1}) {
         answer = a;
         // After a replacement the field starts over: End keeps the new text.
-        Field f(fake::Keys().press({key_end, key_down, key_end}).type("!").press({key_enter}), "old", 10, 20,
-                support);
+        Field f(fake::Keys().press({key_end, key_down, key_end}).type("!").press({key_enter}), "old", 10, 20, support);
         f.run();
         EXPECT_STREQ(f.buffer, a ? "chosen!" : "old!") << a;
         if (a) {

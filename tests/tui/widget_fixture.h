@@ -44,11 +44,13 @@ inline void expect_frame(const fake::Snapshot& p, int y, int x, int height, int 
 inline std::vector<std::uint16_t> storm_keys(unsigned seed, int n)
 {
     static const std::uint16_t known[] = {
-        key_esc, key_tab, key_shift_tab, key_enter, key_keypad_enter, key_space, key_f1, key_f10,
-        key_up, key_grey_up, key_down, key_grey_down, key_left, key_grey_left, key_right,
-        key_grey_right, key_home, key_end, key_pgup, key_pgdn, key_del, key_ins, key_backspace,
-        0x1579 /* y */, 0x3166 /* n */, 0x1372 /* r */, 0x1769 /* i */, 0x1474 /* t */, 0x0231 /* 1 */,
-        key_alt_y, key_alt_n, key_alt_r, key_alt_i, key_alt_t, key_alt_1, 0x0000, 0xFFFF};
+        key_esc,        key_tab,        key_shift_tab,  key_enter,      key_keypad_enter, key_space,
+        key_f1,         key_f10,        key_up,         key_grey_up,    key_down,         key_grey_down,
+        key_left,       key_grey_left,  key_right,      key_grey_right, key_home,         key_end,
+        key_pgup,       key_pgdn,       key_del,        key_ins,        key_backspace,    0x1579 /* y */,
+        0x3166 /* n */, 0x1372 /* r */, 0x1769 /* i */, 0x1474 /* t */, 0x0231 /* 1 */,   key_alt_y,
+        key_alt_n,      key_alt_r,      key_alt_i,      key_alt_t,      key_alt_1,        0x0000,
+        0xFFFF};
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> pick(0, int(std::size(known)) - 1);
     std::uniform_int_distribution<int> any(0, 0xFFFF);

@@ -129,7 +129,8 @@ TEST(Window, FrameInteriorAndTitle)
     remove_window(w);
 
     w = create_window(2, 10, 4, 20, 0x70, 0x1F, 0x17, "Left", 0, 3, 1, 0, 0);
-    EXPECT_EQ(fake::text(2, 10, 6), "\xDA" "Left\xC4");
+    EXPECT_EQ(fake::text(2, 10, 6), "\xDA"
+                                    "Left\xC4");
     remove_window(w);
 }
 

@@ -50,11 +50,15 @@ TEST(Xlist, DrawsAFramedTitledListWhoseSidesAreTheFrames)
     XlistScreen x(7);
     const unsigned char plain = color_data.not_select_color;
     const unsigned char bold = color_data.checkbox_bold_color;
-    EXPECT_EQ(fake::text(5, 14, 16), "\xDA" "Directories\xC4\xC4\xC4\xBF");
+    EXPECT_EQ(fake::text(5, 14, 16), "\xDA"
+                                     "Directories\xC4\xC4\xC4\xBF");
     EXPECT_EQ(tui_test::attr_map(5, 14, 16, plain, bold), "abaaaaaaaaaaaaaa");
-    EXPECT_EQ(fake::text(6, 14, 16), "\x10" "ARV           \x18");
-    EXPECT_EQ(fake::text(7, 14, 16), "\xB3" "BACKUP        \xB2");
-    EXPECT_EQ(fake::text(10, 14, 16), "\xB3" "..            \x19");
+    EXPECT_EQ(fake::text(6, 14, 16), "\x10"
+                                     "ARV           \x18");
+    EXPECT_EQ(fake::text(7, 14, 16), "\xB3"
+                                     "BACKUP        \xB2");
+    EXPECT_EQ(fake::text(10, 14, 16), "\xB3"
+                                      "..            \x19");
     EXPECT_EQ(fake::text(11, 14, 16), "\xC0" + std::string(14, '\xC4') + "\xD9");
     EXPECT_EQ(tui_test::attr_map(11, 14, 16, plain, bold), std::string(16, 'a'));
 }

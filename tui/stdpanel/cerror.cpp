@@ -16,10 +16,9 @@ namespace {
 
 // By DOS critical-error code.
 constexpr const char* messages[] = {
-    "Write Protect",      "Unknown Unit",       "Drive Not Ready",      "Unknown Command",
-    "Data Error (Bad CRC)", "Bad Request Length", "Seek Error",           "Unknown Media Type",
-    "Sector Not Found",   "Printer Out Of Paper", "Write Fault",          "Read Fault",
-    "General Failure",
+    "Write Protect",      "Unknown Unit", "Drive Not Ready",    "Unknown Command",  "Data Error (Bad CRC)",
+    "Bad Request Length", "Seek Error",   "Unknown Media Type", "Sector Not Found", "Printer Out Of Paper",
+    "Write Fault",        "Read Fault",   "General Failure",
 };
 constexpr int message_count = int(std::size(messages));
 
@@ -39,7 +38,7 @@ constexpr action actions[] = {
 constexpr int action_count = int(std::size(actions));
 
 constexpr tone attention[] = {{100, 250}};
-constexpr tone alarm[] = {{100, 250}, {0, 500},    {1000, 100}, {0, 100}, {1000, 100},
+constexpr tone alarm[] = {{100, 250}, {0, 500},    {1000, 100}, {0, 100},    {1000, 100},
                           {0, 100},   {1000, 100}, {0, 100},    {1000, 100}, {0, 100}};
 
 // DOS ends a program whose critical error was aborted with termination type 2.

@@ -45,8 +45,8 @@ int confirmation_panel(int row, const char* question)
 {
     char* text = panel_copy(question, max_width, "CONFIRM", __LINE__);
     const int w = std::clamp(int(std::strlen(text)) + 2, min_width, max_width);
-    Dialog d = create_dialog(row, (80 - (w + 2)) / 2, 6, w + 2, "CONFIRMATION", confirm_keys,
-                             int(std::size(confirm_keys)));
+    Dialog d =
+        create_dialog(row, (80 - (w + 2)) / 2, 6, w + 2, "CONFIRMATION", confirm_keys, int(std::size(confirm_keys)));
     center_dialog(d, 1, 1, w + 1, text);
     std::free(text);
 

@@ -85,8 +85,8 @@ int load_dir_list(const char* path, char*** list, int* count, bool drives[26])
     dos::setdisk(previous);
 
     std::vector<dos::found_file> found;
-    const int result =
-        search(std::string(path) + "*.*", file_attributes | dos::attribute_directory, found) != dos::error_path_not_found;
+    const int result = search(std::string(path) + "*.*", file_attributes | dos::attribute_directory, found) !=
+                       dos::error_path_not_found;
     std::vector<std::string> entries;
     for (const dos::found_file& f : found)
         if (f.attributes & dos::attribute_directory && f.name != ".")

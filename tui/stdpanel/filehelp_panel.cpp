@@ -63,9 +63,16 @@ void put_back_working(working_notice& w)
 // key, or Ctrl-Backspace again.
 std::vector<unsigned> panel_keys(unsigned extra_key)
 {
-    std::vector<unsigned> keys = {key_enter, key_keypad_enter, key_esc,   key_f1,
-                                  key_tab,   key_shift_tab,    key_alt_f, key_alt_d,
-                                  key_ctrl_backspace, extra_key ? extra_key : key_ctrl_backspace};
+    std::vector<unsigned> keys = {key_enter,
+                                  key_keypad_enter,
+                                  key_esc,
+                                  key_f1,
+                                  key_tab,
+                                  key_shift_tab,
+                                  key_alt_f,
+                                  key_alt_d,
+                                  key_ctrl_backspace,
+                                  extra_key ? extra_key : key_ctrl_backspace};
     for (char c = 'A'; c <= 'Z'; ++c)
         keys.push_back(ctrl_letter_key(c));
     keys.push_back(key_ctrl_c_too);
@@ -159,8 +166,7 @@ struct fields {
     std::vector<Button> buttons;  // OK, Cancel, Help and the extra one
 };
 
-fields create_fields(Dialog d, const panel& p, listing& l, History* history, unsigned extra_key,
-                     const char* extra_text)
+fields create_fields(Dialog d, const panel& p, listing& l, History* history, unsigned extra_key, const char* extra_text)
 {
     fields f;
     put_dialog(d, name_y, 1, "|F|ile:");

@@ -24,9 +24,8 @@ TEST(DosAttributes, ANameThatBeginsWithAPointIsHiddenButNotTheFolderNames)
         bool hidden;
     };
     const Case cases[] = {
-        {"/.a", true}, {"/a", false}, {"/..a", true}, {"/a.", false},
-        {"/.d", true}, {"/.d/", true}, {"/.", false},  {"/..", false},
-        {"/.d/.", false}, {"/.d/..", false},
+        {"/.a", true},  {"/a", false}, {"/..a", true}, {"/a.", false},   {"/.d", true},
+        {"/.d/", true}, {"/.", false}, {"/..", false}, {"/.d/.", false}, {"/.d/..", false},
     };
     for (const Case& c : cases) {
         const std::string path = dir.path() + c.path;

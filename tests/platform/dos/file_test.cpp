@@ -95,13 +95,15 @@ void answer_critical_errors(std::vector<int> answers)
 TEST(DosFile, CtrlZEndsATextFileButNotABinaryOne)
 {
     fake::TempDir dir;
-    dir.write("Z.TXT", std::string("one\r\ntwo\x1A" "three\r\n"));
+    dir.write("Z.TXT", std::string("one\r\ntwo\x1A"
+                                   "three\r\n"));
     dos::File* text = dos::fopen(dir.dos("Z.TXT").c_str(), "rt");
     EXPECT_EQ(read_all(text), "one\ntwo");
     EXPECT_EQ(dos::ferror(text), 0);
     dos::fclose(text);
     dos::File* binary = dos::fopen(dir.dos("Z.TXT").c_str(), "rb");
-    EXPECT_EQ(read_all(binary), std::string("one\r\ntwo\x1A" "three\r\n"));
+    EXPECT_EQ(read_all(binary), std::string("one\r\ntwo\x1A"
+                                            "three\r\n"));
     dos::fclose(binary);
 }
 
@@ -121,7 +123,9 @@ TEST(DosFile, BytesInMemoryReadAsTheSameFile)
 {
     fake::TempDir dir;
     const std::string head(4095, 'x');
-    const std::vector<std::string> contents = {"", "one\r\ntwo", head + "\r\nnext\rline\r\n\x1A" "after",
+    const std::vector<std::string> contents = {"", "one\r\ntwo",
+                                               head + "\r\nnext\rline\r\n\x1A"
+                                                      "after",
                                                std::string(9000, 'y') + "\n"};
     for (const std::string& content : contents)
         for (const char* mode : {"rt", "rb"}) {
@@ -148,8 +152,16 @@ TEST(DosFile, LinesAreCutAtTheBufferSizeAndEndAtTheirNewline)
         {a78 + "\r\nb\r\n", "rt", {a78 + "\n", "b\n"}},
         {a79 + "\r\nb", "rt", {a79, "\n", "b"}},
         {a78 + "\rc\r\n", "rt", {a78 + "\r", "c\n"}},
-        {a78 + "\x1A" "after\n", "rt", {a78}},
-        {a78 + "\r\n\x1A" "x", "rb", {a78 + "\r", "\n", "\x1A" "x"}},
+        {a78 + "\x1A"
+               "after\n",
+         "rt",
+         {a78}},
+        {a78 + "\r\n\x1A"
+               "x",
+         "rb",
+         {a78 + "\r", "\n",
+          "\x1A"
+          "x"}},
     };
     for (const Case& c : cases) {
         dos::File* in = dos::fmemopen(c.text.data(), c.text.size(), c.mode.c_str());
@@ -295,8 +307,7 @@ TEST(DosFileReplacement, TheOldFileStaysUntilTheNewOneIsClosed)
 {
     fake::TempDir dir;
     dir.write("Table.txt", "old\r\n");
-    fs::permissions(dir.path() + "/Table.txt", fs::perms::owner_read | fs::perms::owner_write |
-                                                   fs::perms::group_read);
+    fs::permissions(dir.path() + "/Table.txt", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     dos::File* out = dos::fopen_replacement(dir.dos("TABLE.TXT").c_str(), "wt");
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(dos::fputs("new\n", out), 0);
@@ -411,8 +422,8 @@ TEST(DosFileReplacement, TheFolderDecidesBetweenReplacingAndWritingInPlace)
     };
     const Case cases[] = {
         {0700, "", false},
-        {0300, "", false},  // not listed, but files may be made and renamed there
-        {0500, "", true},   // not writable: in place
+        {0300, "", false},           // not listed, but files may be made and renamed there
+        {0500, "", true},            // not writable: in place
         {0600, "not opened", true},  // not searchable: nothing in it can be reached
     };
     fake::TempDir dir;
@@ -587,8 +598,8 @@ TEST(DosFileReplacement, AFailedWriteOrCommitKeepsTheOldFile)
         dos::HostCall call;
         int host_errno;
     };
-    for (const Case& c : {Case{dos::HostCall::write, ENOSPC}, Case{dos::HostCall::sync, EDQUOT},
-                          Case{dos::HostCall::rename, EACCES}}) {
+    for (const Case& c :
+         {Case{dos::HostCall::write, ENOSPC}, Case{dos::HostCall::sync, EDQUOT}, Case{dos::HostCall::rename, EACCES}}) {
         fake::TempDir dir;
         dir.write("T.TXT", "old");
         dos::File* out = dos::fopen_replacement(dir.dos("T.TXT").c_str(), "w");

@@ -51,14 +51,14 @@ TEST(DosWildcards, MatchAsDosMatchedThem)
         bool matches;
     };
     const Case cases[] = {
-        {"*.*", "README", true},        {"*.*", "ch.tab", true},         {"*.*", "archive.tar.gz", true},
-        {"CH*.*", "channels.txt", true}, {"CH*.*", "CH", true},           {"CH*.*", "ach.tab", false},
-        {"C??.*", "CAB.X", true},        {"C??.*", "C.X", true},          {"C??.*", "cabs.x", false},
-        {"C?B.*", "C.X", false},         {"*.TAB", "x.tab", true},        {"*.TAB", "x.tabs", false},
-        {"*.TAB", "TAB", false},         {"*.TAB", "old.copy.tab", true}, {"*.TAB", "my table.Tab", true},
-        {"CH.TAB", "ch.tab", true},      {"CH.TAB", "ch.tab2", false},    {"CH", "ch", true},
-        {"CH", "ch.tab", false},         {"*", "readme", true},           {"*", "read.me", false},
-        {"LONGNAME.*", "longname", true}, {"*.T?B", "a.TAB", true},       {"*.T?B", "a.TB", false},
+        {"*.*", "README", true},          {"*.*", "ch.tab", true},         {"*.*", "archive.tar.gz", true},
+        {"CH*.*", "channels.txt", true},  {"CH*.*", "CH", true},           {"CH*.*", "ach.tab", false},
+        {"C??.*", "CAB.X", true},         {"C??.*", "C.X", true},          {"C??.*", "cabs.x", false},
+        {"C?B.*", "C.X", false},          {"*.TAB", "x.tab", true},        {"*.TAB", "x.tabs", false},
+        {"*.TAB", "TAB", false},          {"*.TAB", "old.copy.tab", true}, {"*.TAB", "my table.Tab", true},
+        {"CH.TAB", "ch.tab", true},       {"CH.TAB", "ch.tab2", false},    {"CH", "ch", true},
+        {"CH", "ch.tab", false},          {"*", "readme", true},           {"*", "read.me", false},
+        {"LONGNAME.*", "longname", true}, {"*.T?B", "a.TAB", true},        {"*.T?B", "a.TB", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dos::matches_pattern(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;

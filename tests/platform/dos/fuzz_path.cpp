@@ -48,8 +48,8 @@ struct Tree {
 
 bool is_within(const std::string& path, const std::string& folder)
 {
-    return path == folder || (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
-                              path[folder.size()] == '/');
+    return path == folder ||
+           (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/');
 }
 
 // No empty, "." or ".." part between the separators; one closing "/" at most.

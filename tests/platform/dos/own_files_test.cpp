@@ -105,8 +105,8 @@ TEST_F(OwnFiles, InstalledWithAHomeThatIsNotAbsoluteSaysSo)
                 ::setenv(name, value, 1);
             else
                 ::unsetenv(name);
-        const std::string shown = std::string(c.installed ? "installed" : "build") + ", HOME " +
-                                  (c.home ? c.home : "(unset)");
+        const std::string shown =
+            std::string(c.installed ? "installed" : "build") + ", HOME " + (c.home ? c.home : "(unset)");
         EXPECT_EQ(dos::own_folders_fault(dos::own_folders(folder("bin"))), c.fault) << shown;
     }
 }

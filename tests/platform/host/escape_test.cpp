@@ -27,14 +27,21 @@ TEST(HostEscape, ControlsAndInvalidUtf8AreEscapedAndPrintableTextStays)
         {"named controls", "\b\t\n\v\f\r", "\\b\\t\\n\\v\\f\\r"},
         {"other C0 controls", std::string("\x00\x01\x1a\x1f", 4), "\\x00\\x01\\x1a\\x1f"},
         {"space and tilde stay, DEL does not", " ~\x7f", " ~\\x7f"},
-        {"CSI as the single byte 9Bh", "\x9b" "2J", "\\x9b2J"},
-        {"C1 CSI as UTF-8", "\xc2\x9b" "2J", "\\xc2\\x9b2J"},
+        {"CSI as the single byte 9Bh",
+         "\x9b"
+         "2J",
+         "\\x9b2J"},
+        {"C1 CSI as UTF-8",
+         "\xc2\x9b"
+         "2J",
+         "\\xc2\\x9b2J"},
         {"first C1 control as UTF-8", "\xc2\x80", "\\xc2\\x80"},
         {"last C1 control as UTF-8", "\xc2\x9f", "\\xc2\\x9f"},
         {"the first letter after C1", "\xc2\xa0\xc2\xbf", "\xc2\xa0\xc2\xbf"},
         {"letters of two, three and four bytes", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\xbb",
          "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x93\xbb"},
-        {"highest letters of each length", "\xdf\xbf\xef\xbf\xbf\xf4\x8f\xbf\xbf", "\xdf\xbf\xef\xbf\xbf\xf4\x8f\xbf\xbf"},
+        {"highest letters of each length", "\xdf\xbf\xef\xbf\xbf\xf4\x8f\xbf\xbf",
+         "\xdf\xbf\xef\xbf\xbf\xf4\x8f\xbf\xbf"},
         {"lone continuation byte", "a\x80z", "a\\x80z"},
         {"last continuation byte alone", "\xbf", "\\xbf"},
         {"overlong slash in two bytes", "\xc0\xaf", "\\xc0\\xaf"},
@@ -50,7 +57,10 @@ TEST(HostEscape, ControlsAndInvalidUtf8AreEscapedAndPrintableTextStays)
         {"truncated at the end", "ab\xe2\x82", "ab\\xe2\\x82"},
         {"truncated before ASCII", "\xe2\x82z", "\\xe2\\x82z"},
         {"truncated before ESC", "\xc3\x1b[m", "\\xc3\\e[m"},
-        {"code page 437 bytes", "CH\xb3" "A", "CH\\xb3A"},
+        {"code page 437 bytes",
+         "CH\xb3"
+         "A",
+         "CH\\xb3A"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(escaped(c.raw), c.shown) << c.what;

@@ -20,18 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using Kind = pc::PortSetting::Kind;
     fuzz::require((s.kind == Kind::bad) != s.error.empty(), "a message without a refusal, or a refusal without one");
     switch (s.kind) {
-    case Kind::none:
-        fuzz::require(text.empty() || text == "none", "no port for a value that names one");
-        break;
+    case Kind::none: fuzz::require(text.empty() || text == "none", "no port for a value that names one"); break;
     case Kind::sim:
-        fuzz::require(text.starts_with("sim:") && text.compare(4, s.path.size(), s.path) == 0, "an image path not from the value");
+        fuzz::require(text.starts_with("sim:") && text.compare(4, s.path.size(), s.path) == 0,
+                      "an image path not from the value");
         fuzz::require(s.channels == 10 || s.channels == 50 || s.channels == 200, "a capacity that no radio has");
         break;
     case Kind::device:
         fuzz::require(s.path == text && !text.starts_with("sim:"), "a device that is not the value");
         break;
     case Kind::bad:
-        fuzz::require(s.error.starts_with("CHANPROG_LPT" + std::to_string(lpt) + ": "), "a message that does not name the setting");
+        fuzz::require(s.error.starts_with("CHANPROG_LPT" + std::to_string(lpt) + ": "),
+                      "a message that does not name the setting");
         break;
     }
     return 0;

@@ -20,7 +20,11 @@ std::uint16_t bios_word(int lpt)
 // A port that only counts its claims.
 struct CountingPort : pc::PrinterPort {
     int claims = 0, releases = 0;
-    std::string claim() override { ++claims; return ""; }
+    std::string claim() override
+    {
+        ++claims;
+        return "";
+    }
     void release() override { ++releases; }
     std::uint8_t read_register(int offset) override { return std::uint8_t(0x10 + offset); }
     void write_register(int, std::uint8_t) override {}

@@ -36,7 +36,8 @@ TEST(ParportPpdev, ClaimOfSomethingElseFailsAndLeavesThePortDead)
     fake::TempDir dir;
     dir.write("plain", "");
     pc::PpdevPort missing(dir.path() + "/parport5");
-    EXPECT_EQ(missing.claim(), pc::path_message("", dir.path() + "/parport5", " Not Found (Is The ppdev Module Loaded?)"));
+    EXPECT_EQ(missing.claim(),
+              pc::path_message("", dir.path() + "/parport5", " Not Found (Is The ppdev Module Loaded?)"));
     pc::PpdevPort plain(dir.path() + "/plain");
     EXPECT_EQ(plain.claim(), dir.path() + "/plain Is Not A Parallel Port");
     plain.base = 0x0378;

@@ -53,7 +53,8 @@ TEST(ParportSetting, BadChannelCountNamesTheVariable)
 
 TEST(ParportSetting, UsbPrinterCableIsRefusedWithItsReason)
 {
-    EXPECT_EQ(pc::port_setting(1, "/dev/usb/lp0").error, "CHANPROG_LPT1: /dev/usb/lp0 Is A USB Printer Cable, Not A Port");
+    EXPECT_EQ(pc::port_setting(1, "/dev/usb/lp0").error,
+              "CHANPROG_LPT1: /dev/usb/lp0 Is A USB Printer Cable, Not A Port");
 }
 
 TEST(ParportSetting, UnsetTakesTheMatchingDeviceWhenPresent)

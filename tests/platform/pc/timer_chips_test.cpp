@@ -174,11 +174,11 @@ TEST(TimerChips, TheCountIsReadBackWithTheOutputLevelOfTheSquareWave)
         std::uint16_t count;
     };
     const Case cases[] = {
-        {0, 0, 0xB6, 11932},         // just loaded: output high
-        {1000000, 0, 0xB6, 9546},    // 1193 clocks: down by two each
-        {6000000, 0, 0x36, 9546},    // 7159 clocks: 1193 into the low half
-        {15000000, 0, 0x36, 2},      // the pulse at 10 ms is owed: held at the end
-        {15000000, 1, 0xB6, 2},      // delivered: 5965 clocks into the next period
+        {0, 0, 0xB6, 11932},       // just loaded: output high
+        {1000000, 0, 0xB6, 9546},  // 1193 clocks: down by two each
+        {6000000, 0, 0x36, 9546},  // 7159 clocks: 1193 into the low half
+        {15000000, 0, 0x36, 2},    // the pulse at 10 ms is owed: held at the end
+        {15000000, 1, 0xB6, 2},    // delivered: 5965 clocks into the next period
         {25000000, 2, 0xB6, 2},
     };
     for (const Case& c : cases) {

@@ -27,8 +27,16 @@ struct Recorder : pc::sim::BusTarget {
     }
     void bus_start() override { add("S", 0); }
     void bus_stop() override { add("P", 0); }
-    bool bus_select(std::uint8_t b) override { add("%02X", b, answer ? '+' : '-'); return answer; }
-    bool bus_receive(std::uint8_t b) override { add("%02X", b, answer ? '+' : '-'); return answer; }
+    bool bus_select(std::uint8_t b) override
+    {
+        add("%02X", b, answer ? '+' : '-');
+        return answer;
+    }
+    bool bus_receive(std::uint8_t b) override
+    {
+        add("%02X", b, answer ? '+' : '-');
+        return answer;
+    }
     std::uint8_t bus_send() override
     {
         std::uint8_t b = to_send.front();
@@ -75,8 +83,21 @@ struct Wires {
         settle();
     }
 
-    void start() { sda_line(true); scl(true); sda_line(false); scl(false); }
-    void stop() { scl(false); sda_line(false); scl(true); sda_line(true); scl(false); }
+    void start()
+    {
+        sda_line(true);
+        scl(true);
+        sda_line(false);
+        scl(false);
+    }
+    void stop()
+    {
+        scl(false);
+        sda_line(false);
+        scl(true);
+        sda_line(true);
+        scl(false);
+    }
     void send(std::uint8_t byte)
     {
         for (int bit = 7; bit >= 0; --bit) {

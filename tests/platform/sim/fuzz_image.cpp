@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool radio = size == pc::sim::eeprom_size && data[0] == 0xA5;
     fuzz::require(fault.empty() == radio, "a radio refused, or no radio taken");
     if (!radio)
-        fuzz::require(fault.starts_with(pc::path_message("Radio Image ", path)), "a refusal that does not name the image");
+        fuzz::require(fault.starts_with(pc::path_message("Radio Image ", path)),
+                      "a refusal that does not name the image");
     return 0;
 }

@@ -57,10 +57,8 @@ TEST(SimImage, BadImagesAreRefusedAndLeftAsTheyAre)
         std::string content, message;
     };
     const Case cases[] = {
-        {valid.substr(0, 1000), " Has 1000 Bytes, Not 2048"},
-        {"", " Has 0 Bytes, Not 2048"},
-        {valid + valid, " Has 4096 Bytes, Not 2048"},
-        {valid + "x", " Has 2049 Bytes, Not 2048"},
+        {valid.substr(0, 1000), " Has 1000 Bytes, Not 2048"}, {"", " Has 0 Bytes, Not 2048"},
+        {valid + valid, " Has 4096 Bytes, Not 2048"},         {valid + "x", " Has 2049 Bytes, Not 2048"},
         {wrong_check, " Is Corrupt (Byte 0 3Fh, Not A5h)"},
     };
     for (const Case& c : cases) {
@@ -84,7 +82,8 @@ TEST(SimImage, UnusableFilesAreReportedByName)
         std::string path, message;
     };
     const Case cases[] = {
-        {dir.path() + "/folder", pc::path_message("Cannot Open Radio Image ", dir.path() + "/folder", " (Is a directory)")},
+        {dir.path() + "/folder",
+         pc::path_message("Cannot Open Radio Image ", dir.path() + "/folder", " (Is a directory)")},
         {dir.path() + "/none/r.bin",
          pc::path_message("Cannot Create Radio Image ", dir.path() + "/none/r.bin", " (No such file or directory)")},
         {"/dev/null", pc::path_message("Radio Image ", "/dev/null", " Is Not A File")},
@@ -101,9 +100,9 @@ TEST(SimImage, AnImageNoOneMayWriteIsRefusedEvenForRoot)
     fake::TempDir dir;
     const Image good = pc::sim::blank_radio(200);
     const std::string content(good.begin(), good.end());
-    for (const auto mode : {std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                std::filesystem::perms::others_read,
-                            std::filesystem::perms::none}) {
+    for (const auto mode :
+         {std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+          std::filesystem::perms::none}) {
         dir.write("r.bin", content);
         std::filesystem::permissions(dir.path() + "/r.bin", mode);
         ImageFile f{dir.path() + "/r.bin"};
@@ -181,7 +180,8 @@ TEST(SimImage, WriterClaimShowsTheImageProblem)
     pc::sim::WriterOptions options;
     options.image_path = dir.path() + "/r.bin";
     pc::install_printer_port(3, pc::standard_printer_base(3), std::make_unique<pc::sim::Writer>(options));
-    EXPECT_EQ(pc::claim_printer_port(3), pc::path_message("Radio Image ", options.image_path, " Has 5 Bytes, Not 2048"));
+    EXPECT_EQ(pc::claim_printer_port(3),
+              pc::path_message("Radio Image ", options.image_path, " Has 5 Bytes, Not 2048"));
     EXPECT_EQ(dir.read("r.bin"), "short");
 }
 

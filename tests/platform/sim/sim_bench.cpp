@@ -69,11 +69,11 @@ int main(int argc, char** argv)
 
     std::uint64_t pauses = 0;
     simtest::Master bus{0x0378, [&] {
-        ++pauses;
-        std::uint64_t until = now() + half_step;
-        while (now() < until) {
-        }
-    }};
+                            ++pauses;
+                            std::uint64_t until = now() + half_step;
+                            while (now() < until) {
+                            }
+                        }};
     bus.connect();
 
     const int bytes = 32;

@@ -35,32 +35,45 @@ struct Master {
     }
     void start() const
     {
-        set(sda, false); h();
-        set(scl, false); h();
-        set(sda, true); h();
-        set(scl, true); h();
+        set(sda, false);
+        h();
+        set(scl, false);
+        h();
+        set(sda, true);
+        h();
+        set(scl, true);
+        h();
     }
     void stop() const
     {
         set(scl, true);
-        set(sda, true); h();
-        set(scl, false); h();
-        set(sda, false); h();
+        set(sda, true);
+        h();
+        set(scl, false);
+        h();
+        set(sda, false);
+        h();
         set(scl, true);
     }
     void clock() const
     {
-        set(scl, true); h();
-        set(scl, false); h();
-        set(scl, true); h();
+        set(scl, true);
+        h();
+        set(scl, false);
+        h();
+        set(scl, true);
+        h();
     }
     bool isack() const
     {
         set(sda, false);
-        set(scl, true); h();
-        set(scl, false); h();
+        set(scl, true);
+        h();
+        set(scl, false);
+        h();
         bool high = sda_high();
-        set(scl, true); h();
+        set(scl, true);
+        h();
         return !high;
     }
     void send_byte(std::uint8_t byte) const

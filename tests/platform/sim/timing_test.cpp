@@ -31,14 +31,14 @@ struct Scenario {
 };
 
 const Scenario scenarios[] = {
-    {Limit::scl_high, 4000, {false, true}, {}, {true, true}, {false, true}, false},             // tHIGH
-    {Limit::scl_low, 4700, {true, true}, {}, {false, true}, {true, true}, false},              // tLOW
-    {Limit::start_setup, 4700, {false, true}, {}, {true, true}, {true, false}, false},         // tSU:STA
+    {Limit::scl_high, 4000, {false, true}, {}, {true, true}, {false, true}, false},                      // tHIGH
+    {Limit::scl_low, 4700, {true, true}, {}, {false, true}, {true, true}, false},                        // tLOW
+    {Limit::start_setup, 4700, {false, true}, {}, {true, true}, {true, false}, false},                   // tSU:STA
     {Limit::start_hold, 4000, {false, true}, Levels{true, true}, {true, false}, {false, false}, false},  // tHD:STA
-    {Limit::stop_setup, 4700, {false, false}, {}, {true, false}, {true, true}, false},         // tSU:STO
-    {Limit::bus_free, 4700, {true, false}, {}, {true, true}, {true, false}, false},            // tBUF
-    {Limit::data_setup, 250, {false, true}, {}, {false, false}, {true, false}, false},         // tSU:DAT
-    {Limit::write_cycle, 10'000'000, {true, true}, {}, {true, true}, {true, false}, true},     // tWR
+    {Limit::stop_setup, 4700, {false, false}, {}, {true, false}, {true, true}, false},                   // tSU:STO
+    {Limit::bus_free, 4700, {true, false}, {}, {true, true}, {true, false}, false},                      // tBUF
+    {Limit::data_setup, 250, {false, true}, {}, {false, false}, {true, false}, false},                   // tSU:DAT
+    {Limit::write_cycle, 10'000'000, {true, true}, {}, {true, true}, {true, false}, true},               // tWR
 };
 
 TEST(SimTiming, EachLimitIsMetAtItsValueAndBrokenJustBelow)
@@ -57,7 +57,7 @@ TEST(SimTiming, EachLimitIsMetAtItsValueAndBrokenJustBelow)
                 pc::sim::timing_write_cycle(t, begin);
             pc::sim::timing_lines(t, s.ends.scl, s.ends.sda, begin + interval);
             if (s.write_cycle) {
-                pc::sim::timing_device_byte(t, false);  // the START's device byte is taken
+                pc::sim::timing_device_byte(t, false);        // the START's device byte is taken
                 pc::sim::timing_after_device_byte(t, false);  // and a word address follows
             }
             std::size_t i = std::size_t(s.limit);
@@ -72,10 +72,10 @@ TEST(SimTiming, NothingBeforeTheConnectionIsMeasured)
 {
     BusTiming t;
     pc::sim::timing_connect(t, true, true);
-    pc::sim::timing_lines(t, false, true, 10);     // SCL high since when? unknown
-    pc::sim::timing_lines(t, true, true, 20);      // 10 ns low: measured
-    pc::sim::timing_connect(t, true, true);        // off the bus and back
-    pc::sim::timing_lines(t, false, true, 31);     // not measured
+    pc::sim::timing_lines(t, false, true, 10);  // SCL high since when? unknown
+    pc::sim::timing_lines(t, true, true, 20);   // 10 ns low: measured
+    pc::sim::timing_connect(t, true, true);     // off the bus and back
+    pc::sim::timing_lines(t, false, true, 31);  // not measured
     EXPECT_EQ(t.violations[std::size_t(Limit::scl_low)], 1u);
     EXPECT_EQ(t.violations[std::size_t(Limit::scl_high)], 0u);
     EXPECT_EQ(t.shortest[std::size_t(Limit::scl_high)], BusTiming::never);
@@ -95,8 +95,8 @@ struct TimedWriter : ::testing::Test {
         pc::sim::WriterOptions options;
         options.image_path = dir.path() + "/radio.bin";
         options.check_timing = true;
-        writer = static_cast<pc::sim::Writer*>(pc::install_printer_port(
-            1, 0x0378, std::make_unique<pc::sim::Writer>(options)));
+        writer = static_cast<pc::sim::Writer*>(
+            pc::install_printer_port(1, 0x0378, std::make_unique<pc::sim::Writer>(options)));
         ASSERT_EQ(pc::claim_printer_port(1), "");
     }
     void half_step(std::uint64_t ns)
@@ -244,8 +244,8 @@ TEST(SimTiming, ReportNamesEveryLimit)
     t.violations[std::size_t(Limit::data_setup)] = 3;
     t.shortest[std::size_t(Limit::data_setup)] = 120;
     std::string r = pc::sim::timing_report(t);
-    EXPECT_NE(r.find("data set-up            limit     0.250 us  violations 3  shortest 0.120 us\n"),
-              std::string::npos) << r;
+    EXPECT_NE(r.find("data set-up            limit     0.250 us  violations 3  shortest 0.120 us\n"), std::string::npos)
+        << r;
     EXPECT_NE(r.find("SCL high               limit     4.000 us  violations 0  not measured\n"), std::string::npos)
         << r;
     EXPECT_EQ(std::count(r.begin(), r.end(), '\n'), 8);

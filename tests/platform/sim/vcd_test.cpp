@@ -26,27 +26,26 @@ TEST(SimVcd, DeclaresSixWiresPerWriterInNanoseconds)
         pc::sim::VcdTrace t(dir.path() + "/t.vcd", {"lpt1", "lpt3"}, 1000);
         ASSERT_TRUE(t.ok());
     }
-    EXPECT_EQ(dir.read("t.vcd"),
-              "$version chanprog simulated UDL-4 writer $end\n"
-              "$timescale 1ns $end\n"
-              "$scope module lpt1 $end\n"
-              "$var wire 1 a scl_drive $end\n"
-              "$var wire 1 b sda_drive $end\n"
-              "$var wire 1 c xwr $end\n"
-              "$var wire 1 d power $end\n"
-              "$var wire 1 e scl $end\n"
-              "$var wire 1 f sda $end\n"
-              "$upscope $end\n"
-              "$scope module lpt3 $end\n"
-              "$var wire 1 g scl_drive $end\n"
-              "$var wire 1 h sda_drive $end\n"
-              "$var wire 1 i xwr $end\n"
-              "$var wire 1 j power $end\n"
-              "$var wire 1 k scl $end\n"
-              "$var wire 1 l sda $end\n"
-              "$upscope $end\n"
-              "$enddefinitions $end\n"
-              "#0\n$dumpvars\nxa\nxb\nxc\nxd\nxe\nxf\nxg\nxh\nxi\nxj\nxk\nxl\n$end\n");
+    EXPECT_EQ(dir.read("t.vcd"), "$version chanprog simulated UDL-4 writer $end\n"
+                                 "$timescale 1ns $end\n"
+                                 "$scope module lpt1 $end\n"
+                                 "$var wire 1 a scl_drive $end\n"
+                                 "$var wire 1 b sda_drive $end\n"
+                                 "$var wire 1 c xwr $end\n"
+                                 "$var wire 1 d power $end\n"
+                                 "$var wire 1 e scl $end\n"
+                                 "$var wire 1 f sda $end\n"
+                                 "$upscope $end\n"
+                                 "$scope module lpt3 $end\n"
+                                 "$var wire 1 g scl_drive $end\n"
+                                 "$var wire 1 h sda_drive $end\n"
+                                 "$var wire 1 i xwr $end\n"
+                                 "$var wire 1 j power $end\n"
+                                 "$var wire 1 k scl $end\n"
+                                 "$var wire 1 l sda $end\n"
+                                 "$upscope $end\n"
+                                 "$enddefinitions $end\n"
+                                 "#0\n$dumpvars\nxa\nxb\nxc\nxd\nxe\nxf\nxg\nxh\nxi\nxj\nxk\nxl\n$end\n");
 }
 
 TEST(SimVcd, ChangesAreGroupedByTimeAndTimeNeverRunsBack)
@@ -72,8 +71,8 @@ TEST(SimVcd, UnwritableTraceIsReportedAtTheClaim)
     EXPECT_FALSE(trace->ok());
     pc::sim::WriterOptions options;
     options.image_path = dir.path() + "/r.bin";
-    auto* w = static_cast<pc::sim::Writer*>(
-        pc::install_printer_port(1, 0x0378, std::make_unique<pc::sim::Writer>(options)));
+    auto* w =
+        static_cast<pc::sim::Writer*>(pc::install_printer_port(1, 0x0378, std::make_unique<pc::sim::Writer>(options)));
     w->trace_to(trace, 0);
     EXPECT_EQ(pc::claim_printer_port(1), pc::path_message("Cannot Write The Trace ", dir.path() + "/no/t.vcd"));
 }
@@ -84,8 +83,8 @@ TEST(SimVcd, WriterTracesWhatItIsDrivenAndWhatTheBusCarries)
     fake::TempDir dir;
     pc::sim::WriterOptions options;
     options.image_path = dir.path() + "/r.bin";
-    auto* w = static_cast<pc::sim::Writer*>(
-        pc::install_printer_port(1, 0x0378, std::make_unique<pc::sim::Writer>(options)));
+    auto* w =
+        static_cast<pc::sim::Writer*>(pc::install_printer_port(1, 0x0378, std::make_unique<pc::sim::Writer>(options)));
     auto trace = std::make_shared<pc::sim::VcdTrace>(dir.path() + "/t.vcd", std::vector<std::string>{"lpt1"}, 0);
     w->trace_to(trace, 0);
     ASSERT_EQ(pc::claim_printer_port(1), "");

@@ -49,7 +49,10 @@ public:
     }
     int slave() const { return slave_; }
 
-    void type(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void type(const std::string& bytes)
+    {
+        ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
 
     void resize(int rows, int columns)
     {

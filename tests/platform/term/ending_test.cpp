@@ -117,8 +117,8 @@ TEST(TermEnding, TheFirstOfTwoEndingSignalsTakesItsCourse)
         int second;
         bool while_keeping;
     };
-    const Case cases[] = {{SIGHUP, SIGTERM, false}, {SIGTERM, SIGHUP, false},
-                          {SIGHUP, SIGTERM, true},  {SIGTERM, SIGHUP, true}};
+    const Case cases[] = {
+        {SIGHUP, SIGTERM, false}, {SIGTERM, SIGHUP, false}, {SIGHUP, SIGTERM, true}, {SIGTERM, SIGHUP, true}};
     for (const Case& c : cases) {
         int kept[2];
         ASSERT_EQ(pipe2(kept, O_NONBLOCK), 0);

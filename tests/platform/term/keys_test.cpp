@@ -47,10 +47,12 @@ TEST(TermKeys, CharactersCarryTheirUsScanCodes)
         {"digits", "1290", {0x0231, 0x0332, 0x0A39, 0x0B30}},
         {"shifted digits", "!@)", {0x0221, 0x0340, 0x0B29}},
         {"space", " ", {0x3920}},
-        {"punctuation", "-=[];'`\\,./", {0x0C2D, 0x0D3D, 0x1A5B, 0x1B5D, 0x273B, 0x2827, 0x2960, 0x2B5C, 0x332C,
-                                         0x342E, 0x352F}},
-        {"shifted punctuation", "_+{}:\"~|<>?", {0x0C5F, 0x0D2B, 0x1A7B, 0x1B7D, 0x273A, 0x2822, 0x297E, 0x2B7C,
-                                                 0x333C, 0x343E, 0x353F}},
+        {"punctuation",
+         "-=[];'`\\,./",
+         {0x0C2D, 0x0D3D, 0x1A5B, 0x1B5D, 0x273B, 0x2827, 0x2960, 0x2B5C, 0x332C, 0x342E, 0x352F}},
+        {"shifted punctuation",
+         "_+{}:\"~|<>?",
+         {0x0C5F, 0x0D2B, 0x1A7B, 0x1B7D, 0x273A, 0x2822, 0x297E, 0x2B7C, 0x333C, 0x343E, 0x353F}},
     });
 }
 
@@ -87,12 +89,24 @@ TEST(TermKeys, EscPrefixIsAlt)
         {"Alt-X shifted", "\x1bX", {0x2D00}},
         {"Alt-Q", "\x1bq", {0x1000}},
         {"Alt-P", "\x1bp", {0x1900}},
-        {"Alt-A", "\x1b" "a", {0x1E00}},
+        {"Alt-A",
+         "\x1b"
+         "a",
+         {0x1E00}},
         {"Alt-L", "\x1bl", {0x2600}},
         {"Alt-M", "\x1bm", {0x3200}},
-        {"Alt-1", "\x1b" "1", {0x7800}},
-        {"Alt-9", "\x1b" "9", {0x8000}},
-        {"Alt-0", "\x1b" "0", {0x8100}},
+        {"Alt-1",
+         "\x1b"
+         "1",
+         {0x7800}},
+        {"Alt-9",
+         "\x1b"
+         "9",
+         {0x8000}},
+        {"Alt-0",
+         "\x1b"
+         "0",
+         {0x8100}},
         {"Alt-minus", "\x1b-", {0x8200}},
         {"Alt-=", "\x1b=", {0x8300}},
         {"Alt-comma", "\x1b,", {0x3300}},
@@ -205,7 +219,10 @@ TEST(TermKeys, UnicodeBecomesCodePage437)
     expect_cases({
         {"e acute", "\xc3\xa9", {0x0082}},
         {"pound", "\xc2\xa3", {0x009C}},
-        {"sharp s then a", "\xc3\x9f" "a", {0x00E1, 0x1E61}},
+        {"sharp s then a",
+         "\xc3\x9f"
+         "a",
+         {0x00E1, 0x1E61}},
         {"box corner", "\xe2\x94\x8c", {0x00DA}},
     });
 }
@@ -236,9 +253,9 @@ TEST(TermKeys, KeyWithinTheWindowMakesAlt)
         Codes codes;
     };
     const Timing timings[] = {
-        {1 * ms, {0x2D00}},            // Alt-X
-        {24 * ms, {0x2D00}},           // just in time
-        {25 * ms, {0x011B, 0x2D78}},   // too late: Esc, then x
+        {1 * ms, {0x2D00}},           // Alt-X
+        {24 * ms, {0x2D00}},          // just in time
+        {25 * ms, {0x011B, 0x2D78}},  // too late: Esc, then x
         {300 * ms, {0x011B, 0x2D78}},
     };
     for (const Timing& t : timings) {

@@ -185,14 +185,9 @@ TEST(TermScreen, MonochromeAttributes)
         bool bold, underline, reverse, invisible;
     };
     const Case cases[] = {
-        {0x07, false, false, false, false},
-        {0x0F, true, false, false, false},
-        {0x70, false, false, true, false},
-        {0x01, false, true, false, false},
-        {0x09, true, true, false, false},
-        {0x00, false, false, false, true},
-        {0x08, false, false, false, true},
-        {0x71, false, true, false, false},  // background neither black nor grey
+        {0x07, false, false, false, false}, {0x0F, true, false, false, false}, {0x70, false, false, true, false},
+        {0x01, false, true, false, false},  {0x09, true, true, false, false},  {0x00, false, false, false, true},
+        {0x08, false, false, false, true},  {0x71, false, true, false, false},  // background neither black nor grey
         {0x1F, true, false, false, false},
     };
     for (const Case& c : cases) {
@@ -210,8 +205,8 @@ TEST(TermScreen, CursorShapes)
         CursorLook look;
     };
     const Case cases[] = {
-        {0x2000, CursorLook::hidden},    {0x2607, CursorLook::hidden},   {0x0607, CursorLook::underline},
-        {0x0B0C, CursorLook::underline}, {0x0007, CursorLook::block},    {0x000C, CursorLook::block},
+        {0x2000, CursorLook::hidden},    {0x2607, CursorLook::hidden}, {0x0607, CursorLook::underline},
+        {0x0B0C, CursorLook::underline}, {0x0007, CursorLook::block},  {0x000C, CursorLook::block},
         {0x6000, CursorLook::block},  // bits 5-6 = 11 does not hide
     };
     for (const Case& c : cases)
