@@ -345,9 +345,10 @@ TEST_F(ChanprogFiles, AHangUpDuringARadioWriteLetsItFinishThenKeepsTheTable)
 
     t.keys({"M-r", "w"});
     ASSERT_TRUE(t.wait_for("Writing Channel", 20s)) << t.history();
-    kill(t.pid(), SIGHUP);
+    const int pid = t.pid();
+    kill(pid, SIGHUP);
     std::this_thread::sleep_for(2ms);
-    kill(t.pid(), SIGHUP);
+    kill(pid, SIGHUP);
     ASSERT_TRUE(t.wait_exit(60s)) << t.history();
     EXPECT_EQ(t.exit_status(), 128 + SIGHUP);
     const e2e::Ran verify =

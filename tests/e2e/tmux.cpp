@@ -204,6 +204,10 @@ int Tmux::pid()
     std::ifstream children("/proc/" + shell + "/task/" + shell + "/children");
     int child = 0;
     children >> child;
+    // 0 or less would make kill(pid(), ...) signal the whole process group,
+    // ctest and CI with it.
+    if (child <= 0)
+        throw std::runtime_error("no program runs in the pane");
     return child;
 }
 

@@ -45,6 +45,7 @@ public:
     void bytes(const std::string& raw);
     void resize(int columns, int rows);
 
+    // The program running in the pane; throws when none runs.
     int pid();
     bool wait_exit(std::chrono::milliseconds timeout = 10s);
     // The exit status of the ended program, 128 + the signal that ended
