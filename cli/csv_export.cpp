@@ -56,6 +56,8 @@ void append_channel(std::string& text, int number, const char* row)
     f[chirp_cross_mode] = "Tone->Tone";
     f[chirp_mode] = "FM";
     f[chirp_t_step] = fkhz % 50 == 0 ? "5.00" : "12.50";
+    // CHIRP refuses a row without a power; the handheld sends 5 W.
+    f[chirp_power] = "5.0W";
     append_line(text, f);
 }
 

@@ -80,6 +80,11 @@ int run_convert(const Args& args)
             say(count_of(skipped, "row", "rows") + " skipped and --strict given; " + out + " was not written");
             return exit_failed;
         }
+        // An empty table in place of the user's would only lose channels.
+        if (channels_in_use() == 0) {
+            say("no channel of " + in + " fits this radio; " + out + " was not written");
+            return exit_failed;
+        }
         message_context(out);
         dos::File* fp = nullptr;
         if (!reported(create_table_file(out.c_str(), &fp)) || !reported(write_table_file(fp)))

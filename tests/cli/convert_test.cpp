@@ -64,7 +64,8 @@ TEST_F(Convert, BadInputIsNamedWithItsLineAndNothingIsWritten)
     };
     const Case cases[] = {
         {"Location,Name,Duplex\r\n0,a,\r\n", "line 1: no Frequency column"},
-        {"Location,Frequency\r\n0,145.500000\r\n1,\"145.5,x\r\n", "line 3: quote not closed on its line"},
+        {"Location,Frequency\r\n0,145.500000\r\n1,\"145.5,x\r\n",
+         "line 3: quote not closed before the end of the file"},
         {"Location,Frequency\n0,145.500000\n" + std::string(10 << 20, '7') + "\n",
          "line 3: longer than 4096 characters"},
         {std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "line 1: no Location column"},

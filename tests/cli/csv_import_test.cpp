@@ -109,7 +109,7 @@ TEST_F(CsvImport, FaultsOfTheFileLeaveTheTableBlank)
         {"\n\nName,Frequency\n", "line 3: no Location column"},
         {"", "line 1: no header line"},
         {"\n\n", "line 3: no header line"},
-        {"Location,Frequency\n0,145.500000\n1,\"145.5\n", "line 3: quote not closed on its line"},
+        {"Location,Frequency\n0,145.500000\n1,\"145.5\n", "line 3: quote not closed before the end of the file"},
         {"Location,Frequency\n0,145.500000\n" + std::string(10 << 20, ',') + "\n",
          "line 3: longer than 4096 characters"},
         {std::string("\x7F"

@@ -94,7 +94,7 @@ TEST(CsvReader, FaultsNameTheirLine)
         std::size_t records;
     };
     const Case cases[] = {
-        {"a,b\r\n\"open,c\r\nd,e\r\n", "line 2: quote not closed on its line", 1},
+        {"a,b\r\n\"open,c\r\nd,e\r\n", "line 2: quote not closed before the end of the file", 1},
         {"a\n\n\"x\"y,z\n", "line 3: text after a closing quote", 1},
         {std::string("a\nb\0c\n", 6), "line 2: not text (byte 00h)", 1},
         {"a\r\nb\rc\r\n", "line 2: not text (byte 0Dh)", 1},
