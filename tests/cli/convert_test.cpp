@@ -56,6 +56,36 @@ TEST_F(Convert, StrictRefusesAFileWithASkippedRowAndWritesNothing)
     EXPECT_TRUE(exists("fine.txt"));
 }
 
+TEST_F(Convert, AListWithNoChannelOfThisRadioLeavesTheTableAlone)
+{
+    const std::string header = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+                               "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
+    struct Case {
+        std::string text;
+        std::string skipped;  // what is said before the refusal
+    };
+    const Case cases[] = {
+        {header, ""},
+        {header + "# nothing yet\r\n", ""},
+        {header + "1,Tower,118.300000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,25.00,,5.0W,,,,,\r\n",
+         "chanprog-cli: " + path("air.csv") + ": line 2: Location 1 skipped: Mode AM Not Supported\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dir.write("air.csv", c.text);
+        dir.write("club.txt", "the old file");
+        const cli_test::Ran r = files({"convert", path("air.csv"), path("club.txt")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.skipped + "chanprog-cli: no channel of " + path("air.csv") + " fits this radio; " +
+                             path("club.txt") + " was not written\n");
+        EXPECT_EQ(dir.read("club.txt"), "the old file");
+    }
+    dir.write("one.csv",
+              header + "199,Last,145.500000,,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,,,,,\r\n");
+    EXPECT_EQ(files({"convert", path("one.csv"), path("one.txt")}).status, 0);
+    EXPECT_TRUE(exists("one.txt"));
+}
+
 TEST_F(Convert, BadInputIsNamedWithItsLineAndNothingIsWritten)
 {
     struct Case {
