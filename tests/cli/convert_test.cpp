@@ -40,6 +40,24 @@ TEST_F(Convert, TheHandmadeCsvBecomesATableAndEverySkippedRowIsNamed)
     EXPECT_FALSE(exists("clock.dat"));
 }
 
+TEST_F(Convert, DiffSaysWhenRowsOfACsvSideWereSkipped)
+{
+    dir.write("club.csv", cli_test::handmade);
+    ASSERT_EQ(files({"convert", path("club.csv"), path("club.txt")}).status, 0);
+    for (const bool csv_first : {true, false}) {
+        const cli_test::Ran r = csv_first ? files({"diff", path("club.csv"), path("club.txt")})
+                                          : files({"diff", path("club.txt"), path("club.csv")});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+        const std::string names =
+            csv_first ? path("club.csv") + " and " + path("club.txt") : path("club.txt") + " and " + path("club.csv");
+        const std::string summary =
+            "chanprog-cli: " + names + " hold the same channels; 12 rows of " + path("club.csv") + " were skipped\n";
+        EXPECT_EQ(r.err.substr(r.err.rfind("chanprog-cli: ")), summary) << r.err;
+        EXPECT_NE(r.err.find(": line 12: Location 11 skipped: Duplex off Not Supported\n"), std::string::npos);
+    }
+}
+
 TEST_F(Convert, StrictRefusesAFileWithASkippedRowAndWritesNothing)
 {
     dir.write("club.csv", cli_test::handmade);
