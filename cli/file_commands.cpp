@@ -9,7 +9,7 @@
 #include "cli/commands.h"
 #include "cli/csv.h"
 #include "cli/csv_export.h"
-#include "cli/csv_table.h"
+#include "cli/take_csv.h"
 #include "cli/report.h"
 #include "cli/table_diff.h"
 #include "files/file.h"

@@ -2,7 +2,7 @@
 
 #include "channel/channel.h"
 #include "cli/csv.h"
-#include "cli/csv_table.h"
+#include "cli/take_csv.h"
 #include "cli/finish.h"
 #include "cli/report.h"
 #include "files/file.h"

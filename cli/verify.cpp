@@ -7,7 +7,7 @@
 #include "channel/channel.h"
 #include "channel/option_settings.h"
 #include "cli/csv.h"
-#include "cli/csv_table.h"
+#include "cli/take_csv.h"
 #include "cli/finish.h"
 #include "cli/report.h"
 #include "cli/table_diff.h"

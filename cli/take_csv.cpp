@@ -1,4 +1,4 @@
-#include "cli/csv_table.h"
+#include "cli/take_csv.h"
 
 #include "channel/channel.h"
 #include "cli/csv_import.h"
