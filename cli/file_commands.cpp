@@ -66,6 +66,9 @@ int run_convert(const Args& args)
         // A table made from the CSV file gets the start values.
         if (lcd_display != 1 || write_protect != 1)
             say(in + ": its LCD Display and Protect settings have no place in CSV");
+        if (const int lost = offsets_lost_in_csv())
+            say(in + ": " + count_of(lost, "channel keeps", "channels keep") +
+                " an offset without a shift, which CSV has no place for: read back, the offset is 0");
     }
     say("converted " + count_of(channels_in_use(), "channel", "channels") + " from " + in + " into " + out);
     return exit_ok;

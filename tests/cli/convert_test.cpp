@@ -136,6 +136,23 @@ TEST_F(Convert, BadInputIsNamedWithItsLineAndNothingIsWritten)
     EXPECT_EQ(missing.err, "chanprog-cli: " + path("none.csv") + ": File Not Found or Cannot Open File\n");
 }
 
+TEST_F(Convert, ATableWhoseSimplexOffsetsCsvCannotHoldSaysSo)
+{
+    std::vector<std::string> rows = example_rows(3);
+    rows.push_back("  150   \xB3 446.0000  \xB3  00.0050 \xB3 None  \xB3 None ");
+    rows.push_back("  151   \xB3 446.0000  \xB3  05.0000 \xB3 None  \xB3 None ");
+    rows.push_back("  152   \xB3 446.0000  \xB3  00.0000 \xB3 None  \xB3 None ");
+    rows.push_back("  153   \xB3 446.0000  \xB3 +05.0000 \xB3 None  \xB3 None ");
+    dir.write("t.txt", table_file(rows, "Channel", "Yes"));
+    const cli_test::Ran r = files({"convert", path("t.txt"), path("t.csv")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "chanprog-cli: " + path("t.txt") +
+                         ": 2 channels keep an offset without a shift, which CSV has no place for: read back, the "
+                         "offset is 0\n"
+                         "chanprog-cli: converted 7 channels from " +
+                         path("t.txt") + " into " + path("t.csv") + "\n");
+}
+
 TEST_F(Convert, TableToCsvToTableIsByteIdentical)
 {
     const std::string table = table_file(example_rows(30), "Channel", "Yes");
