@@ -13,19 +13,24 @@ const Command commands[] = {
      "channel table file TABLE, as F2 in chanprog saves a table. An old TABLE is\n"
      "replaced only by a complete file.\n",
      option_output, true, 0, true, run_read},
-    {"write", "[--fast] [--no-backup] TABLE", "write a channel table file into the radio",
+    {"write", "[--fast] [--no-backup] [--strict] TABLE", "write a channel table file into the radio",
      "Loads the channel table file TABLE, refuses it when it holds a channel beyond\n"
      "the radio's capacity, keeps a backup of the radio's whole memory, writes every\n"
-     "channel with each byte read back, and restarts the radio.\n"
+     "channel with each byte read back, and restarts the radio. A TABLE whose name\n"
+     "ends in .csv is a CHIRP CSV file, imported as convert does, with the start\n"
+     "settings.\n"
      "  --fast       page writes and acknowledge polling instead of a 10 ms wait for\n"
      "               every byte\n"
-     "  --no-backup  write without keeping a backup first\n",
-     option_fast | option_no_backup, false, 1, true, run_write},
-    {"verify", "TABLE", "compare the radio with a channel table file",
+     "  --no-backup  write without keeping a backup first\n"
+     "  --strict     a skipped row of a CSV file is an error: nothing is written\n",
+     option_fast | option_no_backup | option_strict, false, 1, true, run_write},
+    {"verify", "[--strict] TABLE", "compare the radio with a channel table file",
      "Reads the radio and compares it with the channel table file TABLE: exit status\n"
      "0 when they agree, 1 with one line on the standard output for every channel and\n"
-     "setting that differs.\n",
-     0, false, 1, true, run_verify},
+     "setting that differs. A TABLE whose name ends in .csv is a CHIRP CSV file,\n"
+     "imported as convert does; it has only channels to compare.\n"
+     "  --strict     a skipped row of a CSV file is an error: the radio is not read\n",
+     option_strict, false, 1, true, run_verify},
     {"backup", "-o IMAGE", "save the radio's whole memory as a raw image",
      "Reads all 2048 bytes of the radio's EEPROM and writes them, address 0 first, to\n"
      "IMAGE.\n",

@@ -1,7 +1,8 @@
 // Comma-separated text as CHIRP and spreadsheets write it: one record a line,
-// fields split at commas, a field in double quotes may hold commas and
-// doubled quotes. Lines end in CR LF or LF; a UTF-8 byte order mark before
-// the first line is dropped.
+// fields split at commas, a field in double quotes may hold commas, doubled
+// quotes and line ends. Lines end in CR LF or LF; a UTF-8 byte order mark
+// before the first line is dropped, lines beginning with "#" are comments
+// and a DOS end-of-file mark (1Ah) ends the input.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -11,8 +12,8 @@
 
 namespace cli {
 
-// The longest line taken, line end not counted: a longer one is refused
-// after reading no more than this much of it.
+// The longest record taken, its last line end not counted: a longer one is
+// refused after reading no more than this much of it.
 constexpr std::size_t csv_line_limit = 4096;
 
 // Fills buffer with at most size bytes: how many, 0 at the end of the
@@ -23,13 +24,14 @@ struct csv_reader {
     csv_source source;
     std::string pending{};  // bytes read and not yet taken
     bool drained = false;   // the source has reported its end
-    int line_number = 0;    // of the line last taken, counted from 1
+    int line_number = 0;    // where the record last taken begins, counted from 1
+    int lines_read = 0;
 };
 
 enum class csv_status { record, end, fault };
 
-// The fields of the next line that is not empty. On a fault, message says
-// what is wrong, beginning with "line N: ".
+// The fields of the next record. On a fault, message says what is wrong,
+// beginning with "line N: ".
 csv_status csv_next(csv_reader& reader, std::vector<std::string>& record, std::string& message);
 
 // "line N: what", the form of every message about the input.

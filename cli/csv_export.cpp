@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "channel/channel.h"
 #include "channel/frequency.h"
@@ -56,6 +57,8 @@ void append_channel(std::string& text, int number, const char* row)
     f[chirp_cross_mode] = "Tone->Tone";
     f[chirp_mode] = "FM";
     f[chirp_t_step] = fkhz % 50 == 0 ? "5.00" : "12.50";
+    // CHIRP refuses a row without a power; the handheld sends 5 W.
+    f[chirp_power] = "5.0W";
     append_line(text, f);
 }
 
@@ -72,6 +75,20 @@ std::string export_csv()
         if (!is_blank_channel(channel_list[n]))
             append_channel(text, n, channel_list[n]);
     return text;
+}
+
+int offsets_lost_in_csv()
+{
+    int n = 0;
+    for (const char* row : channel_list) {
+        if (is_blank_channel(row))
+            continue;
+        char frequency[9], offset[9];
+        std::int16_t frequency_select, offset_select, ctcss_select, tone_select;
+        split_channel(row, frequency, &frequency_select, offset, &offset_select, &ctcss_select, &tone_select);
+        n += offset[0] == ' ' && std::string_view(offset + 1) != "00.0000";
+    }
+    return n;
 }
 
 const char* export_csv_file(const char* name)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "channel/channel.h"
 #include "channel/frequency.h"
@@ -65,11 +66,14 @@ unsigned fraction_digits(std::uint64_t hz)
     return unsigned(hz % 1000000 / 100);
 }
 
-// The tone number named in a tone column, or why there is none.
+// The tone number named in a tone column, or why there is none. A column
+// the file lacks holds CHIRP's default tone.
 std::string find_tone(const fields& f, chirp_column column, std::int16_t* tone)
 {
-    const std::string given = f[column].empty() ? std::string(chirp_default_tone) : f[column];
     const std::string name(chirp_column_names[column]);
+    if (f.place[column] >= 0 && f[column].empty())
+        return "No " + name;
+    const std::string given = f.place[column] < 0 ? std::string(chirp_default_tone) : f[column];
     const auto value = decimal(given, 6);
     if (!value)
         return "Bad " + name;
@@ -79,6 +83,28 @@ std::string find_tone(const fields& f, chirp_column column, std::int16_t* tone)
             return {};
         }
     return name + " " + given + " Not One Of The " + std::to_string(tone_count) + " CTCSS Tones";
+}
+
+// A cross tone mode this radio has: a tone sent alone, or the same tone
+// sent and heard.
+std::string find_cross(const fields& f, std::int16_t* ctcss, std::int16_t* tone)
+{
+    const std::string cross = f[chirp_cross_mode];
+    if (csv_is(cross, "Tone->")) {
+        *ctcss = 2;
+        return find_tone(f, chirp_r_tone_freq, tone);
+    }
+    if (csv_is(cross, "Tone->Tone")) {
+        std::int16_t heard = 1;
+        std::string fault = find_tone(f, chirp_r_tone_freq, tone);
+        if (fault.empty())
+            fault = find_tone(f, chirp_c_tone_freq, &heard);
+        if (!fault.empty() || heard == *tone) {
+            *ctcss = 3;
+            return fault;
+        }
+    }
+    return "Tone Cross Not Supported";
 }
 
 // The CTCSS mode and tone of a row, or why this radio cannot have them.
@@ -97,9 +123,22 @@ std::string find_ctcss(const fields& f, std::int16_t* ctcss, std::int16_t* tone)
         *ctcss = 3;
         return find_tone(f, chirp_c_tone_freq, tone);
     }
-    if (csv_is(mode, "DTCS") || csv_is(mode, "Cross"))
-        return "Tone " + mode + " Not Supported";
+    if (csv_is(mode, "Cross"))
+        return find_cross(f, ctcss, tone);
+    for (const char* other : {"DTCS", "TSQL-R", "DTCS-R"})
+        if (csv_is(mode, other))
+            return "Tone " + mode + " Not Supported";
     return "Bad Tone";
+}
+
+// Whether the radio, FM only, can work a row's Mode; CHIRP leaves it empty
+// for a memory of no particular mode.
+std::string check_mode(const fields& f)
+{
+    const std::string mode = f[chirp_mode];
+    if (mode.empty() || csv_is(mode, "FM") || csv_is(mode, "NFM"))
+        return {};
+    return "Mode " + mode + " Not Supported";
 }
 
 // The shift direction of a row as the offset's sign, or why there is none.
@@ -119,6 +158,8 @@ std::string find_sign(const fields& f, char* sign)
 // the editor's checks; empty, or why it cannot be a channel.
 std::string make_row(const fields& f, int location, char* row)
 {
+    if (std::string fault = check_mode(f); !fault.empty())
+        return fault;
     const auto hz = decimal(f[chirp_frequency], 6);
     if (!hz)
         return "Bad Frequency";
@@ -132,8 +173,9 @@ std::string make_row(const fields& f, int location, char* row)
     char sign = ' ';
     if (std::string fault = find_sign(f, &sign); !fault.empty())
         return fault;
-    // An unshifted row keeps its offset, as the editor and the radio do.
-    const auto offset_hz = f[chirp_offset].empty() ? std::optional<std::uint64_t>(0) : decimal(f[chirp_offset], 6);
+    // CHIRP leaves an offset in a simplex memory that it never uses.
+    const auto offset_hz =
+        sign == ' ' || f[chirp_offset].empty() ? std::optional<std::uint64_t>(0) : decimal(f[chirp_offset], 6);
     if (!offset_hz)
         return "Bad Offset";
     if (whole_mhz(*offset_hz) > 15)
@@ -182,6 +224,11 @@ csv_import_result import_csv(csv_reader& reader)
     column_places place;
     for (int c = 0; c < chirp_column_count; ++c)
         place[std::size_t(c)] = csv_column(header, chirp_column_names[c]);
+    // CHIRP reads one tone column as both when the file has only one.
+    for (const auto& [one, other] :
+         {std::pair(chirp_r_tone_freq, chirp_c_tone_freq), std::pair(chirp_c_tone_freq, chirp_r_tone_freq)})
+        if (place[one] < 0)
+            place[one] = place[other];
     for (const chirp_column required : {chirp_location, chirp_frequency})
         if (place[required] < 0)
             return fail(

@@ -1,6 +1,7 @@
 // The commands on files alone: convert and diff.
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "channel/channel.h"
@@ -8,7 +9,7 @@
 #include "cli/commands.h"
 #include "cli/csv.h"
 #include "cli/csv_export.h"
-#include "cli/csv_import.h"
+#include "cli/take_csv.h"
 #include "cli/report.h"
 #include "cli/table_diff.h"
 #include "files/file.h"
@@ -19,33 +20,13 @@ namespace cli {
 
 namespace {
 
-int channels_in_use()
-{
-    int n = 0;
-    for (const char* row : channel_list)
-        n += !is_blank_channel(row);
-    return n;
-}
-
-// Imports the CSV file name into the table, saying which rows were skipped
-// and why; the number skipped, or -1 after a fault of the file.
-int read_csv(const std::string& name)
-{
-    const csv_import_result r = import_csv_file(name.c_str());
-    for (const std::string& line : r.skipped)
-        say(name + ": " + line);
-    if (!r.fault.empty()) {
-        say(name + ": " + r.fault);
-        return -1;
-    }
-    return int(r.skipped.size());
-}
-
-// A table file or a CSV file into channel_list, as one side of a diff.
-bool read_side(const std::string& name, table_side& side)
+// A table file or a CSV file into channel_list, as one side of a diff;
+// skipped counts the rows of a CSV file that were left out.
+bool read_side(const std::string& name, table_side& side, int& skipped)
 {
     if (is_csv_name(name)) {
-        if (read_csv(name) < 0)
+        skipped = read_csv(name);
+        if (skipped < 0)
             return false;
         side = current_table(name, channel_count, 0, 0);
         return true;
@@ -55,11 +36,6 @@ bool read_side(const std::string& name, table_side& side)
         return false;
     side = current_table(name, channel_count, lcd_display, write_protect);
     return true;
-}
-
-std::string count_of(int n, const char* one, const char* many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 }  // namespace
@@ -73,13 +49,8 @@ int run_convert(const Args& args)
         return usage_error("convert",
                            "convert needs one CSV file, its name ending in .csv, and one channel table file");
     if (is_csv_name(in)) {
-        const int skipped = read_csv(in);
-        if (skipped < 0)
+        if (!take_csv(in, args.strict, out + " was not written"))
             return exit_failed;
-        if (skipped > 0 && args.strict) {
-            say(count_of(skipped, "row", "rows") + " skipped and --strict given; " + out + " was not written");
-            return exit_failed;
-        }
         message_context(out);
         dos::File* fp = nullptr;
         if (!reported(create_table_file(out.c_str(), &fp)) || !reported(write_table_file(fp)))
@@ -95,6 +66,9 @@ int run_convert(const Args& args)
         // A table made from the CSV file gets the start values.
         if (lcd_display != 1 || write_protect != 1)
             say(in + ": its LCD Display and Protect settings have no place in CSV");
+        if (const int lost = offsets_lost_in_csv())
+            say(in + ": " + count_of(lost, "channel keeps", "channels keep") +
+                " an offset without a shift, which CSV has no place for: read back, the offset is 0");
     }
     say("converted " + count_of(channels_in_use(), "channel", "channels") + " from " + in + " into " + out);
     return exit_ok;
@@ -104,17 +78,24 @@ int run_diff(const Args& args)
 {
     use_text_report("channels", false);
     table_side first, second;
-    if (!read_side(args.operands[0], first) || !read_side(args.operands[1], second))
+    int first_skipped = 0, second_skipped = 0;
+    if (!read_side(args.operands[0], first, first_skipped) || !read_side(args.operands[1], second, second_skipped))
         return exit_failed;
+    // "The same" must not hide rows that never reached the comparison.
+    std::string left_out;
+    for (const auto& [side, skipped] : {std::pair(&first, first_skipped), std::pair(&second, second_skipped)})
+        if (skipped > 0)
+            left_out += "; " + count_of(skipped, "row", "rows") + " of " + side->name +
+                        (skipped == 1 ? " was" : " were") + " skipped";
     const std::vector<std::string> lines = table_differences(first, second);
     for (const std::string& line : lines)
         std::fprintf(io.out, "%s\n", pc::escaped(line).c_str());
     if (!lines.empty()) {
         say(count_of(int(lines.size()), "difference", "differences") + " between " + first.name + " and " +
-            second.name);
+            second.name + left_out);
         return exit_failed;
     }
-    say(first.name + " and " + second.name + " hold the same channels");
+    say(first.name + " and " + second.name + " hold the same channels" + left_out);
     return exit_ok;
 }
 

@@ -1,6 +1,8 @@
 #include "cli/commands.h"
 
 #include "channel/channel.h"
+#include "cli/csv.h"
+#include "cli/take_csv.h"
 #include "cli/finish.h"
 #include "cli/report.h"
 #include "files/file.h"
@@ -34,16 +36,21 @@ int run_write(const Args& args)
 {
     RadioReport& report = use_text_report("channels", !args.no_backup);
     const std::string& table = args.operands[0];
-    message_context(table);
-    if (!reported(read_table_file(table.c_str(), filespec)))
-        return exit_failed;
-    int in_use = 0;
-    for (const char* row : channel_list)
-        in_use += !is_blank_channel(row);
+    if (is_csv_name(table)) {
+        if (!take_csv(table, args.strict, "the radio was not written"))
+            return exit_failed;
+    } else {
+        message_context(table);
+        if (!reported(read_table_file(table.c_str(), filespec)))
+            return exit_failed;
+    }
+    const int in_use = channels_in_use();
     message_context("write");
     write_all(report, args.fast ? WriteCycle::page : WriteCycle::byte);
-    return finish_write("wrote " + std::to_string(outcome.done) + " channels (" + std::to_string(in_use) +
-                        " in use) and the two settings of " + table + "; the radio restarted with them");
+    return finish_write(
+        "wrote " + std::to_string(outcome.done) + " channels (" + std::to_string(in_use) + " in use) and " +
+        (is_csv_name(table) ? "the start settings, as " + table + " carries none" : "the two settings of " + table) +
+        "; the radio restarted with them");
 }
 
 }  // namespace cli

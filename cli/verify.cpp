@@ -6,6 +6,8 @@
 
 #include "channel/channel.h"
 #include "channel/option_settings.h"
+#include "cli/csv.h"
+#include "cli/take_csv.h"
 #include "cli/finish.h"
 #include "cli/report.h"
 #include "cli/table_diff.h"
@@ -20,10 +22,18 @@ int run_verify(const Args& args)
 {
     RadioReport& report = use_text_report("channels", false);
     const std::string& name = args.operands[0];
-    message_context(name);
-    if (!reported(read_table_file(name.c_str(), filespec)))
-        return exit_failed;
-    const table_side table = current_table("table", channel_count, lcd_display, write_protect);
+    table_side table;
+    if (is_csv_name(name)) {
+        if (!take_csv(name, args.strict, "the radio was not read"))
+            return exit_failed;
+        // A CSV file carries no settings to compare.
+        table = current_table("table", channel_count, 0, 0);
+    } else {
+        message_context(name);
+        if (!reported(read_table_file(name.c_str(), filespec)))
+            return exit_failed;
+        table = current_table("table", channel_count, lcd_display, write_protect);
+    }
 
     message_context("verify");
     read_all(report);
@@ -40,7 +50,8 @@ int run_verify(const Args& args)
             " between the radio and " + name);
         return exit_failed;
     }
-    say("the radio holds " + name + ": " + std::to_string(int(max_channel)) + " channels and both settings agree");
+    say("the radio holds " + name + ": " + std::to_string(int(max_channel)) + " channels" +
+        (is_csv_name(name) ? " agree; it carries no settings" : " and both settings agree"));
     return exit_ok;
 }
 

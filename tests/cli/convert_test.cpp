@@ -40,6 +40,24 @@ TEST_F(Convert, TheHandmadeCsvBecomesATableAndEverySkippedRowIsNamed)
     EXPECT_FALSE(exists("clock.dat"));
 }
 
+TEST_F(Convert, DiffSaysWhenRowsOfACsvSideWereSkipped)
+{
+    dir.write("club.csv", cli_test::handmade);
+    ASSERT_EQ(files({"convert", path("club.csv"), path("club.txt")}).status, 0);
+    for (const bool csv_first : {true, false}) {
+        const cli_test::Ran r = csv_first ? files({"diff", path("club.csv"), path("club.txt")})
+                                          : files({"diff", path("club.txt"), path("club.csv")});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+        const std::string names =
+            csv_first ? path("club.csv") + " and " + path("club.txt") : path("club.txt") + " and " + path("club.csv");
+        const std::string summary =
+            "chanprog-cli: " + names + " hold the same channels; 12 rows of " + path("club.csv") + " were skipped\n";
+        EXPECT_EQ(r.err.substr(r.err.rfind("chanprog-cli: ")), summary) << r.err;
+        EXPECT_NE(r.err.find(": line 12: Location 11 skipped: Duplex off Not Supported\n"), std::string::npos);
+    }
+}
+
 TEST_F(Convert, StrictRefusesAFileWithASkippedRowAndWritesNothing)
 {
     dir.write("club.csv", cli_test::handmade);
@@ -56,6 +74,36 @@ TEST_F(Convert, StrictRefusesAFileWithASkippedRowAndWritesNothing)
     EXPECT_TRUE(exists("fine.txt"));
 }
 
+TEST_F(Convert, AListWithNoChannelOfThisRadioLeavesTheTableAlone)
+{
+    const std::string header = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+                               "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n";
+    struct Case {
+        std::string text;
+        std::string skipped;  // what is said before the refusal
+    };
+    const Case cases[] = {
+        {header, ""},
+        {header + "# nothing yet\r\n", ""},
+        {header + "1,Tower,118.300000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,25.00,,5.0W,,,,,\r\n",
+         "chanprog-cli: " + path("air.csv") + ": line 2: Location 1 skipped: Mode AM Not Supported\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        dir.write("air.csv", c.text);
+        dir.write("club.txt", "the old file");
+        const cli_test::Ran r = files({"convert", path("air.csv"), path("club.txt")});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, c.skipped + "chanprog-cli: no channel of " + path("air.csv") + " fits this radio; " +
+                             path("club.txt") + " was not written\n");
+        EXPECT_EQ(dir.read("club.txt"), "the old file");
+    }
+    dir.write("one.csv",
+              header + "199,Last,145.500000,,0.600000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,,,,,\r\n");
+    EXPECT_EQ(files({"convert", path("one.csv"), path("one.txt")}).status, 0);
+    EXPECT_TRUE(exists("one.txt"));
+}
+
 TEST_F(Convert, BadInputIsNamedWithItsLineAndNothingIsWritten)
 {
     struct Case {
@@ -64,7 +112,8 @@ TEST_F(Convert, BadInputIsNamedWithItsLineAndNothingIsWritten)
     };
     const Case cases[] = {
         {"Location,Name,Duplex\r\n0,a,\r\n", "line 1: no Frequency column"},
-        {"Location,Frequency\r\n0,145.500000\r\n1,\"145.5,x\r\n", "line 3: quote not closed on its line"},
+        {"Location,Frequency\r\n0,145.500000\r\n1,\"145.5,x\r\n",
+         "line 3: quote not closed before the end of the file"},
         {"Location,Frequency\n0,145.500000\n" + std::string(10 << 20, '7') + "\n",
          "line 3: longer than 4096 characters"},
         {std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), "line 1: no Location column"},
@@ -85,6 +134,23 @@ TEST_F(Convert, BadInputIsNamedWithItsLineAndNothingIsWritten)
     const cli_test::Ran missing = files({"convert", path("none.csv"), path("bad.txt")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "chanprog-cli: " + path("none.csv") + ": File Not Found or Cannot Open File\n");
+}
+
+TEST_F(Convert, ATableWhoseSimplexOffsetsCsvCannotHoldSaysSo)
+{
+    std::vector<std::string> rows = example_rows(3);
+    rows.push_back("  150   \xB3 446.0000  \xB3  00.0050 \xB3 None  \xB3 None ");
+    rows.push_back("  151   \xB3 446.0000  \xB3  05.0000 \xB3 None  \xB3 None ");
+    rows.push_back("  152   \xB3 446.0000  \xB3  00.0000 \xB3 None  \xB3 None ");
+    rows.push_back("  153   \xB3 446.0000  \xB3 +05.0000 \xB3 None  \xB3 None ");
+    dir.write("t.txt", table_file(rows, "Channel", "Yes"));
+    const cli_test::Ran r = files({"convert", path("t.txt"), path("t.csv")});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "chanprog-cli: " + path("t.txt") +
+                         ": 2 channels keep an offset without a shift, which CSV has no place for: read back, the "
+                         "offset is 0\n"
+                         "chanprog-cli: converted 7 channels from " +
+                         path("t.txt") + " into " + path("t.csv") + "\n");
 }
 
 TEST_F(Convert, TableToCsvToTableIsByteIdentical)

@@ -47,10 +47,11 @@ TEST_F(CsvExport, RowsChirpAccepts)
     store(12, row(12, "145.0125", 2, "-00.6000", 1, 2, 8));
     store(13, row(13, "446.0250", 3, "+05.0000", 1, 3, 38));
     store(199, row(199, "433.5000", 1, " 01.6125", 2, 1, 5));
-    EXPECT_EQ(export_csv(), header + "0,,45.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
-                                     "12,,145.012500,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,,,,,,\n"
-                                     "13,,446.025000,+,5.000000,TSQL,250.3,250.3,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n"
-                                     "199,,433.500000,,1.612500,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,\n");
+    EXPECT_EQ(export_csv(), header +
+                                "0,,45.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,,,,,\n"
+                                "12,,145.012500,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,12.50,,5.0W,,,,,\n"
+                                "13,,446.025000,+,5.000000,TSQL,250.3,250.3,023,NN,023,Tone->Tone,FM,5.00,,5.0W,,,,,\n"
+                                "199,,433.500000,,1.612500,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,5.0W,,,,,\n");
 }
 
 TEST_F(CsvExport, ABlankTableIsTheHeaderAlone)
@@ -70,8 +71,8 @@ TEST_F(CsvExport, TheFileHasCrLfAndFailuresSaySo)
     EXPECT_STREQ(export_csv_file(dir.dos("no/such/folder/out.csv").c_str()), "Cannot Open File For Output");
 }
 
-// A random channel the editor accepts; a few offsets keep a space sign,
-// as the editor leaves them when typed so.
+// A random channel the editor accepts; a few are simplex, their offset 0
+// as CSV holds it.
 std::string random_row(std::mt19937& random, int number)
 {
     auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
@@ -80,8 +81,8 @@ std::string random_row(std::mt19937& random, int number)
         std::snprintf(frequency, sizeof frequency, "%03d.%04d", pick(10, 999), pick(0, 399) * 25);
         const int shift = pick(0, 9);
         const char sign = shift < 4 ? '+' : shift < 8 ? '-' : ' ';
-        std::snprintf(offset, sizeof offset, "%c%02d.%04d", sign, pick(0, 3) == 0 ? 0 : pick(0, 15),
-                      pick(0, 3) == 0 ? 0 : pick(0, 399) * 25);
+        std::snprintf(offset, sizeof offset, "%c%02d.%04d", sign, pick(0, 3) == 0 || sign == ' ' ? 0 : pick(0, 15),
+                      pick(0, 3) == 0 || sign == ' ' ? 0 : pick(0, 399) * 25);
         if (frequency_fault(frequency, " 00.0000", canonical_frequency) ||
             offset_fault(canonical_frequency, offset, canonical_offset))
             continue;
@@ -116,7 +117,7 @@ TEST_F(CsvExport, TableToCsvToTableIsByteIdentical)
 }
 
 // The fields of a CSV text that this radio holds, by Location: Frequency,
-// Duplex, Offset, Tone and the tone column that Tone uses.
+// Duplex, Offset unless simplex, Tone and the tone column that Tone uses.
 std::map<std::string, std::vector<std::string>> held_fields(const std::string& text)
 {
     csv_reader reader = cli_test::reader_of(text);
@@ -127,7 +128,7 @@ std::map<std::string, std::vector<std::string>> held_fields(const std::string& t
     std::map<std::string, std::vector<std::string>> held;
     while (csv_next(reader, record, fault) == csv_status::record) {
         const std::string tone = at("Tone");
-        held[at("Location")] = {at("Frequency"), at("Duplex"), at("Offset"), tone,
+        held[at("Location")] = {at("Frequency"), at("Duplex"), at("Duplex").empty() ? "" : at("Offset"), tone,
                                 tone == "Tone"   ? at("rToneFreq")
                                 : tone == "TSQL" ? at("cToneFreq")
                                                  : ""};

@@ -94,7 +94,7 @@ TEST(CsvReader, FaultsNameTheirLine)
         std::size_t records;
     };
     const Case cases[] = {
-        {"a,b\r\n\"open,c\r\nd,e\r\n", "line 2: quote not closed on its line", 1},
+        {"a,b\r\n\"open,c\r\nd,e\r\n", "line 2: quote not closed before the end of the file", 1},
         {"a\n\n\"x\"y,z\n", "line 3: text after a closing quote", 1},
         {std::string("a\nb\0c\n", 6), "line 2: not text (byte 00h)", 1},
         {"a\r\nb\rc\r\n", "line 2: not text (byte 0Dh)", 1},
@@ -123,6 +123,58 @@ TEST(CsvReader, TheLineLengthIsBounded)
         r = read_all(reader_of("a\n" + longest + "x" + end, 1000));
         EXPECT_EQ(r.fault, "line 2: longer than 4096 characters") << end;
     }
+}
+
+TEST(CsvReader, CommentLinesQuotedLineBreaksAndTheDosEnd)
+{
+    const std::string text =
+        "# saved by CHIRP\r\nLocation,Comment\r\n0,\"two\r\nlines\"\r\n#\r\n1,\"\"\"a\"\"\nb,\n\r\n# c\r\n\"\r\n"
+        " # kept\r\n2,x\x1A";
+    for (const std::size_t piece : {std::size_t(1), std::size_t(3), std::size_t(4096)}) {
+        const Read r = read_all(reader_of(text, piece));
+        EXPECT_EQ(r.fault, "") << piece;
+        EXPECT_EQ(
+            r.records,
+            (Records{
+                {"Location", "Comment"}, {"0", "two\nlines"}, {"1", "\"a\"\nb,\n\n# c\n"}, {" # kept"}, {"2", "x"}}))
+            << piece;
+        EXPECT_EQ(r.lines, (std::vector<int>{2, 3, 6, 11, 12})) << piece;
+    }
+}
+
+TEST(CsvReader, TheDosEndMarkEndsOnlyAtTheEnd)
+{
+    struct Case {
+        std::string text;
+        std::string fault;
+        std::size_t records;
+    };
+    const Case cases[] = {
+        {"a\r\n\x1A\x1A\r\n\x1A", "", 1},
+        {"a\r\n\x1A" + std::string(9000, '\x1A') + "b", "line 2: not text (byte 1Ah)", 1},
+        {"a\r\n\x1A\r\nb\r\n", "line 2: not text (byte 1Ah)", 1},
+        {"a\x1A"
+         "b\r\n",
+         "line 1: not text (byte 1Ah)", 0},
+        {"\"a\r\n\x1A", "line 1: quote not closed before the end of the file", 0},
+    };
+    for (const Case& c : cases) {
+        const Read r = read_all(reader_of(c.text, 4096));
+        EXPECT_EQ(r.fault, c.fault) << c.text.size();
+        EXPECT_EQ(r.records.size(), c.records) << c.text.size();
+    }
+}
+
+TEST(CsvReader, ARecordOverLinesIsBoundedAsALine)
+{
+    const std::string half(csv_line_limit / 2, 'x');
+    // Its lines and the line feed joining them make the longest record.
+    Read r = read_all(reader_of("\"" + half.substr(1) + "\r\n" + half.substr(2) + "\"\r\n", 1000));
+    EXPECT_EQ(r.fault, "");
+    ASSERT_EQ(r.records.size(), 1u);
+    EXPECT_EQ(r.records[0][0].size(), csv_line_limit - 2);
+    r = read_all(reader_of("a\r\n\"" + half + "\r\n" + half.substr(2) + "\"\r\n", 1000));
+    EXPECT_EQ(r.fault, "line 2: longer than 4096 characters");
 }
 
 TEST(CsvReader, ATenMegabyteLineIsRefusedUnread)

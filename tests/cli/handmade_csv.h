@@ -41,7 +41,7 @@ inline const std::vector<std::pair<int, std::string>> handmade_rows = {
     {1, "  001   \xB3 147.0000  \xB3 +00.6000 \xB3 Tone  \xB3 100.0"},
     {2, "  002   \xB3 145.2500  \xB3 -00.6000 \xB3 T/TSQ \xB3 123.0"},
     {3, "  003   \xB3 446.0125  \xB3 -05.0000 \xB3 Tone  \xB3  67.0"},
-    {4, "  004   \xB3 433.5000  \xB3  05.0000 \xB3 None  \xB3 None "},
+    {4, "  004   \xB3 433.5000  \xB3  00.0000 \xB3 None  \xB3 None "},
     {5, "  005   \xB3 145.0125  \xB3  00.0000 \xB3 T/TSQ \xB3 250.3"},
     {6, "  006   \xB3 010.0000  \xB3  00.0000 \xB3 None  \xB3 None "},
 };

@@ -71,6 +71,54 @@ TEST_F(Cli, WriteVerifyChangeVerifyBackupRestoreVerify)
     EXPECT_EQ(run({"verify", path("t.txt")}).status, 0);
 }
 
+TEST_F(Cli, AChirpListGoesToTheRadioInOneCommand)
+{
+    fake::RadioWriter radio{1};
+    const std::vector<std::uint8_t> blank = radio.image();
+    dir.write("t.txt", table_file(example_rows(3), "Channel", "Yes"));
+    ASSERT_EQ(run({"convert", path("t.txt"), path("club.csv")}).status, 0);
+    dir.write("club.csv", dir.read("club.csv") +
+                              "5,Tower,118.300000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,25.00,,5.0W,,,,,\r\n");
+    const std::string skipped =
+        "chanprog-cli: " + path("club.csv") + ": line 5: Location 5 skipped: Mode AM Not Supported\n";
+
+    const cli_test::Ran strict = run({"write", "--strict", path("club.csv")});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_EQ(strict.err, skipped + "chanprog-cli: 1 row skipped and --strict given; the radio was not written\n");
+    EXPECT_EQ(radio.image(), blank);
+    EXPECT_TRUE(backup_files().empty());
+
+    const cli_test::Ran write = run({"write", path("club.csv")});
+    ASSERT_EQ(write.status, 0) << write.err;
+    EXPECT_EQ(write.err.rfind(skipped, 0), 0u) << write.err;
+    EXPECT_NE(write.err.find("wrote 200 channels (3 in use) and the start settings, as " + path("club.csv") +
+                             " carries none"),
+              std::string::npos)
+        << write.err;
+    expect_examples(radio, 3);
+
+    // Settings are not compared: the file has none.
+    radio.poke(1, {std::uint8_t(radio.bytes(1, 1)[0] == 0x5A ? 0x00 : 0x5A)});
+    const cli_test::Ran verify = run({"verify", path("club.csv")});
+    EXPECT_EQ(verify.status, 0) << verify.err;
+    EXPECT_EQ(verify.out, "");
+    EXPECT_EQ(verify.err.rfind(skipped, 0), 0u) << verify.err;
+    EXPECT_NE(verify.err.find("the radio holds " + path("club.csv") + ": 200 channels agree; it carries no settings"),
+              std::string::npos)
+        << verify.err;
+    const cli_test::Ran verify_strict = run({"verify", "--strict", path("club.csv")});
+    EXPECT_EQ(verify_strict.status, 1);
+    EXPECT_EQ(verify_strict.err, skipped + "chanprog-cli: 1 row skipped and --strict given; the radio was not read\n");
+
+    const std::vector<std::uint8_t> written = radio.image();
+    dir.write("none.csv", "Location,Name,Frequency\r\n# none yet\r\n");
+    const cli_test::Ran none = run({"write", path("none.csv")});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err,
+              "chanprog-cli: no channel of " + path("none.csv") + " fits this radio; the radio was not written\n");
+    EXPECT_EQ(radio.image(), written);
+}
+
 TEST_F(Cli, FastWriteAndFastRestoreGiveTheSameBytesAsTheNormalOnes)
 {
     dir.write("t.txt", table_file(example_rows(30), "Channel", "No"));

@@ -39,7 +39,7 @@ TEST_F(Cli, UsageErrorsEndWithStatusTwoAndSayWhatIsWrong)
         {{"chanprog-cli", "convert", ".csv", "b.txt"}, "convert needs one CSV file"},
         {{"chanprog-cli", "convert", "a.txt", "data/.CSV"}, "convert needs one CSV file"},
         {{"chanprog-cli", "diff", "--strict", "a.txt", "b.txt"}, "diff takes no option '--strict'"},
-        {{"chanprog-cli", "write", "--strict", "t.txt"}, "write takes no option '--strict'"},
+        {{"chanprog-cli", "selftest", "--strict"}, "selftest takes no option '--strict'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -106,7 +106,7 @@ TEST_F(Cli, EveryHelpFitsSeventyNineColumns)
               0u)
         << restore;
     EXPECT_EQ(run_exactly({"chanprog-cli", "verify", "--help"})
-                  .out.rfind("Usage: chanprog-cli [--port PORT] [--delay N] verify TABLE\n\n", 0),
+                  .out.rfind("Usage: chanprog-cli [--port PORT] [--delay N] verify [--strict] TABLE\n\n", 0),
               0u);
 }
 

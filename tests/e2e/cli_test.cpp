@@ -275,7 +275,8 @@ TEST_F(ChanprogCli, NamesAndFieldsThatWouldDriveTheTerminalAreEscaped)
         {"a diff's names",
          {"diff", hostile + ".csv", "header.csv"},
          1,
-         {"chanprog-cli: 1 difference between " + hostile_shown + ".csv and header.csv\n"}},
+         {"chanprog-cli: 1 difference between " + hostile_shown + ".csv and header.csv; 1 row of " + hostile_shown +
+          ".csv was skipped\n"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> argv = {CHANPROG_CLI_PATH};
