@@ -36,6 +36,12 @@ std::optional<std::uint32_t> delay_for(const char* text)
     return std::uint32_t(delay);
 }
 
+// The half-step of the first PC-9801 (ratio 1), its 20 / 23.99 passes of
+// 12 us: a PC of any speed makes the same with its count, and so does the
+// emulated one, each pass 1 / delay_time of it. About 50 kHz, twice the
+// slowest clock a 24C16 must take.
+constexpr std::uint64_t reference_half_step_ps = 10'000'000;
+
 }  // namespace
 
 std::optional<std::uint32_t> delay_from_report(std::size_t n)
@@ -66,6 +72,8 @@ void clock_call(dos::File* report)
     if (!delay)
         fail("\nFile(clock.dat) read error !");
     delay_time = *delay;
+    // Rounded up: a pause may come out longer, never shorter.
+    pc::machine().delay_pass_ps = (reference_half_step_ps + *delay - 1) / *delay;
 }
 
 void run_calibration()

@@ -10,6 +10,7 @@ struct RadioReport;
 // valid; an empty record leaves the row alone. 1 on success, 0 after
 // "Read Operation Failed; Channel %d" or "Invalid Data; Channel %d".
 int read_channel(int number, RadioReport& report);
-// Writes the record of row number, verified. 1 on success, 0 after
-// "Write Operation Failed; Channel %d".
+// Writes the record of row number, verified; in page cycles the next row's
+// too when its record fills the rest of the page. The number of records
+// written on success, 0 after "Write Operation Failed; Channel %d".
 int write_channel(int number, RadioReport& report, WriteCycle cycle);

@@ -5,11 +5,13 @@
 
 ChannelLoop for_each_unit(int count, const char* status, const std::function<int(int i)>& unit, RadioReport& report)
 {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count;) {
         report.unit(status, i);
-        if (!unit(i))
+        const int units = unit(i);
+        if (units == 0)
             return ChannelLoop::failed;
-        report.done(i, count);
+        for (const int last = i + units; i < last; ++i)
+            report.done(i, count);
         // Between units only, never during a transfer.
         if (report.stop_asked())
             return ChannelLoop::abandoned;

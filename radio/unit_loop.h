@@ -12,8 +12,9 @@ enum class ChannelLoop {
 };
 
 // Runs unit(i) for i from 0 while i < count, showing status (a format of i)
-// before and the progress after each. Stops at the first failure, or after
-// a unit when the user asks to stop.
+// before and the progress after each. unit(i) returns how many units from i
+// on it did, 0 when it failed. Stops at the first failure, or after a unit
+// when the user asks to stop.
 ChannelLoop for_each_unit(int count, const char* status, const std::function<int(int i)>& unit, RadioReport& report);
 // The same over the radio's max_channel channels.
 ChannelLoop for_each_channel(const char* status, const std::function<int(int number)>& channel, RadioReport& report);

@@ -20,9 +20,19 @@ void boot(std::unique_ptr<Console> console, std::unique_ptr<Clock> clock, Adapte
     m.key_queue.clear();
     m.console = std::move(console);
     m.clock = std::move(clock);
+    m.delay_pass_ps = 0;
     if (!m.halt)
         m.halt = [](int status) { std::exit(status); };
     video_set_mode(adapter == Adapter::mono ? mode_mono_text : mode_colour_text);
+}
+
+void delay_passes(std::uint32_t passes)
+{
+    Machine& m = machine();
+    const std::uint64_t start = m.clock->now_ns();
+    const std::uint64_t end = start + (passes * m.delay_pass_ps + 999) / 1000;
+    while (m.clock->now_ns() < end) {
+    }
 }
 
 void halt(int status)

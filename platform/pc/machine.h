@@ -21,6 +21,9 @@ struct Machine {
     std::deque<std::uint16_t> key_queue;  // enhanced BIOS codes
     std::unique_ptr<Console> console;
     std::unique_ptr<Clock> clock;
+    // One pass of the program's delay loop, in picoseconds: as long as on a
+    // PC of the speed the calibration measured. 0 until then: a bare count.
+    std::uint64_t delay_pass_ps = 0;
     // How the process ends when the system stops for good; tests replace it.
     std::function<void(int status)> halt;
     // Asked to end by a hang-up or SIGTERM: keeps what would be lost. Runs
@@ -32,6 +35,11 @@ Machine& machine();
 
 // Resets memory and the BIOS data area and installs the backends.
 void boot(std::unique_ptr<Console> console, std::unique_ptr<Clock> clock, Adapter adapter);
+
+// Busy-waits passes passes of the delay loop at its pace: until the clock
+// says they are over, so that a host that runs faster later cannot cut them
+// short.
+void delay_passes(std::uint32_t passes);
 
 // The system ends here: the terminal is given back and the process exits.
 [[noreturn]] void halt(int status);

@@ -41,8 +41,8 @@ void timing_connect(BusTiming& t, bool scl, bool sda)
 {
     t.scl = scl;
     t.sda = sda;
-    t.scl_rose = t.scl_fell = t.sda_changed = t.start = t.stop = t.access = BusTiming::never;
-    t.taken = false;
+    t.scl_rose = t.scl_fell = t.sda_changed = t.start = t.stop = t.access = t.high_from = BusTiming::never;
+    t.taken = t.transfer = false;
 }
 
 void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns)
@@ -52,11 +52,11 @@ void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns)
             measure(t, Limit::scl_low, t.scl_fell, now_ns);
             measure(t, Limit::data_setup, t.sda_changed, now_ns);
             t.scl_rose = now_ns;
+            t.high_from = t.transfer ? now_ns : BusTiming::never;
         } else {
-            std::uint64_t rose = t.scl_rose;
-            measure(t, Limit::scl_high, rose, now_ns);
+            measure(t, Limit::scl_high, t.high_from, now_ns);
             measure(t, Limit::start_hold, t.start, now_ns);
-            t.scl_fell = now_ns;
+            t.scl_fell = t.transfer ? now_ns : BusTiming::never;
         }
         t.scl = scl;
     }
@@ -66,9 +66,13 @@ void timing_lines(BusTiming& t, bool scl, bool sda, std::uint64_t now_ns)
             measure(t, Limit::start_setup, rose, now_ns);
             measure(t, Limit::bus_free, t.stop, now_ns);
             t.start = t.access = now_ns;
+            t.transfer = true;
+            t.high_from = BusTiming::never;  // START set-up and hold time this phase
         } else if (t.scl && sda) {
             measure(t, Limit::stop_setup, rose, now_ns);
             t.stop = now_ns;
+            t.transfer = false;
+            t.high_from = BusTiming::never;  // STOP set-up times this phase
         } else {
             t.sda_changed = now_ns;
         }

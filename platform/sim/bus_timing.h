@@ -1,5 +1,6 @@
 // Checks the bus as the EEPROM sees it against the 24C16's standard-mode
-// (100 kHz) limits and counts the violations. Only meaningful on the real
+// (100 kHz) limits and counts the violations. SCL's high and low phases count
+// only between a START and its STOP: on an idle bus the EEPROM ignores SCL. Only meaningful on the real
 // clock: on a virtual one every step takes no time.
 #pragma once
 #include <array>
@@ -39,6 +40,8 @@ struct BusTiming {
     bool scl = true, sda = true;
     // When each event last happened since the EEPROM came onto the bus, never if not yet.
     std::uint64_t scl_rose = never, scl_fell = never, sda_changed = never;
+    std::uint64_t high_from = never;  // SCL rose within a transfer, after its START
+    bool transfer = false;            // between a START and its STOP
     std::uint64_t start = never, stop = never;
     std::uint64_t write_stop = never;  // kept across connections: the cycle runs on
     std::uint64_t access = never;      // the START of the transfer under way

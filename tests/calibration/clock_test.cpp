@@ -9,6 +9,12 @@
 
 #include "calibration/clock.h"
 #include "platform/dos/file.h"
+#include "platform/parport/parport.h"
+#include "channel/option_settings.h"
+#include "platform/sim/writer.h"
+#include "radio/block.h"
+#include "radio/bus.h"
+#include "radio/port_lines.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/temp_dir.h"
 
@@ -174,6 +180,45 @@ TEST_F(Clock, APacetestThatNeverEndsLeavesClockDatUnreadable)
     std::ifstream in("clock.dat");
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), {}), "old report a:b:c: 1.00\n");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);  // clock.dat and bin
+}
+
+// After the calibration the host runs its loop far faster than pacetest saw
+// (here a nanosecond a reading of the clock, a pass a fraction of that):
+// the pauses still keep the 24C16's limits, with room.
+TEST_F(Clock, AHostFasterAfterTheCalibrationCutsNoPauseShort)
+{
+    write(report(" 129740.55", "\n"));
+    read_clock_dat();
+    ASSERT_EQ(delay_time, 108163u);
+    pc::sim::WriterOptions options;
+    options.image_path = dir.path() + "/radio.bin";
+    options.check_timing = true;
+    auto* writer =
+        static_cast<pc::sim::Writer*>(pc::install_printer_port(1, 0x0378, std::make_unique<pc::sim::Writer>(options)));
+    ASSERT_EQ(pc::claim_printer_port(1), "");
+    printer_port = 1;
+    set_port();
+    script->ns_per_read = 1;
+
+    const std::uint64_t before = script->now_ns;
+    EXPECT_EQ(delay1(delay_time), delay_time);
+    EXPECT_GE(script->now_ns - before, 10'000u) << "the reference half-step";
+    EXPECT_LE(script->now_ns - before, 10'100u);
+    EXPECT_EQ(delay1(0), 0u);
+
+    bus::init();
+    xwr_on();
+    const std::uint8_t byte = 0x5A;
+    ASSERT_EQ(block_write(&byte, 0x030, 1), 1);
+    std::uint8_t back = 0;
+    ASSERT_EQ(block_read(&back, 0x030, 1), 1);
+    EXPECT_EQ(back, byte);
+    const pc::sim::BusTiming& t = writer->timing();
+    EXPECT_EQ(pc::sim::total_violations(t), 0u) << pc::sim::timing_report(t);
+    EXPECT_GE(t.shortest[std::size_t(pc::sim::Limit::scl_high)], 10'000u) << pc::sim::timing_report(t);
+    EXPECT_GE(t.shortest[std::size_t(pc::sim::Limit::scl_low)], 20'000u) << pc::sim::timing_report(t);
+    pc::release_printer_port(1);
+    pc::install_printer_port(1, 0, nullptr);
 }
 
 TEST_F(Clock, CalibratesFromTheBuiltPacetest)

@@ -133,7 +133,7 @@ TEST_F(Cli, FastWriteAndFastRestoreGiveTheSameBytesAsTheNormalOnes)
     const cli_test::Ran fast = run({"write", "--fast", "--no-backup", path("t.txt")});
     ASSERT_EQ(fast.status, 0) << fast.err;
     EXPECT_EQ(radio.image(), normal);
-    EXPECT_EQ(cli_test::data_writes(radio.bus_events()), 1 + 200) << "the block and the channels, a page each";
+    EXPECT_EQ(cli_test::data_writes(radio.bus_events()), 1 + 100) << "the block, and the channels two a page";
     EXPECT_EQ(std::count(script.sleeps.begin(), script.sleeps.end(), 10u), 0) << "no fixed wait for a byte";
     EXPECT_NE(fast.err.find("no backup kept (--no-backup)"), std::string::npos);
 

@@ -93,6 +93,33 @@ TEST_F(Cli, AFastWriteThatFailsNamesTheChannelToo)
     EXPECT_EQ(backup_files().size(), 1u);
 }
 
+// Two records fill a page: the fast write stores a channel and the next in
+// one write cycle; the normal write keeps one write cycle a byte.
+TEST_F(Cli, AFastWriteStoresTwoChannelsAPage)
+{
+    struct Case {
+        const char* option;
+        int channels;
+        int channel_writes;  // write cycles of the records; the block adds its own
+        int block_writes;
+    };
+    const Case cases[] = {
+        {"--fast", 200, 100, 1},
+        {"--fast", 10, 5, 1},
+        {"--no-backup", 10, 10 * 8, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + std::to_string(c.channels));
+        fake::RadioWriter radio{1, c.channels};
+        dir.write("t.txt", table_file(example_rows(c.channels)));
+        const cli_test::Ran r = run({"write", c.option, path("t.txt")});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(cli_test::data_writes(radio.bus_events()), c.block_writes + c.channel_writes);
+        for (int n = 0; n < c.channels; ++n)
+            EXPECT_EQ(block_of(radio, n), bytes(worked_example(n % 4, n).block)) << n;
+    }
+}
+
 TEST_F(Cli, NoFolderForTheBackupMeansNoWrite)
 {
     fake::RadioWriter radio{1};

@@ -52,7 +52,7 @@ public:
         s_.sleeps.push_back(ms);
         s_.now_ns += std::uint64_t(ms) * 1000000u;
     }
-    std::uint64_t now_ns() override { return s_.now_ns; }
+    std::uint64_t now_ns() override { return s_.now_ns += s_.ns_per_read; }
     long preemptions() override { return s_.preemptions; }
 
 private:

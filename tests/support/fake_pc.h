@@ -44,9 +44,10 @@ struct Script {
     std::vector<Snapshot> presents;   // (every pc::delay shows it)
     std::string console_text;         // plain console output
     int bells = 0;
-    std::uint64_t now_ns = 0;      // virtual time
-    long preemptions = 0;          // times the host took the processor away
-    std::vector<unsigned> sleeps;  // every wait in milliseconds
+    std::uint64_t now_ns = 0;       // virtual time
+    std::uint64_t ns_per_read = 0;  // each reading of the clock moves it on so far: a busy host's loop
+    long preemptions = 0;           // times the host took the processor away
+    std::vector<unsigned> sleeps;   // every wait in milliseconds
     bool console_cleared = false;
     // Called at a key wait with the number of the key about to be given
     // (0 for the first), so that a test can change the world meanwhile.

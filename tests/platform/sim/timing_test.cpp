@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
+#include <vector>
 
 #include "platform/parport/parport.h"
 #include "platform/sim/bus_timing.h"
@@ -19,26 +19,32 @@ struct Levels {
     bool scl, sda;
 };
 
-// The bus comes up with `connect`, may pass `earlier` at 1 us, then changes
-// to `begins` at 50 us and to `ends` one interval later.
+// The bus comes up with `connect`, may pass `earlier` at 1 us, 11 us and so
+// on, then changes to `begins` at 50 us and to `ends` one interval later.
 struct Scenario {
     Limit limit;
     std::uint64_t limit_ns;  // the 24C16's, standard mode
     Levels connect;
-    std::optional<Levels> earlier;
+    std::vector<Levels> earlier;
     Levels begins, ends;
     bool write_cycle;  // the interval begins with the STOP of a write
 };
 
 const Scenario scenarios[] = {
-    {Limit::scl_high, 4000, {false, true}, {}, {true, true}, {false, true}, false},                      // tHIGH
-    {Limit::scl_low, 4700, {true, true}, {}, {false, true}, {true, true}, false},                        // tLOW
-    {Limit::start_setup, 4700, {false, true}, {}, {true, true}, {true, false}, false},                   // tSU:STA
-    {Limit::start_hold, 4000, {false, true}, Levels{true, true}, {true, false}, {false, false}, false},  // tHD:STA
-    {Limit::stop_setup, 4700, {false, false}, {}, {true, false}, {true, true}, false},                   // tSU:STO
-    {Limit::bus_free, 4700, {true, false}, {}, {true, true}, {true, false}, false},                      // tBUF
-    {Limit::data_setup, 250, {false, true}, {}, {false, false}, {true, false}, false},                   // tSU:DAT
-    {Limit::write_cycle, 10'000'000, {true, true}, {}, {true, true}, {true, false}, true},               // tWR
+    {Limit::scl_high,
+     4000,
+     {true, true},
+     {{true, false}, {false, false}},
+     {true, false},
+     {false, false},
+     false},                                                                                         // tHIGH
+    {Limit::scl_low, 4700, {true, true}, {{true, false}}, {false, false}, {true, false}, false},     // tLOW
+    {Limit::start_setup, 4700, {false, true}, {}, {true, true}, {true, false}, false},               // tSU:STA
+    {Limit::start_hold, 4000, {false, true}, {{true, true}}, {true, false}, {false, false}, false},  // tHD:STA
+    {Limit::stop_setup, 4700, {false, false}, {}, {true, false}, {true, true}, false},               // tSU:STO
+    {Limit::bus_free, 4700, {true, false}, {}, {true, true}, {true, false}, false},                  // tBUF
+    {Limit::data_setup, 250, {false, true}, {}, {false, false}, {true, false}, false},               // tSU:DAT
+    {Limit::write_cycle, 10'000'000, {true, true}, {}, {true, true}, {true, false}, true},           // tWR
 };
 
 TEST(SimTiming, EachLimitIsMetAtItsValueAndBrokenJustBelow)
@@ -49,8 +55,11 @@ TEST(SimTiming, EachLimitIsMetAtItsValueAndBrokenJustBelow)
         for (std::uint64_t interval : {limit - 1, limit, limit + 1000}) {
             BusTiming t;
             pc::sim::timing_connect(t, s.connect.scl, s.connect.sda);
-            if (s.earlier)
-                pc::sim::timing_lines(t, s.earlier->scl, s.earlier->sda, 1000);
+            std::uint64_t at = 1000;
+            for (const Levels& l : s.earlier) {
+                pc::sim::timing_lines(t, l.scl, l.sda, at);
+                at += 10'000;
+            }
             const std::uint64_t begin = 50'000;
             pc::sim::timing_lines(t, s.begins.scl, s.begins.sda, begin);
             if (s.write_cycle)
@@ -72,13 +81,65 @@ TEST(SimTiming, NothingBeforeTheConnectionIsMeasured)
 {
     BusTiming t;
     pc::sim::timing_connect(t, true, true);
-    pc::sim::timing_lines(t, false, true, 10);  // SCL high since when? unknown
-    pc::sim::timing_lines(t, true, true, 20);   // 10 ns low: measured
-    pc::sim::timing_connect(t, true, true);     // off the bus and back
-    pc::sim::timing_lines(t, false, true, 31);  // not measured
+    pc::sim::timing_lines(t, true, false, 5);    // START
+    pc::sim::timing_lines(t, false, false, 10);  // SCL high since when? unknown
+    pc::sim::timing_lines(t, true, false, 20);   // 10 ns low: measured
+    pc::sim::timing_connect(t, true, true);      // off the bus and back
+    pc::sim::timing_lines(t, false, true, 31);   // not measured
     EXPECT_EQ(t.violations[std::size_t(Limit::scl_low)], 1u);
     EXPECT_EQ(t.violations[std::size_t(Limit::scl_high)], 0u);
     EXPECT_EQ(t.shortest[std::size_t(Limit::scl_high)], BusTiming::never);
+}
+
+// A 100 ns SCL pulse (low, then high) inside a transfer, after its STOP on the
+// idle bus, and before its START. The EEPROM ignores SCL on an idle bus.
+TEST(SimTiming, SclPhasesCountOnlyBetweenAStartAndItsStop)
+{
+    struct Step {
+        std::uint64_t at;
+        Levels lines;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        std::uint64_t violations;  // of SCL high and of SCL low, each
+    };
+    const Case cases[] = {
+        {"inside the transfer",
+         {{1000, {true, false}},
+          {10'000, {false, false}},
+          {10'100, {true, false}},
+          {10'200, {false, false}},
+          {20'000, {true, false}},
+          {30'000, {true, true}}},
+         1},
+        {"after the STOP",
+         {{1000, {true, false}},
+          {10'000, {false, false}},
+          {20'000, {true, false}},
+          {30'000, {true, true}},
+          {30'100, {false, true}},
+          {30'200, {true, true}},
+          {30'300, {false, true}}},
+         0},
+        {"before the START",
+         {{100, {false, true}},
+          {200, {true, true}},
+          {300, {false, true}},
+          {10'000, {true, true}},
+          {20'000, {true, false}}},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BusTiming t;
+        pc::sim::timing_connect(t, true, true);
+        for (const Step& s : c.steps)
+            pc::sim::timing_lines(t, s.lines.scl, s.lines.sda, s.at);
+        EXPECT_EQ(t.violations[std::size_t(Limit::scl_low)], c.violations) << pc::sim::timing_report(t);
+        EXPECT_EQ(t.violations[std::size_t(Limit::scl_high)], c.violations) << pc::sim::timing_report(t);
+        EXPECT_EQ(pc::sim::total_violations(t), 2 * c.violations) << pc::sim::timing_report(t);
+    }
 }
 
 // A writer that checks its timing, driven with half-steps of virtual time.
@@ -114,8 +175,9 @@ TEST_F(TimedWriter, WriterSequencesAtFiveMicrosecondsKeepEveryLimit)
     ASSERT_TRUE(bus.write_verified(0x7DF, 0x4A));
     EXPECT_EQ(pc::sim::total_violations(writer->timing()), 0u) << pc::sim::timing_report(writer->timing());
     EXPECT_EQ(writer->timing().shortest[std::size_t(Limit::scl_high)], 5000u);
-    // SCL is low for two half-steps in a byte, but for one between a STOP and the next START
-    EXPECT_EQ(writer->timing().shortest[std::size_t(Limit::scl_low)], 5000u);
+    // SCL is low for two half-steps in a byte; the one half-step between a
+    // STOP and the next START is on the idle bus
+    EXPECT_EQ(writer->timing().shortest[std::size_t(Limit::scl_low)], 10000u);
     EXPECT_EQ(writer->timing().shortest[std::size_t(Limit::bus_free)], 15000u);
 }
 
