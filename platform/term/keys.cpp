@@ -1,5 +1,6 @@
 #include "platform/term/keys.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/term/cp437.h"
@@ -197,12 +198,17 @@ std::uint16_t keypad_key(char f)
 struct Parsed {
     // overlong: a sequence without its final byte within longest_sequence;
     // the rest of it, up to that byte, is dropped as it comes.
-    enum Kind { key, ignored, incomplete, overlong } kind;
+    // paste: the marker before pasted text.
+    enum Kind { key, ignored, incomplete, overlong, paste } kind;
     std::size_t length;      // bytes taken
     std::uint16_t code = 0;  // for key
 };
 
 constexpr std::size_t longest_sequence = 32;
+
+// Bracketed paste: CSI 200 ~ starts the pasted text, CSI 201 ~ ends it.
+constexpr std::string_view paste_start = "200";
+constexpr std::string_view paste_end = "\x1b[201~";
 
 bool parameter_byte(char c)
 {
@@ -268,6 +274,8 @@ Parsed parse_csi(std::string_view in)
     if (params_end != i || (!params.empty() && params[0] >= '<'))
         return {Parsed::ignored, length};
     const auto n = numbers(params);
+    if (f == '~' && params == paste_start)
+        return {Parsed::paste, length};
     if (f == '~')
         return found(length, with_modifier(tilde_key(n[0]), n[1]));
     return found(length, with_modifier(final_letter(f), n[1]));
@@ -346,12 +354,18 @@ void KeyDecoder::feed(std::string_view bytes, std::uint64_t now_ns, std::vector<
             skip_overlong(rest);
             continue;
         }
+        if (pasting_) {
+            if (!paste_text(rest))
+                break;
+            continue;
+        }
         const Parsed p = parse(rest, settings_.erase);
         if (p.kind == Parsed::incomplete)
             break;
         if (p.kind == Parsed::key)
             keys.push_back(p.code);
         skipping_ = p.kind == Parsed::overlong;
+        pasting_ = p.kind == Parsed::paste;
         rest.remove_prefix(p.length);
     }
     held_.erase(0, held_.size() - rest.size());
@@ -367,6 +381,44 @@ void KeyDecoder::expire(std::uint64_t now_ns, std::vector<std::uint16_t>& keys)
 std::uint64_t KeyDecoder::deadline_ns() const
 {
     return held_.empty() ? 0 : last_ns_ + settings_.esc_timeout_ns;
+}
+
+void KeyDecoder::take_pasted(std::vector<std::uint16_t>& pasted)
+{
+    pasted.insert(pasted.end(), pasted_.begin(), pasted_.end());
+    pasted_.clear();
+}
+
+// One character of pasted text, or the end marker, from the front of rest;
+// false when rest holds only the start of one. Every control character,
+// Esc among them, is dropped: a paste must not press Enter or Esc.
+bool KeyDecoder::paste_text(std::string_view& rest)
+{
+    if (rest[0] == esc) {
+        const std::size_t n = std::min(rest.size(), paste_end.size());
+        if (rest.substr(0, n) != paste_end.substr(0, n)) {
+            rest.remove_prefix(1);
+            return true;
+        }
+        if (n < paste_end.size())
+            return false;
+        pasting_ = false;
+        rest.remove_prefix(n);
+        return true;
+    }
+    if (std::uint8_t(rest[0]) < 0x80) {
+        if (printable(rest[0]))
+            pasted_.push_back(plain_key(rest[0], settings_.erase));
+        rest.remove_prefix(1);
+        return true;
+    }
+    const Parsed p = parse_utf8(rest);
+    if (p.kind == Parsed::incomplete)
+        return false;
+    if (p.kind == Parsed::key)
+        pasted_.push_back(p.code);
+    rest.remove_prefix(p.length);
+    return true;
 }
 
 // The rest of an overlong sequence: its parameters and final byte. Any
@@ -387,9 +439,10 @@ void KeyDecoder::skip_overlong(std::string_view& rest)
 // broken sequence and dropped.
 void KeyDecoder::settle(std::vector<std::uint16_t>& keys)
 {
-    if (held_ == "\x1b")
+    // Within a paste an Esc is no key, and a broken end marker is dropped.
+    if (!pasting_ && held_ == "\x1b")
         keys.push_back(0x011B);
-    else if (held_.size() == 2 && held_[0] == esc)
+    else if (!pasting_ && held_.size() == 2 && held_[0] == esc)
         keys.push_back(alt_key(held_[1], settings_.erase));
     held_.clear();
     skipping_ = false;

@@ -28,15 +28,21 @@ public:
     void expire(std::uint64_t now_ns, std::vector<std::uint16_t>& keys);
     // When expire has something to settle; 0 when nothing is held.
     std::uint64_t deadline_ns() const;
+    // The characters of bracketed pastes decoded so far, moved to pasted.
+    // A paste holds text only: its control characters are dropped.
+    void take_pasted(std::vector<std::uint16_t>& pasted);
 
 private:
     void settle(std::vector<std::uint16_t>& keys);
     void skip_overlong(std::string_view& rest);
+    bool paste_text(std::string_view& rest);
 
     DecoderSettings settings_;
     std::string held_;  // the start of a key still incomplete
     std::uint64_t last_ns_ = 0;
     bool skipping_ = false;  // within the rest of an overlong sequence
+    bool pasting_ = false;   // between the paste markers
+    std::vector<std::uint16_t> pasted_;
 };
 
 }  // namespace pc::term

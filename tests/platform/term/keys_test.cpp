@@ -345,4 +345,85 @@ TEST(TermKeys, BrokenSequenceAtTheTimeoutIsDropped)
     EXPECT_EQ(keys, (Codes{0x1E61}));
 }
 
+// Keys and pasted text of bytes that arrive at once.
+struct Input {
+    Codes keys, pasted;
+};
+
+Input decode_paste(const std::string& bytes)
+{
+    KeyDecoder d;
+    Input in;
+    d.feed(bytes, 0, in.keys);
+    d.expire(1000 * ms, in.keys);
+    d.take_pasted(in.pasted);
+    return in;
+}
+
+// As xterm and tmux send a paste with bracketed paste on: CSI 200 ~, the
+// text, CSI 201 ~.
+TEST(TermKeys, BracketedPasteIsTextOnly)
+{
+    struct PasteCase {
+        const char* name;
+        std::string bytes;
+        Codes keys, pasted;
+    };
+    const PasteCase cases[] = {
+        {"a word", "\x1b[200~ab\x1b[201~", {}, {0x1E61, 0x3062}},
+        {"keys around it stay keys", "x\x1b[200~a\x1b[201~\r", {0x2D78, 0x1C0D}, {0x1E61}},
+        {"line breaks, Tab, Backspace and Ctrl-C are dropped",
+         "\x1b[200~a\r\nb\t\x7f\x08\x03"
+         "c\x1b[201~",
+         {},
+         {0x1E61, 0x3062, 0x2E63}},
+        {"an Esc is dropped, the text after it kept",
+         "\x1b[200~a\x1b"
+         "b\x1b[Ac\x1b[201~",
+         {},
+         {0x1E61, 0x3062, 0x1A5B, 0x1E41, 0x2E63}},
+        {"Esc at the end of a paste", "\x1b[200~a\x1b\x1b[201~", {}, {0x1E61}},
+        {"a start marker inside is text",
+         "\x1b[200~\x1b[200~a\x1b[201~",
+         {},
+         {0x1A5B, 0x0332, 0x0B30, 0x0B30, 0x297E, 0x1E61}},
+        {"UTF-8 becomes code page 437", "\x1b[200~\xc3\xa9\xe2\x94\x82\x1b[201~", {}, {0x0082, 0x00B3}},
+        {"an end marker alone is nothing", "\x1b[201~a", {0x1E61}, {}},
+        {"an unended paste keeps what came", "\x1b[200~ab", {}, {0x1E61, 0x3062}},
+        {"CSI 2000 ~ is no marker", "\x1b[2000~a", {0x1E61}, {}},
+    };
+    for (const PasteCase& c : cases) {
+        const Input got = decode_paste(c.bytes);
+        EXPECT_EQ(got.keys, c.keys) << c.name;
+        EXPECT_EQ(got.pasted, c.pasted) << c.name;
+    }
+}
+
+TEST(TermKeys, PasteEndsWhereverTheReadsCutItsMarkers)
+{
+    const std::string bytes = "q\x1b[200~a\r\xc3\xa9\x1b[201~\x1b[B";
+    for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+        KeyDecoder d;
+        Input got;
+        d.feed(bytes.substr(0, cut), 0, got.keys);
+        d.feed(bytes.substr(cut), 1 * ms, got.keys);
+        d.take_pasted(got.pasted);
+        EXPECT_EQ(got.keys, (Codes{0x1071, 0x50E0})) << "cut at " << cut;
+        EXPECT_EQ(got.pasted, (Codes{0x1E61, 0x0082})) << "cut at " << cut;
+    }
+}
+
+TEST(TermKeys, KeysAfterAPasteEndAreKeysAgain)
+{
+    KeyDecoder d;
+    Input got;
+    d.feed("\x1b[200~a\x1b", 0, got.keys);
+    d.expire(100 * ms, got.keys);  // a lone Esc within the paste is no key
+    d.feed("b\x1b[201~\x1b", 200 * ms, got.keys);
+    d.expire(300 * ms, got.keys);  // after it, the Esc key
+    d.take_pasted(got.pasted);
+    EXPECT_EQ(got.keys, (Codes{0x011B}));
+    EXPECT_EQ(got.pasted, (Codes{0x1E61, 0x3062}));
+}
+
 }  // namespace
