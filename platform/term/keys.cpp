@@ -363,7 +363,7 @@ void KeyDecoder::feed(std::string_view bytes, std::uint64_t now_ns, std::vector<
         if (p.kind == Parsed::incomplete)
             break;
         if (p.kind == Parsed::key)
-            keys.push_back(p.code);
+            key_out(keys).push_back(p.code);
         skipping_ = p.kind == Parsed::overlong;
         pasting_ = p.kind == Parsed::paste;
         rest.remove_prefix(p.length);
@@ -381,6 +381,12 @@ void KeyDecoder::expire(std::uint64_t now_ns, std::vector<std::uint16_t>& keys)
 std::uint64_t KeyDecoder::deadline_ns() const
 {
     return held_.empty() ? 0 : last_ns_ + settings_.esc_timeout_ns;
+}
+
+// A key after pasted text not yet taken waits behind it.
+std::vector<std::uint16_t>& KeyDecoder::key_out(std::vector<std::uint16_t>& keys)
+{
+    return pasted_.empty() ? keys : pasted_;
 }
 
 void KeyDecoder::take_pasted(std::vector<std::uint16_t>& pasted)
@@ -441,9 +447,9 @@ void KeyDecoder::settle(std::vector<std::uint16_t>& keys)
 {
     // Within a paste an Esc is no key, and a broken end marker is dropped.
     if (!pasting_ && held_ == "\x1b")
-        keys.push_back(0x011B);
+        key_out(keys).push_back(0x011B);
     else if (!pasting_ && held_.size() == 2 && held_[0] == esc)
-        keys.push_back(alt_key(held_[1], settings_.erase));
+        key_out(keys).push_back(alt_key(held_[1], settings_.erase));
     held_.clear();
     skipping_ = false;
 }

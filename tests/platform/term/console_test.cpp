@@ -179,6 +179,17 @@ TEST_F(TermConsole, KeysArriveAsBiosCodes)
         EXPECT_EQ(read_key(), code);
 }
 
+TEST_F(TermConsole, APasteArrivesWholeAndTextOnly)
+{
+    boot_on(pty);
+    pc::machine().console->present();
+    const std::string path = "/home/user/" + std::string(189, 'x');
+    pty.type("\x1b[200~" + path + "\r\x1b\t\x1b[201~y");
+    for (char c : path)
+        ASSERT_EQ(read_key() & 0xFF, std::uint16_t(c));
+    EXPECT_EQ(read_key(), 0x1579) << "the key typed after the paste, and nothing of the paste's control bytes";
+}
+
 TEST_F(TermConsole, LoneEscReachesTheProgram)
 {
     boot_on(pty);
@@ -243,6 +254,7 @@ TEST_F(TermConsole, ReleaseClearsAndPresentComesBack)
     ASSERT_NE(text, std::string::npos) << after;
     EXPECT_LT(left, cleared);
     EXPECT_LT(cleared, text);
+    EXPECT_TRUE(contains(after, "\x1b[?2004l")) << "bracketed paste off";
 
     termios mode{};
     tcgetattr(pty.slave(), &mode);
@@ -253,6 +265,7 @@ TEST_F(TermConsole, ReleaseClearsAndPresentComesBack)
     pc::machine().console->present();
     const std::string back = pty.output();
     EXPECT_TRUE(contains(back, "\x1b[?1049h"));
+    EXPECT_TRUE(contains(back, "\x1b[?2004h")) << "bracketed paste on again";
     EXPECT_TRUE(contains(back, "Again"));
 }
 
@@ -310,6 +323,11 @@ TEST(TermConsoleExit, TerminalIsRestoredOnEveryWayOut)
         ASSERT_NE(screen, std::string::npos) << way.name;
         ASSERT_NE(left, std::string::npos) << way.name;
         EXPECT_LT(screen, left) << way.name;
+        const auto paste_on = out.rfind("\x1b[?2004h");
+        const auto paste_off = out.rfind("\x1b[?2004l");
+        ASSERT_NE(paste_on, std::string::npos) << way.name;
+        ASSERT_NE(paste_off, std::string::npos) << way.name << ": bracketed paste is left on";
+        EXPECT_LT(paste_on, paste_off) << way.name;
         EXPECT_TRUE(mode.c_lflag & ICANON) << way.name;
         EXPECT_TRUE(mode.c_lflag & ECHO) << way.name;
     }

@@ -371,7 +371,8 @@ TEST(TermKeys, BracketedPasteIsTextOnly)
     };
     const PasteCase cases[] = {
         {"a word", "\x1b[200~ab\x1b[201~", {}, {0x1E61, 0x3062}},
-        {"keys around it stay keys", "x\x1b[200~a\x1b[201~\r", {0x2D78, 0x1C0D}, {0x1E61}},
+        {"keys before it stay keys", "x\x1b[200~a\x1b[201~", {0x2D78}, {0x1E61}},
+        {"keys after it wait behind it", "\x1b[200~a\x1b[201~\r\x1b[A", {}, {0x1E61, 0x1C0D, 0x48E0}},
         {"line breaks, Tab, Backspace and Ctrl-C are dropped",
          "\x1b[200~a\r\nb\t\x7f\x08\x03"
          "c\x1b[201~",
@@ -408,8 +409,8 @@ TEST(TermKeys, PasteEndsWhereverTheReadsCutItsMarkers)
         d.feed(bytes.substr(0, cut), 0, got.keys);
         d.feed(bytes.substr(cut), 1 * ms, got.keys);
         d.take_pasted(got.pasted);
-        EXPECT_EQ(got.keys, (Codes{0x1071, 0x50E0})) << "cut at " << cut;
-        EXPECT_EQ(got.pasted, (Codes{0x1E61, 0x0082})) << "cut at " << cut;
+        EXPECT_EQ(got.keys, (Codes{0x1071})) << "cut at " << cut;
+        EXPECT_EQ(got.pasted, (Codes{0x1E61, 0x0082, 0x50E0})) << "cut at " << cut;
     }
 }
 
@@ -419,9 +420,10 @@ TEST(TermKeys, KeysAfterAPasteEndAreKeysAgain)
     Input got;
     d.feed("\x1b[200~a\x1b", 0, got.keys);
     d.expire(100 * ms, got.keys);  // a lone Esc within the paste is no key
-    d.feed("b\x1b[201~\x1b", 200 * ms, got.keys);
-    d.expire(300 * ms, got.keys);  // after it, the Esc key
+    d.feed("b\x1b[201~", 200 * ms, got.keys);
     d.take_pasted(got.pasted);
+    d.feed("\x1b", 300 * ms, got.keys);
+    d.expire(400 * ms, got.keys);  // after it, the Esc key
     EXPECT_EQ(got.keys, (Codes{0x011B}));
     EXPECT_EQ(got.pasted, (Codes{0x1E61, 0x3062}));
 }
