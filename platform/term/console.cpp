@@ -272,6 +272,8 @@ struct TerminalConsole::Terminal {
         }
         decoder.expire(host_monotonic_ns(), keys);
         decoder.take_pasted(pasted);
+        if (decoder.take_protocol_answer() && active)
+            write_all(out, term::kitty_keys_on);
         if (notice) {
             keys.clear();  // typed blind: the screen is not showing
             pasted.clear();

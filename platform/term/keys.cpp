@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/term/cp437.h"
 
@@ -76,6 +77,64 @@ std::uint16_t alt_key(char c, std::uint8_t erase)
     case 0x7F: return 0x0E00;
     default: return plain_key(c, erase);  // Alt adds nothing to a Ctrl key
     }
+}
+
+// Ctrl with a key of the main block, as the PC reports it; 0 where it
+// reports nothing.
+std::uint16_t ctrl_key(char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        c = char(c - 'A' + 'a');
+    if (c >= 'a' && c <= 'z')
+        return bios_key(scan_of(c), std::uint8_t(c - 'a' + 1));
+    switch (c) {
+    case '[': return 0x1A1B;
+    case '\\': return 0x2B1C;
+    case ']': return 0x1B1D;
+    case ' ':
+    case '@':
+    case '2': return 0x0300;  // as the NUL byte decodes
+    case '^':
+    case '6': return 0x071E;
+    case '-':
+    case '_': return 0x0C1F;
+    default: return 0;
+    }
+}
+
+// A key reported by its character and modifiers, as the kitty keyboard
+// protocol (CSI cp ; modifiers u) and xterm's modifyOtherKeys
+// (CSI 27 ; modifiers ; cp ~) report the keys that share their bytes.
+std::uint16_t character_key(int cp, int modifier, std::uint8_t erase)
+{
+    // As xterm's parameter; kitty's Caps Lock (64) and Num Lock (128) are
+    // no modifiers here, its Super, Hyper and Meta count as Alt.
+    const int bits = modifier > 1 ? (modifier - 1) & 0x3F : 0;
+    const bool shift = bits & 1;
+    const bool alt = bits & (2 | 8 | 16 | 32);
+    const bool ctrl = bits & 4;
+    switch (cp) {
+    case 0x1B: return alt ? 0x0100 : 0x011B;
+    case 0x0D: return alt ? 0x1C00 : ctrl ? 0x1C0A : 0x1C0D;
+    case 0x09: return alt ? 0xA500 : ctrl ? 0x9400 : shift ? 0x0F00 : 0x0F09;
+    case 0x08:
+    case 0x7F: return alt ? 0x0E00 : ctrl ? 0x0E7F : 0x0E08;
+    default: break;
+    }
+    if (cp >= 0x80 && !bits) {
+        const int ch = cp < 0x110000 ? cp437_from_unicode(char32_t(cp)) : -1;
+        return ch >= 0x80 ? std::uint16_t(ch) : 0;
+    }
+    if (cp < 0x20 || cp > 0x7E)
+        return 0;
+    char c = char(cp);
+    if (alt)
+        return alt_key(c, erase);
+    if (ctrl)
+        return ctrl_key(c);
+    if (shift && c >= 'a' && c <= 'z')
+        c = char(c - 'a' + 'A');
+    return plain_key(c, erase);
 }
 
 // Keys that terminals send as escape sequences, with their codes for no
@@ -198,8 +257,9 @@ std::uint16_t keypad_key(char f)
 struct Parsed {
     // overlong: a sequence without its final byte within longest_sequence;
     // the rest of it, up to that byte, is dropped as it comes.
-    // paste: the marker before pasted text.
-    enum Kind { key, ignored, incomplete, overlong, paste } kind;
+    // paste: the marker before pasted text; protocol: the terminal's
+    // answer that it has the kitty keyboard protocol.
+    enum Kind { key, ignored, incomplete, overlong, paste, protocol } kind;
     std::size_t length;      // bytes taken
     std::uint16_t code = 0;  // for key
 };
@@ -228,16 +288,21 @@ Parsed found(std::size_t length, std::uint16_t code)
     return code ? Parsed{Parsed::key, length, code} : Parsed{Parsed::ignored, length};
 }
 
-// Up to two numbers separated by ';' (more are allowed and not used).
-std::array<int, 2> numbers(std::string_view params)
+// Up to three numbers separated by ';' (more are allowed and not used);
+// the sub-parameters after a ':' are not used either.
+std::array<int, 3> numbers(std::string_view params)
 {
-    std::array<int, 2> n{0, 0};
+    std::array<int, 3> n{0, 0, 0};
     std::size_t i = 0;
+    bool sub = false;
     for (char c : params) {
         if (c == ';') {
             if (++i == n.size())
                 break;
-        } else if (c >= '0' && c <= '9' && n[i] < 10000) {
+            sub = false;
+        } else if (c == ':') {
+            sub = true;
+        } else if (!sub && c >= '0' && c <= '9' && n[i] < 10000) {
             n[i] = n[i] * 10 + (c - '0');
         }
     }
@@ -245,7 +310,7 @@ std::array<int, 2> numbers(std::string_view params)
 }
 
 // After ESC [.
-Parsed parse_csi(std::string_view in)
+Parsed parse_csi(std::string_view in, std::uint8_t erase)
 {
     if (in.size() < 3)
         return {Parsed::incomplete, 0};
@@ -270,12 +335,18 @@ Parsed parse_csi(std::string_view in)
     const std::string_view params = in.substr(2, params_end - 2);
     const char f = in[i];
     const std::size_t length = i + 1;
+    if (f == 'u' && params_end == i && !params.empty() && params[0] == '?')
+        return {Parsed::protocol, length};  // CSI ? flags u
     // Private sequences (mouse, replies to queries) and intermediates are no keys.
     if (params_end != i || (!params.empty() && params[0] >= '<'))
         return {Parsed::ignored, length};
     const auto n = numbers(params);
     if (f == '~' && params == paste_start)
         return {Parsed::paste, length};
+    if (f == '~' && n[0] == 27)
+        return found(length, character_key(n[2], n[1], erase));
+    if (f == 'u')
+        return found(length, character_key(n[0], n[1], erase));
     if (f == '~')
         return found(length, with_modifier(tilde_key(n[0]), n[1]));
     return found(length, with_modifier(final_letter(f), n[1]));
@@ -329,7 +400,7 @@ Parsed parse(std::string_view in, std::uint8_t erase)
     if (in.size() == 1)
         return {Parsed::incomplete, 0};
     switch (in[1]) {
-    case '[': return parse_csi(in);
+    case '[': return parse_csi(in, erase);
     case 'O': return parse_ss3(in);
     case esc: return {Parsed::key, 1, 0x011B};  // Esc pressed twice
     default:
@@ -366,6 +437,7 @@ void KeyDecoder::feed(std::string_view bytes, std::uint64_t now_ns, std::vector<
             key_out(keys).push_back(p.code);
         skipping_ = p.kind == Parsed::overlong;
         pasting_ = p.kind == Parsed::paste;
+        protocol_answered_ = protocol_answered_ || p.kind == Parsed::protocol;
         rest.remove_prefix(p.length);
     }
     held_.erase(0, held_.size() - rest.size());
@@ -387,6 +459,11 @@ std::uint64_t KeyDecoder::deadline_ns() const
 std::vector<std::uint16_t>& KeyDecoder::key_out(std::vector<std::uint16_t>& keys)
 {
     return pasted_.empty() ? keys : pasted_;
+}
+
+bool KeyDecoder::take_protocol_answer()
+{
+    return std::exchange(protocol_answered_, false);
 }
 
 void KeyDecoder::take_pasted(std::vector<std::uint16_t>& pasted)

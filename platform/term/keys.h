@@ -33,6 +33,9 @@ public:
     // reach the program behind it. A paste holds text only: its control
     // characters are dropped.
     void take_pasted(std::vector<std::uint16_t>& pasted);
+    // Whether the terminal has answered, since the last call, that it has
+    // the kitty keyboard protocol (CSI ? flags u).
+    bool take_protocol_answer();
 
 private:
     void settle(std::vector<std::uint16_t>& keys);
@@ -45,6 +48,7 @@ private:
     std::uint64_t last_ns_ = 0;
     bool skipping_ = false;  // within the rest of an overlong sequence
     bool pasting_ = false;   // between the paste markers
+    bool protocol_answered_ = false;
     std::vector<std::uint16_t> pasted_;
 };
 

@@ -428,4 +428,71 @@ TEST(TermKeys, KeysAfterAPasteEndAreKeysAgain)
     EXPECT_EQ(got.pasted, (Codes{0x1E61, 0x3062}));
 }
 
+// What xterm sends with modifyOtherKeys at level 2 (CSI 27 ; modifiers ;
+// code ~), and kitty, foot and tmux with extended-keys on send as
+// CSI code ; modifiers u for the keys whose plain bytes are shared.
+TEST(TermKeys, ReportsThatTellCtrlLettersFromTheirTwins)
+{
+    expect_cases({
+        {"xterm Ctrl-H", "\x1b[27;5;104~", {0x2308}},
+        {"xterm Ctrl-I", "\x1b[27;5;105~", {0x1709}},
+        {"xterm Ctrl-J", "\x1b[27;5;106~", {0x240A}},
+        {"xterm Ctrl-M", "\x1b[27;5;109~", {0x320D}},
+        {"xterm Ctrl-[", "\x1b[27;5;91~", {0x1A1B}},
+        {"xterm Ctrl-Enter", "\x1b[27;5;13~", {0x1C0A}},
+        {"xterm Ctrl-Tab", "\x1b[27;5;9~", {0x9400}},
+        {"xterm Alt-x", "\x1b[27;3;120~", {0x2D00}},
+        {"xterm Meta-1", "\x1b[27;9;49~", {0x7800}},
+        {"xterm Ctrl-Shift-A", "\x1b[27;6;65~", {0x1E01}},
+        {"xterm Shift-Enter", "\x1b[27;2;13~", {0x1C0D}},
+        {"xterm Ctrl-Backspace", "\x1b[27;5;127~", {0x0E7F}},
+        {"xterm Alt-Backspace", "\x1b[27;3;8~", {0x0E00}},
+        {"kitty Ctrl-h", "\x1b[104;5u", {0x2308}},
+        {"kitty Ctrl-i", "\x1b[105;5u", {0x1709}},
+        {"kitty Ctrl-j", "\x1b[106;5u", {0x240A}},
+        {"kitty Ctrl-m", "\x1b[109;5u", {0x320D}},
+        {"kitty Ctrl-[", "\x1b[91;5u", {0x1A1B}},
+        {"kitty Ctrl-]", "\x1b[93;5u", {0x1B1D}},
+        {"kitty Ctrl-backslash", "\x1b[92;5u", {0x2B1C}},
+        {"kitty Ctrl-Space", "\x1b[32;5u", {0x0300}},
+        {"kitty Ctrl-6", "\x1b[54;5u", {0x071E}},
+        {"kitty Ctrl-1: no PC key", "\x1b[49;5u", {}},
+        {"kitty Esc", "\x1b[27u", {0x011B}},
+        {"kitty Alt-Esc", "\x1b[27;3u", {0x0100}},
+        {"kitty Alt-x", "\x1b[120;3u", {0x2D00}},
+        {"kitty Ctrl-Alt-x", "\x1b[120;7u", {0x2D00}},
+        {"kitty Alt-Enter", "\x1b[13;3u", {0x1C00}},
+        {"kitty Shift-Tab", "\x1b[9;2u", {0x0F00}},
+        {"kitty Alt-Tab", "\x1b[9;3u", {0xA500}},
+        {"kitty Shift-a", "\x1b[97;2u", {0x1E41}},
+        {"kitty Ctrl-h, Num Lock on", "\x1b[104;133u", {0x2308}},
+        {"kitty Ctrl-h, Caps Lock on", "\x1b[104;69u", {0x2308}},
+        {"kitty Ctrl-h, press event", "\x1b[104;5:1u", {0x2308}},
+        {"kitty Ctrl-h with its shifted key", "\x1b[104:72;5u", {0x2308}},
+        {"kitty e acute", "\x1b[233u", {0x0082}},
+        {"kitty a key beyond Unicode", "\x1b[99999u", {}},
+        {"tmux Ctrl-Enter", "\x1b[13;5u", {0x1C0A}},
+        {"tmux Ctrl-Shift-A", "\x1b[65;6u", {0x1E01}},
+        {"tmux Ctrl-Tab", "\x1b[9;5u", {0x9400}},
+        {"modifiers as known: Ctrl-Up", "\x1b[1;5A", {0x8DE0}},
+        {"CSI u alone is no key", "\x1b[u", {}},
+        {"kitty's answer to CSI ? u is no key", "\x1b[?1u", {}},
+    });
+}
+
+TEST(TermKeys, TheKittyProtocolsAnswerIsTakenOnce)
+{
+    KeyDecoder d;
+    Codes keys;
+    EXPECT_FALSE(d.take_protocol_answer());
+    d.feed("\x1b[?0", 0, keys);
+    EXPECT_FALSE(d.take_protocol_answer()) << "not whole yet";
+    d.feed("u\x1b[?1;2c", 1 * ms, keys);
+    EXPECT_TRUE(d.take_protocol_answer());
+    EXPECT_FALSE(d.take_protocol_answer());
+    d.feed("\x1b[?1;2c\x1b[?2004$y", 2 * ms, keys);  // other replies
+    EXPECT_FALSE(d.take_protocol_answer());
+    EXPECT_TRUE(keys.empty());
+}
+
 }  // namespace
