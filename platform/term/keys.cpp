@@ -107,9 +107,9 @@ std::uint16_t ctrl_key(char c)
 // (CSI 27 ; modifiers ; cp ~) report the keys that share their bytes.
 std::uint16_t character_key(int cp, int modifier, std::uint8_t erase)
 {
-    // As xterm's parameter; kitty's Caps Lock (64) and Num Lock (128) are
-    // no modifiers here, its Super, Hyper and Meta count as Alt.
-    const int bits = modifier > 1 ? (modifier - 1) & 0x3F : 0;
+    // As xterm's parameter; kitty's Super, Hyper and Meta count as Alt, its
+    // Caps Lock (64) and Num Lock (128) not at all.
+    const int bits = modifier > 1 ? modifier - 1 : 0;
     const bool shift = bits & 1;
     const bool alt = bits & (2 | 8 | 16 | 32);
     const bool ctrl = bits & 4;
@@ -121,7 +121,7 @@ std::uint16_t character_key(int cp, int modifier, std::uint8_t erase)
     case 0x7F: return alt ? 0x0E00 : ctrl ? 0x0E7F : 0x0E08;
     default: break;
     }
-    if (cp >= 0x80 && !bits) {
+    if (cp >= 0x80 && !(bits & 0x3F)) {
         const int ch = cp < 0x110000 ? cp437_from_unicode(char32_t(cp)) : -1;
         return ch >= 0x80 ? std::uint16_t(ch) : 0;
     }

@@ -165,6 +165,34 @@ TEST_F(ChanprogFiles, ASecondDriveIsListedAndEntered)
     ASSERT_TRUE(t.wait_exit()) << t.history();
 }
 
+// Ctrl-H and Ctrl-M as a terminal that tells them from Backspace and Enter
+// reports them: tmux with extended-keys on and kitty (CSI 104 ; 5 u),
+// xterm's modifyOtherKeys (CSI 27 ; 5 ; 109 ~). tmux's send-keys gives C-h
+// as Backspace, so the reports go in as bytes.
+TEST_F(ChanprogFiles, CtrlHAndCtrlMChooseTheirDrives)
+{
+    fake::TempDir h;
+    h.write("hill.tab", table);
+    fake::TempDir m;
+    m.write("mast.tab", table);
+    e2e::Tmux& t = start({CHANPROG_PATH}, {"CHANPROG_DRIVES=H=" + h.path() + ",M=" + m.path()});
+    ASSERT_TRUE(t.wait_for("UNTITLED")) << t.history();
+    t.keys({"F3"});
+    ASSERT_TRUE(t.wait_for("OPEN FILE")) << t.history();
+    t.bytes("\x1b[104;5u");
+    ASSERT_TRUE(t.wait_for("H:\\*.*")) << t.history();
+    ASSERT_TRUE(t.wait_for("hill.tab")) << t.history();
+    t.bytes("\x1b[27;5;109~");
+    ASSERT_TRUE(t.wait_for("M:\\*.*")) << t.history();
+    ASSERT_TRUE(t.wait_for("mast.tab")) << t.history();
+    t.wait_quiet();
+    EXPECT_TRUE(t.wait_for("OPEN FILE")) << "Ctrl-M pressed Enter\n" << t.history();
+    t.keys({"Escape"});
+    ASSERT_TRUE(t.wait_for("UNTITLED")) << t.history();
+    t.keys({"M-x"});
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+}
+
 TEST_F(ChanprogFiles, AMalformedDriveSettingIsRefusedBeforeTheScreenIsTaken)
 {
     e2e::Tmux& t = start({CHANPROG_PATH}, {"CHANPROG_DRIVES=D:/media/usb"});

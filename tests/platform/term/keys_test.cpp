@@ -470,6 +470,8 @@ TEST(TermKeys, ReportsThatTellCtrlLettersFromTheirTwins)
         {"kitty Ctrl-h, press event", "\x1b[104;5:1u", {0x2308}},
         {"kitty Ctrl-h with its shifted key", "\x1b[104:72;5u", {0x2308}},
         {"kitty e acute", "\x1b[233u", {0x0082}},
+        {"kitty e acute, Num Lock on", "\x1b[233;129u", {0x0082}},
+        {"kitty Ctrl-e acute: no PC key", "\x1b[233;5u", {}},
         {"kitty a key beyond Unicode", "\x1b[99999u", {}},
         {"tmux Ctrl-Enter", "\x1b[13;5u", {0x1C0A}},
         {"tmux Ctrl-Shift-A", "\x1b[65;6u", {0x1E01}},
