@@ -2,7 +2,8 @@
 // with random gaps in time. The decoder must never fail, never make a code
 // of 0 (which is "no key" to the BIOS), never hold bytes beyond its
 // timeout, and decode what arrives at one moment the same however the
-// reads cut it, bracketed pastes among it.
+// reads cut it, bracketed pastes and the kitty and modifyOtherKeys reports
+// among it.
 //
 // Input: the erase character (bit 0 of the first byte: 08h or 7Fh), then
 // pieces, each a control byte and up to 31 bytes. Control: bits 0-4 the
