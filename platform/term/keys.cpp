@@ -253,6 +253,22 @@ std::uint16_t keypad_key(char f)
     }
 }
 
+// The kitty keyboard protocol's keypad keys, 57399 (keypad 0) to 57427
+// (keypad 5 with Num Lock off), as the SS3 keypad letters that report the
+// same keys; their modifiers are not used.
+std::uint16_t kitty_keypad_key(int cp)
+{
+    constexpr std::string_view letters = "pqrstuvwxynojmkM..tvxryswq..u";
+    const int i = cp - 57399;
+    if (i < 0 || i >= int(letters.size()))
+        return 0;
+    if (i == 26)
+        return 0x5200;  // Ins, Num Lock off
+    if (i == 27)
+        return 0x5300;  // Del, Num Lock off
+    return keypad_key(letters[std::size_t(i)]);
+}
+
 // One key parsed from the front of the input.
 struct Parsed {
     // overlong: a sequence without its final byte within longest_sequence;
@@ -345,6 +361,8 @@ Parsed parse_csi(std::string_view in, std::uint8_t erase)
         return {Parsed::paste, length};
     if (f == '~' && n[0] == 27)
         return found(length, character_key(n[2], n[1], erase));
+    if (f == 'u' && kitty_keypad_key(n[0]))
+        return found(length, kitty_keypad_key(n[0]));
     if (f == 'u')
         return found(length, character_key(n[0], n[1], erase));
     if (f == '~')
