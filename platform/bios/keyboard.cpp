@@ -24,18 +24,38 @@ std::uint16_t standard_key(std::uint16_t enhanced)
 
 namespace {
 
+// Pasted text waits in full and goes into the buffer as the program takes
+// keys, so the whole of it arrives; it is text only, never a key that acts.
+void take_pasted_keys(Machine& m)
+{
+    std::deque<std::uint16_t> pasted;
+    m.console->take_pasted(pasted);
+    const std::size_t kept = std::min(pasted.size(), paste_limit - m.paste_queue.size());
+    m.paste_queue.insert(m.paste_queue.end(), pasted.begin(), pasted.begin() + std::ptrdiff_t(kept));
+    if (kept < pasted.size())
+        m.console->bell();
+    while (m.key_queue.size() < key_buffer_size && !m.paste_queue.empty()) {
+        m.key_queue.push_back(m.paste_queue.front());
+        m.paste_queue.pop_front();
+    }
+}
+
 // Keys typed ahead go into the buffer as long as it has room; the rest are
 // lost with a beep, so a burst of keys cannot keep the program busy for long.
+// Keys typed after a paste wait in the terminal until the paste is in.
 void take_typed_keys(bool wait)
 {
     Machine& m = machine();
-    std::deque<std::uint16_t> typed;
-    m.console->fetch_keys(typed, wait);
-    const std::size_t room = key_buffer_size - std::min(m.key_queue.size(), key_buffer_size);
-    const std::size_t kept = std::min(room, typed.size());
-    m.key_queue.insert(m.key_queue.end(), typed.begin(), typed.begin() + std::ptrdiff_t(kept));
-    if (kept < typed.size())
-        m.console->bell();
+    if (m.paste_queue.empty()) {
+        std::deque<std::uint16_t> typed;
+        m.console->fetch_keys(typed, wait);
+        const std::size_t room = key_buffer_size - std::min(m.key_queue.size(), key_buffer_size);
+        const std::size_t kept = std::min(room, typed.size());
+        m.key_queue.insert(m.key_queue.end(), typed.begin(), typed.begin() + std::ptrdiff_t(kept));
+        if (kept < typed.size())
+            m.console->bell();
+    }
+    take_pasted_keys(m);
 }
 
 std::uint16_t take_key()

@@ -7,6 +7,8 @@ namespace pc {
 
 // The PC's keyboard buffer: 16 words, one always free.
 constexpr std::size_t key_buffer_size = 15;
+// Pasted characters waiting for room in the buffer; more are lost with a beep.
+constexpr std::size_t paste_limit = std::size_t(1) << 20;
 
 // Function 00h: waits; grey keys arrive in their standard form (4800h, 1C0Dh).
 std::uint16_t keyboard_read();

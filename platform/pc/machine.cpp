@@ -18,6 +18,7 @@ void boot(std::unique_ptr<Console> console, std::unique_ptr<Clock> clock, Adapte
     Machine& m = machine();
     m.memory.fill(0);
     m.key_queue.clear();
+    m.paste_queue.clear();
     m.console = std::move(console);
     m.clock = std::move(clock);
     m.delay_pass_ps = 0;

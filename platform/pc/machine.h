@@ -19,6 +19,8 @@ struct Machine {
     // of the PC is one of the host as well.
     alignas(4096) std::array<std::uint8_t, memory_size> memory;
     std::deque<std::uint16_t> key_queue;  // enhanced BIOS codes
+    // Pasted characters not yet in key_queue: they go in as it has room.
+    std::deque<std::uint16_t> paste_queue;
     std::unique_ptr<Console> console;
     std::unique_ptr<Clock> clock;
     // One pass of the program's delay loop, in picoseconds: as long as on a

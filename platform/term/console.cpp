@@ -27,6 +27,7 @@
 #include "platform/term/cp437.h"
 #include "platform/term/curses.h"
 #include "platform/term/keys.h"
+#include "platform/term/modes.h"
 #include "platform/term/screen.h"
 #include "platform/term/signals.h"
 
@@ -87,6 +88,7 @@ struct TerminalConsole::Terminal {
     std::unique_ptr<term::CursesSink> sink;
     term::Presenter presenter;
     term::KeyDecoder decoder;
+    std::vector<std::uint16_t> pasted;
     struct sigaction previous_winch {};
 
     Terminal(int in_fd, int out_fd) : in(in_fd), out(out_fd), clear(term::read_caps(out_fd).clear) {}
@@ -100,6 +102,7 @@ struct TerminalConsole::Terminal {
         else
             keypad(stdscr, TRUE);  // curses leaves it off after endwin
         term::arm_restore(out, shell_mode, leave);
+        write_all(out, term::input_modes_on);
         clearok(curscr, TRUE);  // whatever the terminal shows now is not ours
         active = true;
     }
@@ -144,6 +147,7 @@ struct TerminalConsole::Terminal {
         if (!active)
             return;
         sink->leave();
+        write_all(out, term::input_modes_off);
         endwin();
         active = false;
         term::disarm_restore();
@@ -267,8 +271,13 @@ struct TerminalConsole::Terminal {
             decoder.feed(std::string_view(bytes, std::size_t(n)), host_monotonic_ns(), keys);
         }
         decoder.expire(host_monotonic_ns(), keys);
-        if (notice)
+        decoder.take_pasted(pasted);
+        if (decoder.take_protocol_answer() && active)
+            write_all(out, term::kitty_keys_on);
+        if (notice) {
             keys.clear();  // typed blind: the screen is not showing
+            pasted.clear();
+        }
     }
 
     int wait_ms() const
@@ -301,7 +310,7 @@ void TerminalConsole::fetch_keys(std::deque<std::uint16_t>& queue, bool wait)
     for (;;) {
         t_->act_on_signals(wait);
         t_->read_input(keys, wait);
-        if (!keys.empty() || !wait)
+        if (!keys.empty() || !t_->pasted.empty() || !wait)
             break;
         pollfd fds[3] = {{t_->in, POLLIN, 0}, {winch_pipe[0], POLLIN, 0}, {term::deferred_signal_fd(), POLLIN, 0}};
         poll(fds, 3, t_->wait_ms());
@@ -309,6 +318,12 @@ void TerminalConsole::fetch_keys(std::deque<std::uint16_t>& queue, bool wait)
             t_->show();
     }
     queue.insert(queue.end(), keys.begin(), keys.end());
+}
+
+void TerminalConsole::take_pasted(std::deque<std::uint16_t>& pasted)
+{
+    pasted.insert(pasted.end(), t_->pasted.begin(), t_->pasted.end());
+    t_->pasted.clear();
 }
 
 void TerminalConsole::bell()

@@ -19,6 +19,7 @@ public:
 
     void present() override;
     void fetch_keys(std::deque<std::uint16_t>& queue, bool wait) override;
+    void take_pasted(std::deque<std::uint16_t>& pasted) override;
     void bell() override;
     void release(bool clear) override;
     void write_text(std::string_view text) override;

@@ -7,6 +7,7 @@
 
 #include "platform/host/io.h"
 #include "platform/term/caps.h"
+#include "platform/term/modes.h"
 
 namespace pc::term {
 
@@ -93,8 +94,8 @@ void CursesSink::leave()
 
 std::string leave_sequence()
 {
-    return terminfo_string("rmkx") + terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("Se") +
-           terminfo_string("rmcup");
+    return std::string(input_modes_off) + terminfo_string("rmkx") + terminfo_string("sgr0") + terminfo_string("cnorm") +
+           terminfo_string("Se") + terminfo_string("rmcup");
 }
 
 }  // namespace pc::term

@@ -31,7 +31,7 @@ private:
     bool shape_sent_ = false;
 };
 
-// What gives the terminal back: keypad off, attributes off, cursor shown
+// What gives the terminal back: input modes off, keypad off, attributes off, cursor shown
 // in its own shape, the normal screen again.
 std::string leave_sequence();
 

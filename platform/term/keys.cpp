@@ -1,6 +1,8 @@
 #include "platform/term/keys.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/term/cp437.h"
 
@@ -75,6 +77,64 @@ std::uint16_t alt_key(char c, std::uint8_t erase)
     case 0x7F: return 0x0E00;
     default: return plain_key(c, erase);  // Alt adds nothing to a Ctrl key
     }
+}
+
+// Ctrl with a key of the main block, as the PC reports it; 0 where it
+// reports nothing.
+std::uint16_t ctrl_key(char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        c = char(c - 'A' + 'a');
+    if (c >= 'a' && c <= 'z')
+        return bios_key(scan_of(c), std::uint8_t(c - 'a' + 1));
+    switch (c) {
+    case '[': return 0x1A1B;
+    case '\\': return 0x2B1C;
+    case ']': return 0x1B1D;
+    case ' ':
+    case '@':
+    case '2': return 0x0300;  // as the NUL byte decodes
+    case '^':
+    case '6': return 0x071E;
+    case '-':
+    case '_': return 0x0C1F;
+    default: return 0;
+    }
+}
+
+// A key reported by its character and modifiers, as the kitty keyboard
+// protocol (CSI cp ; modifiers u) and xterm's modifyOtherKeys
+// (CSI 27 ; modifiers ; cp ~) report the keys that share their bytes.
+std::uint16_t character_key(int cp, int modifier, std::uint8_t erase)
+{
+    // As xterm's parameter; kitty's Super, Hyper and Meta count as Alt, its
+    // Caps Lock (64) and Num Lock (128) not at all.
+    const int bits = modifier > 1 ? modifier - 1 : 0;
+    const bool shift = bits & 1;
+    const bool alt = bits & (2 | 8 | 16 | 32);
+    const bool ctrl = bits & 4;
+    switch (cp) {
+    case 0x1B: return alt ? 0x0100 : 0x011B;
+    case 0x0D: return alt ? 0x1C00 : ctrl ? 0x1C0A : 0x1C0D;
+    case 0x09: return alt ? 0xA500 : ctrl ? 0x9400 : shift ? 0x0F00 : 0x0F09;
+    case 0x08:
+    case 0x7F: return alt ? 0x0E00 : ctrl ? 0x0E7F : 0x0E08;
+    default: break;
+    }
+    if (cp >= 0x80 && !(bits & 0x3F)) {
+        const int ch = cp < 0x110000 ? cp437_from_unicode(char32_t(cp)) : -1;
+        return ch >= 0x80 ? std::uint16_t(ch) : 0;
+    }
+    if (cp < 0x20 || cp > 0x7E)
+        return 0;
+    char c = char(cp);
+    if (alt)
+        return alt_key(c, erase);
+    if (ctrl)
+        return ctrl_key(c);
+    if (shift && c >= 'a' && c <= 'z')
+        c = char(c - 'a' + 'A');
+    return plain_key(c, erase);
 }
 
 // Keys that terminals send as escape sequences, with their codes for no
@@ -193,16 +253,38 @@ std::uint16_t keypad_key(char f)
     }
 }
 
+// The kitty keyboard protocol's keypad keys, 57399 (keypad 0) to 57427
+// (keypad 5 with Num Lock off), as the SS3 keypad letters that report the
+// same keys; their modifiers are not used.
+std::uint16_t kitty_keypad_key(int cp)
+{
+    constexpr std::string_view letters = "pqrstuvwxynojmkM..tvxryswq..u";
+    const int i = cp - 57399;
+    if (i < 0 || i >= int(letters.size()))
+        return 0;
+    if (i == 26)
+        return 0x5200;  // Ins, Num Lock off
+    if (i == 27)
+        return 0x5300;  // Del, Num Lock off
+    return keypad_key(letters[std::size_t(i)]);
+}
+
 // One key parsed from the front of the input.
 struct Parsed {
     // overlong: a sequence without its final byte within longest_sequence;
     // the rest of it, up to that byte, is dropped as it comes.
-    enum Kind { key, ignored, incomplete, overlong } kind;
+    // paste: the marker before pasted text; protocol: the terminal's
+    // answer that it has the kitty keyboard protocol.
+    enum Kind { key, ignored, incomplete, overlong, paste, protocol } kind;
     std::size_t length;      // bytes taken
     std::uint16_t code = 0;  // for key
 };
 
 constexpr std::size_t longest_sequence = 32;
+
+// Bracketed paste: CSI 200 ~ starts the pasted text, CSI 201 ~ ends it.
+constexpr std::string_view paste_start = "200";
+constexpr std::string_view paste_end = "\x1b[201~";
 
 bool parameter_byte(char c)
 {
@@ -222,16 +304,21 @@ Parsed found(std::size_t length, std::uint16_t code)
     return code ? Parsed{Parsed::key, length, code} : Parsed{Parsed::ignored, length};
 }
 
-// Up to two numbers separated by ';' (more are allowed and not used).
-std::array<int, 2> numbers(std::string_view params)
+// Up to three numbers separated by ';' (more are allowed and not used);
+// the sub-parameters after a ':' are not used either.
+std::array<int, 3> numbers(std::string_view params)
 {
-    std::array<int, 2> n{0, 0};
+    std::array<int, 3> n{0, 0, 0};
     std::size_t i = 0;
+    bool sub = false;
     for (char c : params) {
         if (c == ';') {
             if (++i == n.size())
                 break;
-        } else if (c >= '0' && c <= '9' && n[i] < 10000) {
+            sub = false;
+        } else if (c == ':') {
+            sub = true;
+        } else if (!sub && c >= '0' && c <= '9' && n[i] < 10000) {
             n[i] = n[i] * 10 + (c - '0');
         }
     }
@@ -239,7 +326,7 @@ std::array<int, 2> numbers(std::string_view params)
 }
 
 // After ESC [.
-Parsed parse_csi(std::string_view in)
+Parsed parse_csi(std::string_view in, std::uint8_t erase)
 {
     if (in.size() < 3)
         return {Parsed::incomplete, 0};
@@ -264,10 +351,20 @@ Parsed parse_csi(std::string_view in)
     const std::string_view params = in.substr(2, params_end - 2);
     const char f = in[i];
     const std::size_t length = i + 1;
+    if (f == 'u' && params_end == i && !params.empty() && params[0] == '?')
+        return {Parsed::protocol, length};  // CSI ? flags u
     // Private sequences (mouse, replies to queries) and intermediates are no keys.
     if (params_end != i || (!params.empty() && params[0] >= '<'))
         return {Parsed::ignored, length};
     const auto n = numbers(params);
+    if (f == '~' && params == paste_start)
+        return {Parsed::paste, length};
+    if (f == '~' && n[0] == 27)
+        return found(length, character_key(n[2], n[1], erase));
+    if (f == 'u' && kitty_keypad_key(n[0]))
+        return found(length, kitty_keypad_key(n[0]));
+    if (f == 'u')
+        return found(length, character_key(n[0], n[1], erase));
     if (f == '~')
         return found(length, with_modifier(tilde_key(n[0]), n[1]));
     return found(length, with_modifier(final_letter(f), n[1]));
@@ -321,7 +418,7 @@ Parsed parse(std::string_view in, std::uint8_t erase)
     if (in.size() == 1)
         return {Parsed::incomplete, 0};
     switch (in[1]) {
-    case '[': return parse_csi(in);
+    case '[': return parse_csi(in, erase);
     case 'O': return parse_ss3(in);
     case esc: return {Parsed::key, 1, 0x011B};  // Esc pressed twice
     default:
@@ -346,12 +443,19 @@ void KeyDecoder::feed(std::string_view bytes, std::uint64_t now_ns, std::vector<
             skip_overlong(rest);
             continue;
         }
+        if (pasting_) {
+            if (!paste_text(rest))
+                break;
+            continue;
+        }
         const Parsed p = parse(rest, settings_.erase);
         if (p.kind == Parsed::incomplete)
             break;
         if (p.kind == Parsed::key)
-            keys.push_back(p.code);
+            key_out(keys).push_back(p.code);
         skipping_ = p.kind == Parsed::overlong;
+        pasting_ = p.kind == Parsed::paste;
+        protocol_answered_ = protocol_answered_ || p.kind == Parsed::protocol;
         rest.remove_prefix(p.length);
     }
     held_.erase(0, held_.size() - rest.size());
@@ -367,6 +471,55 @@ void KeyDecoder::expire(std::uint64_t now_ns, std::vector<std::uint16_t>& keys)
 std::uint64_t KeyDecoder::deadline_ns() const
 {
     return held_.empty() ? 0 : last_ns_ + settings_.esc_timeout_ns;
+}
+
+// A key after pasted text not yet taken waits behind it.
+std::vector<std::uint16_t>& KeyDecoder::key_out(std::vector<std::uint16_t>& keys)
+{
+    return pasted_.empty() ? keys : pasted_;
+}
+
+bool KeyDecoder::take_protocol_answer()
+{
+    return std::exchange(protocol_answered_, false);
+}
+
+void KeyDecoder::take_pasted(std::vector<std::uint16_t>& pasted)
+{
+    pasted.insert(pasted.end(), pasted_.begin(), pasted_.end());
+    pasted_.clear();
+}
+
+// One character of pasted text, or the end marker, from the front of rest;
+// false when rest holds only the start of one. Every control character,
+// Esc among them, is dropped: a paste must not press Enter or Esc.
+bool KeyDecoder::paste_text(std::string_view& rest)
+{
+    if (rest[0] == esc) {
+        const std::size_t n = std::min(rest.size(), paste_end.size());
+        if (rest.substr(0, n) != paste_end.substr(0, n)) {
+            rest.remove_prefix(1);
+            return true;
+        }
+        if (n < paste_end.size())
+            return false;
+        pasting_ = false;
+        rest.remove_prefix(n);
+        return true;
+    }
+    if (std::uint8_t(rest[0]) < 0x80) {
+        if (printable(rest[0]))
+            pasted_.push_back(plain_key(rest[0], settings_.erase));
+        rest.remove_prefix(1);
+        return true;
+    }
+    const Parsed p = parse_utf8(rest);
+    if (p.kind == Parsed::incomplete)
+        return false;
+    if (p.kind == Parsed::key)
+        pasted_.push_back(p.code);
+    rest.remove_prefix(p.length);
+    return true;
 }
 
 // The rest of an overlong sequence: its parameters and final byte. Any
@@ -387,10 +540,11 @@ void KeyDecoder::skip_overlong(std::string_view& rest)
 // broken sequence and dropped.
 void KeyDecoder::settle(std::vector<std::uint16_t>& keys)
 {
-    if (held_ == "\x1b")
-        keys.push_back(0x011B);
-    else if (held_.size() == 2 && held_[0] == esc)
-        keys.push_back(alt_key(held_[1], settings_.erase));
+    // Within a paste an Esc is no key, and a broken end marker is dropped.
+    if (!pasting_ && held_ == "\x1b")
+        key_out(keys).push_back(0x011B);
+    else if (!pasting_ && held_.size() == 2 && held_[0] == esc)
+        key_out(keys).push_back(alt_key(held_[1], settings_.erase));
     held_.clear();
     skipping_ = false;
 }

@@ -28,15 +28,28 @@ public:
     void expire(std::uint64_t now_ns, std::vector<std::uint16_t>& keys);
     // When expire has something to settle; 0 when nothing is held.
     std::uint64_t deadline_ns() const;
+    // The characters of bracketed pastes decoded so far, moved to pasted,
+    // with the keys that came after a paste before this call: they must
+    // reach the program behind it. A paste holds text only: its control
+    // characters are dropped.
+    void take_pasted(std::vector<std::uint16_t>& pasted);
+    // Whether the terminal has answered, since the last call, that it has
+    // the kitty keyboard protocol (CSI ? flags u).
+    bool take_protocol_answer();
 
 private:
     void settle(std::vector<std::uint16_t>& keys);
+    std::vector<std::uint16_t>& key_out(std::vector<std::uint16_t>& keys);
     void skip_overlong(std::string_view& rest);
+    bool paste_text(std::string_view& rest);
 
     DecoderSettings settings_;
     std::string held_;  // the start of a key still incomplete
     std::uint64_t last_ns_ = 0;
     bool skipping_ = false;  // within the rest of an overlong sequence
+    bool pasting_ = false;   // between the paste markers
+    bool protocol_answered_ = false;
+    std::vector<std::uint16_t> pasted_;
 };
 
 }  // namespace pc::term

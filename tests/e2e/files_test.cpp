@@ -107,6 +107,47 @@ TEST_F(ChanprogFiles, OpenAndSaveAsThroughTheFilePrompt)
     EXPECT_EQ(t.exit_status(), 0);
 }
 
+// As a new user would: a long path pasted into the name field arrives
+// whole; a paste's line break and Esc neither press Enter nor close the
+// prompt.
+TEST_F(ChanprogFiles, APathPastedIntoTheFilePromptArrivesWholeAndPressesNoKey)
+{
+    std::string folder;
+    for (int i = 0; i < 21; ++i)
+        folder += "FOLDER" + std::to_string(10 + i) + "/";
+    std::filesystem::create_directories(dir_.path() + "/" + folder);
+    std::string path = folder;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    path += "PASTED.TAB";
+    ASSERT_EQ(path.size(), 199u);
+    e2e::Tmux& t = start({CHANPROG_PATH});
+    ASSERT_TRUE(t.wait_for("UNTITLED")) << t.history();
+
+    t.keys({"M-f", "a"});
+    ASSERT_TRUE(t.wait_for("SAVE FILE AS")) << t.history();
+    t.paste(path);
+    t.wait_quiet();
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("PASTED.TAB")) << t.history();
+    t.wait_quiet();
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() + "/" + folder + "PASTED.TAB")) << t.history();
+
+    t.keys({"M-f", "a"});
+    ASSERT_TRUE(t.wait_for("SAVE FILE AS")) << t.history();
+    t.paste("line\nbreak\x1b"
+            "esc.tab");
+    t.wait_quiet();
+    EXPECT_TRUE(t.wait_for("SAVE FILE AS")) << "the paste closed the prompt\n" << t.history();
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("LINEBREAKESC.TAB")) << t.history();
+    t.wait_quiet();
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() + "/" + folder + "LINEBREAKESC.TAB")) << t.history();
+
+    t.keys({"M-x"});
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+    EXPECT_EQ(t.exit_status(), 0);
+}
+
 TEST_F(ChanprogFiles, ASecondDriveIsListedAndEntered)
 {
     fake::TempDir usb;
@@ -120,6 +161,34 @@ TEST_F(ChanprogFiles, ASecondDriveIsListedAndEntered)
     ASSERT_TRUE(t.wait_for("stick.tab")) << t.history();
     t.keys({"Escape"});
     t.wait_quiet();
+    t.keys({"M-x"});
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+}
+
+// Ctrl-H and Ctrl-M as a terminal that tells them from Backspace and Enter
+// reports them: tmux with extended-keys on and kitty (CSI 104 ; 5 u),
+// xterm's modifyOtherKeys (CSI 27 ; 5 ; 109 ~). tmux's send-keys gives C-h
+// as Backspace, so the reports go in as bytes.
+TEST_F(ChanprogFiles, CtrlHAndCtrlMChooseTheirDrives)
+{
+    fake::TempDir h;
+    h.write("hill.tab", table);
+    fake::TempDir m;
+    m.write("mast.tab", table);
+    e2e::Tmux& t = start({CHANPROG_PATH}, {"CHANPROG_DRIVES=H=" + h.path() + ",M=" + m.path()});
+    ASSERT_TRUE(t.wait_for("UNTITLED")) << t.history();
+    t.keys({"F3"});
+    ASSERT_TRUE(t.wait_for("OPEN FILE")) << t.history();
+    t.bytes("\x1b[104;5u");
+    ASSERT_TRUE(t.wait_for("H:\\*.*")) << t.history();
+    ASSERT_TRUE(t.wait_for("hill.tab")) << t.history();
+    t.bytes("\x1b[27;5;109~");
+    ASSERT_TRUE(t.wait_for("M:\\*.*")) << t.history();
+    ASSERT_TRUE(t.wait_for("mast.tab")) << t.history();
+    t.wait_quiet();
+    EXPECT_TRUE(t.wait_for("OPEN FILE")) << "Ctrl-M pressed Enter\n" << t.history();
+    t.keys({"Escape"});
+    ASSERT_TRUE(t.wait_for("UNTITLED")) << t.history();
     t.keys({"M-x"});
     ASSERT_TRUE(t.wait_exit()) << t.history();
 }

@@ -224,6 +224,29 @@ TEST_F(KeyEcho, StoppedAndContinuedEveryTerminalModeIsSetAgain)
     }
 }
 
+// tmux brackets a paste only while the program has asked for it: pasted
+// while the program is stopped, the text comes as typed keys, its line
+// break an Enter; pasted while it runs, the line break is dropped.
+TEST_F(KeyEcho, BracketedPasteIsOffWhileStoppedAndOnAgainAfter)
+{
+    e2e::Tmux& t = start_echo();
+    t.wait_quiet();
+    const int pid = t.pid();
+    kill(pid, SIGTSTP);
+    ASSERT_TRUE(wait_until(5s, [&] { return is_stopped(pid); }));
+    ASSERT_TRUE(wait_until(5s, [&] { return t.format("#{alternate_on}") == "0"; }));
+    t.paste("a\n");
+    kill(pid, SIGCONT);
+    // The echo shows the last key: a, then Enter as the second.
+    EXPECT_EQ(echo(t, 2), "1C0D") << "the paste was bracketed while stopped";
+    t.wait_quiet();
+    t.paste("b\n");
+    t.keys({"y"});
+    EXPECT_EQ(echo(t, 4), "1579") << "b, then y: the paste's line break became a key";
+    t.keys({"Q"});
+    ASSERT_TRUE(t.wait_exit());
+}
+
 TEST_F(KeyEcho, UnknownOrDumbTerminalIsRefused)
 {
     struct Case {

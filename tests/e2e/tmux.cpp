@@ -180,6 +180,12 @@ void Tmux::bytes(const std::string& raw)
     tmux(args);
 }
 
+void Tmux::paste(const std::string& text)
+{
+    tmux({"set-buffer", "-b", "e2e", "--", text});
+    tmux({"paste-buffer", "-p", "-d", "-b", "e2e", "-t", session});
+}
+
 void Tmux::resize(int columns, int rows)
 {
     tmux({"resize-window", "-t", session, "-x", std::to_string(columns), "-y", std::to_string(rows)});

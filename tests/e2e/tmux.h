@@ -43,6 +43,9 @@ public:
     void keys(const std::vector<std::string>& names);
     // Exact bytes, sent as they are.
     void bytes(const std::string& raw);
+    // Text pasted as the terminal pastes it: between bracketed paste's
+    // markers when the program has asked for them, line breaks as CR.
+    void paste(const std::string& text);
     void resize(int columns, int rows);
 
     // The program running in the pane; throws when none runs.

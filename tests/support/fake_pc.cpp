@@ -31,6 +31,13 @@ public:
         for (std::size_t i = 0; i < together && s_.next < s_.keys.size(); ++i)
             queue.push_back(s_.keys[s_.next++]);
     }
+    void take_pasted(std::deque<std::uint16_t>& pasted) override
+    {
+        if (waits_ == 0 || paste_taken_)
+            return;
+        pasted.insert(pasted.end(), s_.pasted.begin(), s_.pasted.end());
+        paste_taken_ = true;
+    }
     void bell() override { ++s_.bells; }
     void release(bool clear) override
     {
@@ -42,6 +49,7 @@ public:
 private:
     Script& s_;
     std::size_t waits_ = 0;
+    bool paste_taken_ = false;
 };
 
 class VirtualClock : public pc::Clock {

@@ -39,6 +39,8 @@ struct Script {
     // Keys typed ahead: how many of them the n-th wait finds at once (one
     // where not given).
     std::vector<std::size_t> typed_together;
+    // Text pasted at once, found by the first wait after the keys it finds.
+    std::vector<std::uint16_t> pasted;
     std::vector<Snapshot> snapshots;  // one per blocking key wait
     bool record_presents = false;     // also keep the screen each time it is shown
     std::vector<Snapshot> presents;   // (every pc::delay shows it)

@@ -55,6 +55,39 @@ TEST(BiosKeyboard, TypedAheadKeysBeyondFifteenAreLostWithABeep)
     }
 }
 
+TEST(BiosKeyboard, APasteArrivesWholeBehindTheKeysTypedBeforeIt)
+{
+    struct Case {
+        std::size_t typed, pasted;
+    };
+    const Case cases[] = {{0, 1}, {0, 15}, {0, 16}, {3, 200}, {15, 100}, {0, 65536}};
+    for (const Case& c : cases) {
+        fake::Script& s = fake::boot();
+        for (std::size_t i = 0; i < c.typed; ++i)
+            s.keys.push_back(0x1071);
+        s.keys.push_back(0x1C0D);  // typed after the paste
+        s.typed_together = {c.typed};
+        for (std::size_t i = 0; i < c.pasted; ++i)
+            s.pasted.push_back(std::uint16_t(0x1E61 + i % 26));
+        for (std::size_t i = 0; i < c.typed; ++i)
+            ASSERT_EQ(pc::keyboard_read_enhanced(), 0x1071u) << c.typed << " typed, key " << i;
+        for (std::size_t i = 0; i < c.pasted; ++i)
+            ASSERT_EQ(pc::keyboard_read_enhanced(), s.pasted[i]) << c.pasted << " pasted, character " << i;
+        EXPECT_EQ(pc::keyboard_read_enhanced(), 0x1C0Du) << c.pasted << " pasted";
+        EXPECT_EQ(s.bells, 0) << c.pasted << " pasted";
+    }
+}
+
+TEST(BiosKeyboard, APasteBeyondTheLimitIsCutWithABeep)
+{
+    fake::Script& s = fake::boot({0x011B});
+    s.typed_together = {0};
+    s.pasted.assign(pc::paste_limit + 3, 0x1E61);
+    EXPECT_EQ(pc::keyboard_read_enhanced(), 0x1E61u);
+    EXPECT_EQ(s.bells, 1);
+    EXPECT_EQ(pc::machine().key_queue.size() + pc::machine().paste_queue.size(), pc::paste_limit - 1);
+}
+
 TEST(BiosKeyboard, RunningOutOfKeysFailsTheTest)
 {
     fake::Script& s = fake::boot({0x011B});

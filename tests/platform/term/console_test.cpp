@@ -20,6 +20,7 @@
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
 #include "platform/host/clock.h"
+#include "platform/host/escape.h"
 #include "platform/pc/machine.h"
 #include "platform/dos/runtime.h"
 #include "platform/term/console.h"
@@ -179,6 +180,33 @@ TEST_F(TermConsole, KeysArriveAsBiosCodes)
         EXPECT_EQ(read_key(), code);
 }
 
+TEST_F(TermConsole, APasteArrivesWholeAndTextOnly)
+{
+    boot_on(pty);
+    pc::machine().console->present();
+    const std::string path = "/home/user/" + std::string(189, 'x');
+    pty.type("\x1b[200~" + path + "\r\x1b\t\x1b[201~y");
+    for (char c : path)
+        ASSERT_EQ(read_key() & 0xFF, std::uint16_t(c));
+    EXPECT_EQ(read_key(), 0x1579) << "the key typed after the paste, and nothing of the paste's control bytes";
+}
+
+// A terminal that answers the question for the kitty keyboard protocol
+// gets its disambiguated keys asked for; modifyOtherKeys is asked for
+// anyway, as terminals without it ignore it.
+TEST_F(TermConsole, TheKeyboardProtocolIsAskedForWhereTheTerminalAnswers)
+{
+    boot_on(pty);
+    pc::machine().console->present();
+    const std::string start = pty.output();
+    EXPECT_TRUE(contains(start, "\x1b[>4;2m")) << "modifyOtherKeys level 2";
+    EXPECT_TRUE(contains(start, "\x1b[?u")) << "the question";
+    EXPECT_FALSE(contains(start, "\x1b[>1u")) << "not before the answer";
+    pty.type("\x1b[?0u\x1b[104;5u");
+    EXPECT_EQ(read_key(), 0x2308);
+    EXPECT_TRUE(contains(pty.output(), "\x1b[>1u"));
+}
+
 TEST_F(TermConsole, LoneEscReachesTheProgram)
 {
     boot_on(pty);
@@ -243,6 +271,9 @@ TEST_F(TermConsole, ReleaseClearsAndPresentComesBack)
     ASSERT_NE(text, std::string::npos) << after;
     EXPECT_LT(left, cleared);
     EXPECT_LT(cleared, text);
+    EXPECT_TRUE(contains(after, "\x1b[?2004l")) << "bracketed paste off";
+    EXPECT_TRUE(contains(after, "\x1b[>4m")) << "modifyOtherKeys as the terminal had it";
+    EXPECT_TRUE(contains(after, "\x1b[<u")) << "the kitty modes popped";
 
     termios mode{};
     tcgetattr(pty.slave(), &mode);
@@ -253,6 +284,7 @@ TEST_F(TermConsole, ReleaseClearsAndPresentComesBack)
     pc::machine().console->present();
     const std::string back = pty.output();
     EXPECT_TRUE(contains(back, "\x1b[?1049h"));
+    EXPECT_TRUE(contains(back, "\x1b[?2004h")) << "bracketed paste on again";
     EXPECT_TRUE(contains(back, "Again"));
 }
 
@@ -310,6 +342,17 @@ TEST(TermConsoleExit, TerminalIsRestoredOnEveryWayOut)
         ASSERT_NE(screen, std::string::npos) << way.name;
         ASSERT_NE(left, std::string::npos) << way.name;
         EXPECT_LT(screen, left) << way.name;
+        struct Mode {
+            const char *on, *off;
+        };
+        for (const Mode& m :
+             {Mode{"\x1b[?2004h", "\x1b[?2004l"}, Mode{"\x1b[>4;2m", "\x1b[>4m"}, Mode{"\x1b[?u", "\x1b[<u"}}) {
+            const auto on = out.rfind(m.on);
+            const auto off = out.rfind(m.off);
+            ASSERT_NE(on, std::string::npos) << way.name << " " << pc::escaped(m.on);
+            ASSERT_NE(off, std::string::npos) << way.name << ": left on: " << pc::escaped(m.on);
+            EXPECT_LT(on, off) << way.name << " " << pc::escaped(m.on);
+        }
         EXPECT_TRUE(mode.c_lflag & ICANON) << way.name;
         EXPECT_TRUE(mode.c_lflag & ECHO) << way.name;
     }

@@ -2,7 +2,8 @@
 // with random gaps in time. The decoder must never fail, never make a code
 // of 0 (which is "no key" to the BIOS), never hold bytes beyond its
 // timeout, and decode what arrives at one moment the same however the
-// reads cut it.
+// reads cut it, bracketed pastes and the kitty and modifyOtherKeys reports
+// among it.
 //
 // Input: the erase character (bit 0 of the first byte: 08h or 7Fh), then
 // pieces, each a control byte and up to 31 bytes. Control: bits 0-4 the
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -44,7 +46,8 @@ std::vector<Piece> pieces(const std::uint8_t* data, std::size_t size)
 }
 
 // Fed as the console feeds it: a read, then whatever the timeout settles.
-Codes decode(const std::vector<Piece>& in, bool with_gaps, std::uint8_t erase)
+// The keys, then the pasted text with the keys that wait behind it.
+std::pair<Codes, Codes> decode(const std::vector<Piece>& in, bool with_gaps, std::uint8_t erase)
 {
     pc::term::KeyDecoder decoder({25 * ms, erase});
     Codes keys;
@@ -63,10 +66,13 @@ Codes decode(const std::vector<Piece>& in, bool with_gaps, std::uint8_t erase)
     }
     decoder.expire(now + 25 * ms, keys);
     fuzz::require(decoder.deadline_ns() == 0, "bytes held past the timeout");
-    fuzz::require(keys.size() <= bytes, "more keys than bytes");
-    for (std::uint16_t k : keys)
-        fuzz::require(k != 0, "a key of code 0");
-    return keys;
+    Codes pasted;
+    decoder.take_pasted(pasted);
+    fuzz::require(keys.size() + pasted.size() <= bytes, "more keys than bytes");
+    for (const Codes* codes : {&keys, &pasted})
+        for (std::uint16_t k : *codes)
+            fuzz::require(k != 0, "a key of code 0");
+    return {keys, pasted};
 }
 
 }  // namespace
@@ -83,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string all;
     for (const Piece& p : in)
         all += p.bytes;
-    const Codes pieced = decode(in, false, erase);
-    const Codes whole = decode({{0, all}}, false, erase);
+    const auto pieced = decode(in, false, erase);
+    const auto whole = decode({{0, all}}, false, erase);
     fuzz::require(pieced == whole, "the cut between reads changed the keys");
     return 0;
 }

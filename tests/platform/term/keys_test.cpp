@@ -345,4 +345,168 @@ TEST(TermKeys, BrokenSequenceAtTheTimeoutIsDropped)
     EXPECT_EQ(keys, (Codes{0x1E61}));
 }
 
+// Keys and pasted text of bytes that arrive at once.
+struct Input {
+    Codes keys, pasted;
+};
+
+Input decode_paste(const std::string& bytes)
+{
+    KeyDecoder d;
+    Input in;
+    d.feed(bytes, 0, in.keys);
+    d.expire(1000 * ms, in.keys);
+    d.take_pasted(in.pasted);
+    return in;
+}
+
+// As xterm and tmux send a paste with bracketed paste on: CSI 200 ~, the
+// text, CSI 201 ~.
+TEST(TermKeys, BracketedPasteIsTextOnly)
+{
+    struct PasteCase {
+        const char* name;
+        std::string bytes;
+        Codes keys, pasted;
+    };
+    const PasteCase cases[] = {
+        {"a word", "\x1b[200~ab\x1b[201~", {}, {0x1E61, 0x3062}},
+        {"keys before it stay keys", "x\x1b[200~a\x1b[201~", {0x2D78}, {0x1E61}},
+        {"keys after it wait behind it", "\x1b[200~a\x1b[201~\r\x1b[A", {}, {0x1E61, 0x1C0D, 0x48E0}},
+        {"line breaks, Tab, Backspace and Ctrl-C are dropped",
+         "\x1b[200~a\r\nb\t\x7f\x08\x03"
+         "c\x1b[201~",
+         {},
+         {0x1E61, 0x3062, 0x2E63}},
+        {"an Esc is dropped, the text after it kept",
+         "\x1b[200~a\x1b"
+         "b\x1b[Ac\x1b[201~",
+         {},
+         {0x1E61, 0x3062, 0x1A5B, 0x1E41, 0x2E63}},
+        {"Esc at the end of a paste", "\x1b[200~a\x1b\x1b[201~", {}, {0x1E61}},
+        {"a start marker inside is text",
+         "\x1b[200~\x1b[200~a\x1b[201~",
+         {},
+         {0x1A5B, 0x0332, 0x0B30, 0x0B30, 0x297E, 0x1E61}},
+        {"UTF-8 becomes code page 437", "\x1b[200~\xc3\xa9\xe2\x94\x82\x1b[201~", {}, {0x0082, 0x00B3}},
+        {"an end marker alone is nothing", "\x1b[201~a", {0x1E61}, {}},
+        {"an unended paste keeps what came", "\x1b[200~ab", {}, {0x1E61, 0x3062}},
+        {"CSI 2000 ~ is no marker", "\x1b[2000~a", {0x1E61}, {}},
+    };
+    for (const PasteCase& c : cases) {
+        const Input got = decode_paste(c.bytes);
+        EXPECT_EQ(got.keys, c.keys) << c.name;
+        EXPECT_EQ(got.pasted, c.pasted) << c.name;
+    }
+}
+
+TEST(TermKeys, PasteEndsWhereverTheReadsCutItsMarkers)
+{
+    const std::string bytes = "q\x1b[200~a\r\xc3\xa9\x1b[201~\x1b[B";
+    for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+        KeyDecoder d;
+        Input got;
+        d.feed(bytes.substr(0, cut), 0, got.keys);
+        d.feed(bytes.substr(cut), 1 * ms, got.keys);
+        d.take_pasted(got.pasted);
+        EXPECT_EQ(got.keys, (Codes{0x1071})) << "cut at " << cut;
+        EXPECT_EQ(got.pasted, (Codes{0x1E61, 0x0082, 0x50E0})) << "cut at " << cut;
+    }
+}
+
+TEST(TermKeys, KeysAfterAPasteEndAreKeysAgain)
+{
+    KeyDecoder d;
+    Input got;
+    d.feed("\x1b[200~a\x1b", 0, got.keys);
+    d.expire(100 * ms, got.keys);  // a lone Esc within the paste is no key
+    d.feed("b\x1b[201~", 200 * ms, got.keys);
+    d.take_pasted(got.pasted);
+    d.feed("\x1b", 300 * ms, got.keys);
+    d.expire(400 * ms, got.keys);  // after it, the Esc key
+    EXPECT_EQ(got.keys, (Codes{0x011B}));
+    EXPECT_EQ(got.pasted, (Codes{0x1E61, 0x3062}));
+}
+
+// What xterm sends with modifyOtherKeys at level 2 (CSI 27 ; modifiers ;
+// code ~), and kitty, foot and tmux with extended-keys on send as
+// CSI code ; modifiers u for the keys whose plain bytes are shared.
+TEST(TermKeys, ReportsThatTellCtrlLettersFromTheirTwins)
+{
+    expect_cases({
+        {"xterm Ctrl-H", "\x1b[27;5;104~", {0x2308}},
+        {"xterm Ctrl-I", "\x1b[27;5;105~", {0x1709}},
+        {"xterm Ctrl-J", "\x1b[27;5;106~", {0x240A}},
+        {"xterm Ctrl-M", "\x1b[27;5;109~", {0x320D}},
+        {"xterm Ctrl-[", "\x1b[27;5;91~", {0x1A1B}},
+        {"xterm Ctrl-Enter", "\x1b[27;5;13~", {0x1C0A}},
+        {"xterm Ctrl-Tab", "\x1b[27;5;9~", {0x9400}},
+        {"xterm Alt-x", "\x1b[27;3;120~", {0x2D00}},
+        {"xterm Meta-1", "\x1b[27;9;49~", {0x7800}},
+        {"xterm Ctrl-Shift-A", "\x1b[27;6;65~", {0x1E01}},
+        {"xterm Shift-Enter", "\x1b[27;2;13~", {0x1C0D}},
+        {"xterm Ctrl-Backspace", "\x1b[27;5;127~", {0x0E7F}},
+        {"xterm Alt-Backspace", "\x1b[27;3;8~", {0x0E00}},
+        {"kitty Ctrl-h", "\x1b[104;5u", {0x2308}},
+        {"kitty Ctrl-i", "\x1b[105;5u", {0x1709}},
+        {"kitty Ctrl-j", "\x1b[106;5u", {0x240A}},
+        {"kitty Ctrl-m", "\x1b[109;5u", {0x320D}},
+        {"kitty Ctrl-[", "\x1b[91;5u", {0x1A1B}},
+        {"kitty Ctrl-]", "\x1b[93;5u", {0x1B1D}},
+        {"kitty Ctrl-backslash", "\x1b[92;5u", {0x2B1C}},
+        {"kitty Ctrl-Space", "\x1b[32;5u", {0x0300}},
+        {"kitty Ctrl-6", "\x1b[54;5u", {0x071E}},
+        {"kitty Ctrl-1: no PC key", "\x1b[49;5u", {}},
+        {"kitty Esc", "\x1b[27u", {0x011B}},
+        {"kitty Alt-Esc", "\x1b[27;3u", {0x0100}},
+        {"kitty Alt-x", "\x1b[120;3u", {0x2D00}},
+        {"kitty Ctrl-Alt-x", "\x1b[120;7u", {0x2D00}},
+        {"kitty Alt-Enter", "\x1b[13;3u", {0x1C00}},
+        {"kitty Shift-Tab", "\x1b[9;2u", {0x0F00}},
+        {"kitty Alt-Tab", "\x1b[9;3u", {0xA500}},
+        {"kitty Shift-a", "\x1b[97;2u", {0x1E41}},
+        {"kitty Ctrl-h, Num Lock on", "\x1b[104;133u", {0x2308}},
+        {"kitty Ctrl-h, Caps Lock on", "\x1b[104;69u", {0x2308}},
+        {"kitty Ctrl-h, press event", "\x1b[104;5:1u", {0x2308}},
+        {"kitty Ctrl-h with its shifted key", "\x1b[104:72;5u", {0x2308}},
+        {"kitty keypad Enter", "\x1b[57414u", {0xE00D}},
+        {"kitty keypad 0", "\x1b[57399u", {0x5230}},
+        {"kitty keypad 9", "\x1b[57408u", {0x4900}},
+        {"kitty keypad point", "\x1b[57409u", {0x532E}},
+        {"kitty keypad slash", "\x1b[57410u", {0xE02F}},
+        {"kitty keypad Up", "\x1b[57419u", {0x4800}},
+        {"kitty keypad End", "\x1b[57424u", {0x4F00}},
+        {"kitty keypad Ins", "\x1b[57425u", {0x5200}},
+        {"kitty keypad Del", "\x1b[57426u", {0x5300}},
+        {"kitty keypad 5, Num Lock off", "\x1b[57427u", {0x4C00}},
+        {"kitty keypad equals: no PC key", "\x1b[57415u", {}},
+        {"kitty beyond the keypad", "\x1b[57428u", {}},
+        {"kitty e acute", "\x1b[233u", {0x0082}},
+        {"kitty e acute, Num Lock on", "\x1b[233;129u", {0x0082}},
+        {"kitty Ctrl-e acute: no PC key", "\x1b[233;5u", {}},
+        {"kitty a key beyond Unicode", "\x1b[99999u", {}},
+        {"tmux Ctrl-Enter", "\x1b[13;5u", {0x1C0A}},
+        {"tmux Ctrl-Shift-A", "\x1b[65;6u", {0x1E01}},
+        {"tmux Ctrl-Tab", "\x1b[9;5u", {0x9400}},
+        {"modifiers as known: Ctrl-Up", "\x1b[1;5A", {0x8DE0}},
+        {"CSI u alone is no key", "\x1b[u", {}},
+        {"kitty's answer to CSI ? u is no key", "\x1b[?1u", {}},
+    });
+}
+
+TEST(TermKeys, TheKittyProtocolsAnswerIsTakenOnce)
+{
+    KeyDecoder d;
+    Codes keys;
+    EXPECT_FALSE(d.take_protocol_answer());
+    d.feed("\x1b[?0", 0, keys);
+    EXPECT_FALSE(d.take_protocol_answer()) << "not whole yet";
+    d.feed("u\x1b[?1;2c", 1 * ms, keys);
+    EXPECT_TRUE(d.take_protocol_answer());
+    EXPECT_FALSE(d.take_protocol_answer());
+    d.feed("\x1b[?1;2c\x1b[?2004$y", 2 * ms, keys);  // other replies
+    EXPECT_FALSE(d.take_protocol_answer());
+    EXPECT_TRUE(keys.empty());
+}
+
 }  // namespace
