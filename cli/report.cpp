@@ -21,7 +21,6 @@ namespace {
 constexpr int bar_cells = 30;
 
 std::string context;
-bool backups = true;
 std::string command;  // the title in lower case: "write"
 std::uint64_t started_ns = 0;
 bool line_open = false;  // a progress line waits for its end on the terminal
@@ -58,6 +57,8 @@ struct TextReport final : RadioReport {
     void capacity_warning() override;
     int before_write() override;
     void end() override { end_line(); }
+
+    bool keeps_backups = true;
 };
 
 void TextReport::begin(const char* title)
@@ -118,7 +119,7 @@ int TextReport::before_write()
 {
     if (stop_asked())
         return 0;
-    if (!backups) {
+    if (!keeps_backups) {
         say("no backup kept (--no-backup)");
         return 1;
     }
@@ -143,7 +144,7 @@ int TextReport::before_write()
 RadioReport& use_text_report(const char* units, bool keep_backups)
 {
     static TextReport report;
-    backups = keep_backups;
+    report.keeps_backups = keep_backups;
     context.clear();
     outcome = Outcome{};
     outcome.units = units;

@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "channel/option_settings.h"
-#include "screens/status.h"
-#include "screens/unsaved_guard.h"
 #include "platform/parport/parport.h"
 #include "radio/backup.h"
 #include "screens/progress.h"
+#include "screens/status.h"
+#include "screens/unsaved_guard.h"
 #include "tui/draw.h"
 #include "tui/keys.h"
 #include "tui/stdpanel/error.h"

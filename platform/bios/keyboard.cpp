@@ -24,16 +24,24 @@ std::uint16_t standard_key(std::uint16_t enhanced)
 
 namespace {
 
+// Appends what fits of keys to queue, up to limit in all; a beep says the
+// rest are lost.
+void keep_what_fits(std::deque<std::uint16_t>& queue, const std::deque<std::uint16_t>& keys, std::size_t limit)
+{
+    const std::size_t room = limit - std::min(queue.size(), limit);
+    const std::size_t kept = std::min(room, keys.size());
+    queue.insert(queue.end(), keys.begin(), keys.begin() + std::ptrdiff_t(kept));
+    if (kept < keys.size())
+        machine().console->bell();
+}
+
 // Pasted text waits in full and goes into the buffer as the program takes
 // keys, so the whole of it arrives; it is text only, never a key that acts.
 void take_pasted_keys(Machine& m)
 {
     std::deque<std::uint16_t> pasted;
     m.console->take_pasted(pasted);
-    const std::size_t kept = std::min(pasted.size(), paste_limit - m.paste_queue.size());
-    m.paste_queue.insert(m.paste_queue.end(), pasted.begin(), pasted.begin() + std::ptrdiff_t(kept));
-    if (kept < pasted.size())
-        m.console->bell();
+    keep_what_fits(m.paste_queue, pasted, paste_limit);
     while (m.key_queue.size() < key_buffer_size && !m.paste_queue.empty()) {
         m.key_queue.push_back(m.paste_queue.front());
         m.paste_queue.pop_front();
@@ -49,11 +57,7 @@ void take_typed_keys(bool wait)
     if (m.paste_queue.empty()) {
         std::deque<std::uint16_t> typed;
         m.console->fetch_keys(typed, wait);
-        const std::size_t room = key_buffer_size - std::min(m.key_queue.size(), key_buffer_size);
-        const std::size_t kept = std::min(room, typed.size());
-        m.key_queue.insert(m.key_queue.end(), typed.begin(), typed.begin() + std::ptrdiff_t(kept));
-        if (kept < typed.size())
-            m.console->bell();
+        keep_what_fits(m.key_queue, typed, key_buffer_size);
     }
     take_pasted_keys(m);
 }
