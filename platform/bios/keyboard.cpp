@@ -48,31 +48,47 @@ void take_pasted_keys(Machine& m)
     }
 }
 
-// Keys typed ahead go into the buffer as long as it has room; the rest are
-// lost with a beep, so a burst of keys cannot keep the program busy for long.
-// Keys typed after a paste wait in the terminal until the paste is in.
-void take_typed_keys(bool wait)
+// Mouse events wait up to a limit; beyond it they are lost, silently, as a
+// driver's counters would overflow.
+void take_mouse_events(Machine& m)
 {
-    Machine& m = machine();
-    if (m.paste_queue.empty()) {
-        std::deque<std::uint16_t> typed;
-        m.console->fetch_keys(typed, wait);
-        keep_what_fits(m.key_queue, typed, key_buffer_size);
-    }
-    take_pasted_keys(m);
+    std::deque<MouseEvent> events;
+    m.console->take_mouse(events);
+    const std::size_t room = mouse_queue_limit - std::min(m.mouse_queue.size(), mouse_queue_limit);
+    const std::size_t kept = std::min(room, events.size());
+    m.mouse_queue.insert(m.mouse_queue.end(), events.begin(), events.begin() + std::ptrdiff_t(kept));
 }
 
 std::uint16_t take_key()
 {
     Machine& m = machine();
-    while (m.key_queue.empty())
-        take_typed_keys(true);
+    while (m.key_queue.empty()) {
+        take_host_input(true);
+        // A wait for a key alone has no use for clicks; kept, they would act
+        // later on whatever screen is shown then.
+        m.mouse_queue.clear();
+    }
     const std::uint16_t key = m.key_queue.front();
     m.key_queue.pop_front();
     return key;
 }
 
 }  // namespace
+
+// Keys typed ahead go into the buffer as long as it has room; the rest are
+// lost with a beep, so a burst of keys cannot keep the program busy for long.
+// Keys typed after a paste wait in the terminal until the paste is in.
+void take_host_input(bool wait)
+{
+    Machine& m = machine();
+    if (m.paste_queue.empty()) {
+        std::deque<std::uint16_t> typed;
+        m.console->fetch_keys(typed, wait);
+        keep_what_fits(m.key_queue, typed, key_buffer_size);
+        take_mouse_events(m);
+    }
+    take_pasted_keys(m);
+}
 
 std::uint16_t keyboard_read()
 {
@@ -86,7 +102,7 @@ std::uint16_t keyboard_read_enhanced()
 
 std::uint16_t keyboard_peek()
 {
-    take_typed_keys(false);
+    take_host_input(false);
     const Machine& m = machine();
     return m.key_queue.empty() ? 0 : standard_key(m.key_queue.front());
 }

@@ -9,6 +9,8 @@ namespace pc {
 constexpr std::size_t key_buffer_size = 15;
 // Pasted characters waiting for room in the buffer; more are lost with a beep.
 constexpr std::size_t paste_limit = std::size_t(1) << 20;
+// Mouse events waiting to be taken; more are lost.
+constexpr std::size_t mouse_queue_limit = 64;
 
 // Function 00h: waits; grey keys arrive in their standard form (4800h, 1C0Dh).
 std::uint16_t keyboard_read();
@@ -16,6 +18,10 @@ std::uint16_t keyboard_read();
 std::uint16_t keyboard_read_enhanced();
 // Function 01h: the waiting key in standard form, left in the queue; 0 when none.
 std::uint16_t keyboard_peek();
+
+// Moves what the host has typed, pasted and clicked into the PC's queues;
+// with wait set, shows the screen and first blocks until something comes.
+void take_host_input(bool wait);
 
 // The standard form of an enhanced code.
 std::uint16_t standard_key(std::uint16_t enhanced);

@@ -5,6 +5,8 @@
 #include <deque>
 #include <string_view>
 
+#include "platform/bios/mouse.h"
+
 namespace pc {
 
 class Console {
@@ -14,10 +16,12 @@ public:
     virtual void present() = 0;
     // Move host input into the BIOS key queue, as enhanced BIOS codes.
     // With wait set, show the screen and block until at least one key is queued.
-    // With wait set, a paste that arrives counts as a key.
+    // With wait set, a paste or a mouse event that arrives counts as a key.
     virtual void fetch_keys(std::deque<std::uint16_t>& queue, bool wait) = 0;
     // Pasted text taken in by the last fetch_keys, as enhanced BIOS codes.
     virtual void take_pasted(std::deque<std::uint16_t>& /*pasted*/) {}
+    // Mouse events taken in by the last fetch_keys, oldest first.
+    virtual void take_mouse(std::deque<MouseEvent>& /*events*/) {}
     virtual void bell() = 0;
     // Plain console text follows (the program's last words, a message
     // before the screen is in use): give the terminal back, clear it when asked.

@@ -19,6 +19,8 @@ void boot(std::unique_ptr<Console> console, std::unique_ptr<Clock> clock, Adapte
     m.memory.fill(0);
     m.key_queue.clear();
     m.paste_queue.clear();
+    m.mouse_queue.clear();
+    m.mouse_present = false;
     m.console = std::move(console);
     m.clock = std::move(clock);
     m.delay_pass_ps = 0;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/bios/mouse.h"
 #include "platform/pc/console.h"
 #include "platform/pc/memory.h"
 
@@ -21,6 +22,8 @@ struct Machine {
     std::deque<std::uint16_t> key_queue;  // enhanced BIOS codes
     // Pasted characters not yet in key_queue: they go in as it has room.
     std::deque<std::uint16_t> paste_queue;
+    std::deque<MouseEvent> mouse_queue;
+    bool mouse_present = false;  // the console turned the terminal's mouse reports on
     std::unique_ptr<Console> console;
     std::unique_ptr<Clock> clock;
     // One pass of the program's delay loop, in picoseconds: as long as on a

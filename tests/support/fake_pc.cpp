@@ -1,5 +1,6 @@
 #include "tests/support/fake_pc.h"
 
+#include <deque>
 #include <memory>
 
 #include "platform/bios/video.h"
@@ -23,6 +24,8 @@ public:
         if (s_.before_key)
             s_.before_key(s_.next);
         s_.snapshots.push_back(snapshot_now());
+        if (deliver_mouse())
+            return;
         if (s_.next >= s_.keys.size())
             throw OutOfKeys("the program waits for key " + std::to_string(s_.next + 1) + " but the script has only " +
                             std::to_string(s_.keys.size()));
@@ -38,6 +41,11 @@ public:
         pasted.insert(pasted.end(), s_.pasted.begin(), s_.pasted.end());
         paste_taken_ = true;
     }
+    void take_mouse(std::deque<pc::MouseEvent>& events) override
+    {
+        events.insert(events.end(), clicked_.begin(), clicked_.end());
+        clicked_.clear();
+    }
     void bell() override { ++s_.bells; }
     void release(bool clear) override
     {
@@ -47,9 +55,29 @@ public:
     void write_text(std::string_view text) override { s_.console_text += text; }
 
 private:
+    // The events due before the next key; whether there were any.
+    bool deliver_mouse()
+    {
+        delivered_.resize(s_.mouse.size());
+        bool any = false;
+        for (std::size_t i = 0; i < s_.mouse.size(); ++i) {
+            if (delivered_[i] || (s_.mouse[i].before_key > s_.next && s_.next < s_.keys.size()))
+                continue;
+            pc::MouseEvent event = s_.mouse[i].event;
+            if (event.time_ms == 0)
+                event.time_ms = s_.now_ns / 1000000u;
+            clicked_.push_back(event);
+            delivered_[i] = true;
+            any = true;
+        }
+        return any;
+    }
+
     Script& s_;
     std::size_t waits_ = 0;
     bool paste_taken_ = false;
+    std::vector<bool> delivered_;
+    std::deque<pc::MouseEvent> clicked_;
 };
 
 class VirtualClock : public pc::Clock {

@@ -33,6 +33,14 @@ struct Snapshot {
     std::uint8_t attr(int y, int x) const;
 };
 
+// A mouse event the wait about to give key number before_key delivers first,
+// on its own (0: before the first key). Its time_ms is kept where set, else
+// the virtual time it arrives at.
+struct Click {
+    std::size_t before_key;
+    pc::MouseEvent event;
+};
+
 struct Script {
     std::vector<std::uint16_t> keys;  // enhanced BIOS codes, in order
     std::size_t next = 0;
@@ -41,7 +49,9 @@ struct Script {
     std::vector<std::size_t> typed_together;
     // Text pasted at once, found by the first wait after the keys it finds.
     std::vector<std::uint16_t> pasted;
-    std::vector<Snapshot> snapshots;  // one per blocking key wait
+    // In order; those left after the last key come at the next wait.
+    std::vector<Click> mouse;
+    std::vector<Snapshot> snapshots;  // one per blocking wait
     bool record_presents = false;     // also keep the screen each time it is shown
     std::vector<Snapshot> presents;   // (every pc::delay shows it)
     std::string console_text;         // plain console output
@@ -51,7 +61,7 @@ struct Script {
     long preemptions = 0;           // times the host took the processor away
     std::vector<unsigned> sleeps;   // every wait in milliseconds
     bool console_cleared = false;
-    // Called at a key wait with the number of the key about to be given
+    // Called at a blocking wait with the number of the key about to be given
     // (0 for the first), so that a test can change the world meanwhile.
     std::function<void(std::size_t)> before_key;
 };
