@@ -99,6 +99,7 @@ void run_app(const char* file, bool keep_backups)
     // The clipboard and the history last for the run; a table loaded above
     // starts with no steps.
     TableEditing editing;
+    start_history(editing.history);
     bool is_done = false;
     while (!is_done) {
         const unsigned key_pressed = dialog_list(channel_handle);

@@ -46,13 +46,19 @@ TableRows table_rows()
     return t;
 }
 
+void start_history(TableHistory& history)
+{
+    history = TableHistory{};
+    history.saved_at = is_saved ? 0 : -1;
+}
+
 void follow_command(TableHistory& history, const TableRows& before, std::int16_t saved_before, TableUse use)
 {
     const bool changed = !same_table(before);
     switch (use) {
     case TableUse::loads:
         if (changed || (is_saved && !saved_before))
-            history = TableHistory{};
+            start_history(history);
         break;
     case TableUse::saves:
         if (is_saved)

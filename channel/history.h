@@ -24,6 +24,9 @@ struct TableHistory {
 
 TableRows table_rows();
 
+// No steps; the table as it is counts as saved when is_saved says so.
+void start_history(TableHistory& history);
+
 // What a command may have done with the table besides changing it.
 enum class TableUse { edits, saves, loads };
 

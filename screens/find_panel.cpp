@@ -22,7 +22,7 @@ constexpr char no_offset[] = " 00.0000";
 int find_panel(char* frequency)
 {
     Dialog d = create_dialog(6, 20, 5, 30, "FIND FREQUENCY", find_keys, int(std::size(find_keys)));
-    put_dialog(d, 2, 2, "|F|requency:");
+    put_dialog(d, 2, 2, "Frequency:");
     String field = create_string(d, 2, 14, 8, frequency, 8, nullptr, nullptr);
     screen_element* saved_hints = save_key_hints();
     put_marked_row(help_row, find_key_hints);
