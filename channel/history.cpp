@@ -36,11 +36,24 @@ void add_step(TableHistory& h, const TableRows& before)
     }
 }
 
+// The table becomes the last of from, and what it was goes onto to.
+template <class From, class To>
+bool take_step(From& from, To& to, const TableHistory& h)
+{
+    if (from.empty())
+        return false;
+    to.push_back(table_rows());
+    put_table_rows(from.back());
+    from.pop_back();
+    is_saved = position(h) == h.saved_at ? 1 : 0;
+    return true;
+}
+
 }  // namespace
 
 TableRows table_rows()
 {
-    TableRows t;
+    TableRows t{};
     for (int n = 0; n < channel_count; ++n)
         std::memcpy(t.rows[n], channel_list[n], sizeof t.rows[n]);
     return t;
@@ -73,22 +86,10 @@ void follow_command(TableHistory& history, const TableRows& before, std::int16_t
 
 bool undo_change(TableHistory& history)
 {
-    if (history.undo.empty())
-        return false;
-    history.redo.push_back(table_rows());
-    put_table_rows(history.undo.back());
-    history.undo.pop_back();
-    is_saved = position(history) == history.saved_at ? 1 : 0;
-    return true;
+    return take_step(history.undo, history.redo, history);
 }
 
 bool redo_change(TableHistory& history)
 {
-    if (history.redo.empty())
-        return false;
-    history.undo.push_back(table_rows());
-    put_table_rows(history.redo.back());
-    history.redo.pop_back();
-    is_saved = position(history) == history.saved_at ? 1 : 0;
-    return true;
+    return take_step(history.redo, history.undo, history);
 }

@@ -9,6 +9,7 @@
 #include "channel/channel.h"
 #include "files/table_file.h"
 #include "platform/dos/file.h"
+#include "tests/app/shell_fixture.h"
 #include "tests/channel/rows.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/in_folder.h"
@@ -41,13 +42,7 @@ void put(int n, const char* frequency)
 
 fake::Script& start(std::vector<std::uint16_t> keys)
 {
-    fake::Script& s = fake::boot();
-    s.keys = std::move(keys);
-    new_channel_list();
-    init_tcua(0, 0);
-    exploding_boxes = 0;
-    tui_test::fill_pattern();
-    return s;
+    return shell_test::main_window(std::move(keys));
 }
 
 // The snapshots that show text anywhere.
