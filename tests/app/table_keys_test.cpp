@@ -137,21 +137,23 @@ TEST(TableKeys, CtrlUpAndCtrlDownCarryTheSelectionAlong)
     fake::Keys k;
     k.press({key_ctrl_up, key_ctrl_down});  // 000 to 001
     for (int i = 0; i < 8; ++i)
-        k.press({key_ctrl_down});  // to 009, the list scrolls by one
-    k.press({key_end, key_ctrl_down, key_alt_x, key_y});
+        k.press({key_ctrl_down});                                      // to 009, the list scrolls by one
+    k.press({key_end, key_ctrl_down, key_ctrl_up, key_alt_x, key_y});  // 199 has no channel below; up to 198
     fake::Script& s = start(k.codes);
     put(0, "145.0000");
     put(199, "146.0000");
     run_app(nullptr, false);
     EXPECT_EQ(std::string(channel_list[9]), in_use(9, "145.0000"));
     EXPECT_EQ(std::string(channel_list[0]), blank_row(0));
-    EXPECT_EQ(std::string(channel_list[199]), in_use(199, "146.0000"));
+    EXPECT_EQ(std::string(channel_list[198]), in_use(198, "146.0000"));
+    EXPECT_EQ(std::string(channel_list[199]), blank_row(199));
     // Ctrl-Up on 000 moved nothing; after the moves down the bar is on 009, the last line.
     EXPECT_EQ(listed(s.snapshots.at(1), 0), in_use(0, "145.0000"));
     const fake::Snapshot& moved = s.snapshots.at(10);
     EXPECT_EQ(listed(moved, 8), in_use(9, "145.0000"));
     EXPECT_EQ(moved.cursor_row, first_list_row + 8);
-    EXPECT_EQ(channel_select, channel_count);
+    EXPECT_EQ(listed(s.snapshots.at(12), 8), in_use(199, "146.0000"));  // Ctrl-Down on 199 moved nothing
+    EXPECT_EQ(channel_select, 199);
 }
 
 TEST(TableKeys, CtrlFGoesToTheNextChannelHoldingTheFrequency)
@@ -220,6 +222,22 @@ TEST(TableKeys, TheClipboardOutlivesNewAndNewIsUndone)
     EXPECT_EQ(std::string(channel_list[0]), in_use(0, "145.0000"));
     EXPECT_EQ(std::string(channel_list[5]), blank_row(5));
     EXPECT_EQ(showing(s, unsaved_question), 3);
+}
+
+TEST(TableKeys, SaveAsFromTheMenuMarksTheStateThatRedoReturnsTo)
+{
+    fake::TempDir dir;
+    fake::InFolder here(dir.path());
+    fake::Keys k;
+    k.press({ctrl_letter_key('X'), key_alt_f, shell_test::letter('a')}).type("T.TXT").press({key_enter});
+    k.press({ctrl_letter_key('Z'), ctrl_letter_key('Y'), key_alt_x});
+    fake::Script& s = start(k.codes);
+    put(0, "145.0000");
+    put(1, "146.0000");
+    run_app(nullptr, false);
+    EXPECT_EQ(std::string(channel_list[0]), blank_row(0));
+    EXPECT_EQ(showing(s, unsaved_question), 0);
+    EXPECT_EQ(is_saved, 1);
 }
 
 TEST(TableKeys, ALoadedTableStartsWithNoStepsToUndo)
