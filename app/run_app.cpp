@@ -72,7 +72,7 @@ bool run_key(unsigned key, bool keep_backups, TableEditing& editing)
 {
     if (run_history_key(key, editing.history))
         return false;
-    const TableRows before = table_rows();
+    const TableRows before = table_copy();
     const std::int16_t saved_before = is_saved;
     TableUse use = TableUse::edits;
     const bool leave = run_command(key, keep_backups, editing.clipboard, use);

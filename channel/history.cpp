@@ -4,7 +4,7 @@
 
 namespace {
 
-void put_table_rows(const TableRows& t)
+void put_table_copy(const TableRows& t)
 {
     for (int n = 0; n < channel_count; ++n)
         std::memcpy(channel_list[n], t.rows[n], sizeof t.rows[n]);
@@ -42,8 +42,8 @@ bool take_step(From& from, To& to, const TableHistory& h)
 {
     if (from.empty())
         return false;
-    to.push_back(table_rows());
-    put_table_rows(from.back());
+    to.push_back(table_copy());
+    put_table_copy(from.back());
     from.pop_back();
     is_saved = position(h) == h.saved_at ? 1 : 0;
     return true;
@@ -51,7 +51,7 @@ bool take_step(From& from, To& to, const TableHistory& h)
 
 }  // namespace
 
-TableRows table_rows()
+TableRows table_copy()
 {
     TableRows t{};
     for (int n = 0; n < channel_count; ++n)

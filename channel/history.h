@@ -22,7 +22,7 @@ struct TableHistory {
     long saved_at = 0;
 };
 
-TableRows table_rows();
+TableRows table_copy();
 
 // No steps; the table as it is counts as saved when is_saved says so.
 void start_history(TableHistory& history);

@@ -15,7 +15,7 @@ protected:
     // A command that changes channel number as the editor does.
     void edit(int number, const char* frequency)
     {
-        const TableRows before = table_rows();
+        const TableRows before = table_copy();
         const std::int16_t saved = is_saved;
         table_test::put(number, frequency);
         is_saved = 0;
@@ -24,7 +24,7 @@ protected:
     // A command that writes the table to its file.
     void save()
     {
-        const TableRows before = table_rows();
+        const TableRows before = table_copy();
         const std::int16_t saved = is_saved;
         is_saved = 1;
         follow_command(h, before, saved, TableUse::saves);
@@ -114,7 +114,7 @@ TEST_F(History, TheSavedStateIsLostWithTheStepsANewChangeClears)
 
 TEST_F(History, AnEditThatChangesNoValueIsAStepThatUndoMakesSavedAgain)
 {
-    const TableRows before = table_rows();
+    const TableRows before = table_copy();
     is_saved = 0;  // OK in the editor without a change
     follow_command(h, before, 1, TableUse::edits);
     ASSERT_TRUE(undo_change(h));
@@ -124,7 +124,7 @@ TEST_F(History, AnEditThatChangesNoValueIsAStepThatUndoMakesSavedAgain)
 TEST_F(History, ACommandThatChangesNothingIsNoStep)
 {
     edit(0, "145.0000");
-    follow_command(h, table_rows(), 0, TableUse::edits);
+    follow_command(h, table_copy(), 0, TableUse::edits);
     ASSERT_TRUE(undo_change(h));
     EXPECT_FALSE(undo_change(h));
 }
@@ -144,7 +144,7 @@ TEST_F(History, KeepsTheLastHundredSteps)
 TEST_F(History, ALoadStartsAFreshHistory)
 {
     edit(0, "145.0000");
-    const TableRows before = table_rows();
+    const TableRows before = table_copy();
     table_test::put(1, "146.0000");
     is_saved = 1;
     follow_command(h, before, 0, TableUse::loads);
@@ -158,7 +158,7 @@ TEST_F(History, ALoadStartsAFreshHistory)
 TEST_F(History, ACancelledOpenKeepsTheHistory)
 {
     edit(0, "145.0000");
-    follow_command(h, table_rows(), 0, TableUse::loads);
+    follow_command(h, table_copy(), 0, TableUse::loads);
     ASSERT_TRUE(undo_change(h));
     EXPECT_EQ(row(0), blank_row(0));
 }
@@ -167,7 +167,7 @@ TEST_F(History, NewIsAStepBackToTheTableBefore)
 {
     edit(0, "145.0000");
     save();
-    const TableRows before = table_rows();
+    const TableRows before = table_copy();
     new_channel_list();
     follow_command(h, before, 1, TableUse::edits);
     ASSERT_TRUE(undo_change(h));
@@ -178,7 +178,7 @@ TEST_F(History, NewIsAStepBackToTheTableBefore)
 TEST_F(History, ASaveThatWritesNothingMarksNoState)
 {
     edit(0, "145.0000");
-    follow_command(h, table_rows(), 0, TableUse::saves);  // is_saved stayed 0
+    follow_command(h, table_copy(), 0, TableUse::saves);  // is_saved stayed 0
     edit(0, "146.0000");
     ASSERT_TRUE(undo_change(h));
     EXPECT_EQ(is_saved, 0);
