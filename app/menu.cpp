@@ -221,10 +221,14 @@ int dialog_menu_bar(int item)
     }
 }
 
-int menu_system(int item, bool keep_backups)
+int menu_system(int item, bool keep_backups, TableUse* use)
 {
     screen_element* hints = save_key_hints();
     const int result = dialog_menu_bar(item);
     restore_key_hints(hints);
+    if (use)
+        *use = result == open_command                                ? TableUse::loads
+               : result == save_command || result == save_as_command ? TableUse::saves
+                                                                     : TableUse::edits;
     return carry_out(result, keep_backups);
 }

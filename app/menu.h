@@ -1,6 +1,7 @@
 // Module MENU: the program's menu bar on row 0, its four drop-downs, and the
 // commands they lead to.
 #pragma once
+#include "channel/history.h"
 
 // Each runs its drop-down from the first entry and closes it again: the
 // chosen entry's value (10 to 42), -1 for Esc, -2 for Left, -3 for Right.
@@ -14,5 +15,6 @@ int dialog_help_menu();
 int dialog_menu_bar(int item);
 
 // Runs the menus, puts row 24 back, then carries out the choice. 0 when Exit
-// was chosen, else 1. keep_backups as run_chanprog takes it.
-int menu_system(int item, bool keep_backups);
+// was chosen, else 1. keep_backups as run_chanprog takes it; use, when
+// given, learns whether the choice loads or saves the table.
+int menu_system(int item, bool keep_backups, TableUse* use = nullptr);

@@ -7,6 +7,8 @@
 // row n is channel n - 1. They keep their values between commands.
 extern int channel_start;
 extern int channel_select;
+// The rows the list shows at once.
+constexpr int main_list_rows = 9;
 
 // Returns when the user has left the main window with the table saved or its
 // loss confirmed. file: a channel table to open at once, or null;

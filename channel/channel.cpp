@@ -51,6 +51,11 @@ void format_blank_channel(char* row, int number)
     static constexpr char blank[] = "  000   \xB3           \xB3          \xB3       \xB3      ";
     static_assert(sizeof blank == channel_row_length + 1);
     std::memcpy(row, blank, sizeof blank);
+    set_channel_number(row, number);
+}
+
+void set_channel_number(char* row, int number)
+{
     row[2] = char('0' + number / 100);
     row[3] = char('0' + number / 10 % 10);
     row[4] = char('0' + number % 10);

@@ -35,3 +35,6 @@ char* new_channel_row(const char* module, int line);
 
 // The blank row of channel number, 0 to 199.
 void format_blank_channel(char* row, int number);
+
+// Writes number (0 to 199) into the number columns of row.
+void set_channel_number(char* row, int number);

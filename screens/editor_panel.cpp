@@ -1,13 +1,12 @@
 #include <cstdio>
-#include <cstring>
 #include <iterator>
 
 #include "channel/channel.h"
 #include "channel/frequency.h"
 #include "help/viewer.h"
+#include "screens/checked_field.h"
 #include "screens/editor.h"
 #include "screens/field_checks.h"
-#include "screens/str_ada.h"
 #include "tui/key_hints.h"
 #include "tui/button.h"
 #include "tui/help_hook.h"
@@ -33,8 +32,6 @@ struct choice {
 };
 constexpr choice choices[] = {{"OK|<ENTER>|", 2, key_enter}, {"Cancel|<ESC>|", 4, key_esc}, {"Help|<F1>|", 6, key_f1}};
 
-using Validator = int (*)(const char* frequency, const char* offset, char* formatted);
-
 struct Panel {
     char* frequency;
     char* offset;
@@ -49,28 +46,13 @@ struct Panel {
     Button buttons[std::size(choices)];
 };
 
-// A numeric field keeps the focus until its text passes; the keys that
-// leave without a check are Esc, F1 and the field's own Alt key.
-unsigned run_numeric(Panel& p, String field, unsigned own_key, Validator validate)
-{
-    for (;;) {
-        const unsigned key = dialog_string_ada(field);
-        if (key == key_f1 || key == key_esc || key == own_key)
-            return key;
-        char formatted[9];
-        if (validate(p.frequency, p.offset, formatted)) {
-            std::memcpy(field->field, formatted, sizeof formatted);
-            put_string(field);
-            return key;
-        }
-    }
-}
-
 unsigned run_field(Panel& p, int field)
 {
     switch (field) {
-    case frequency_field: return run_numeric(p, p.frequency_string, key_alt_f, validate_frequency);
-    case offset_field: return run_numeric(p, p.offset_string, key_alt_o, validate_offset);
+    // The keys that leave a numeric field without a check: Esc, F1 and its own Alt key.
+    case frequency_field:
+        return dialog_checked_string(p.frequency_string, key_alt_f, validate_frequency, p.frequency, p.offset);
+    case offset_field: return dialog_checked_string(p.offset_string, key_alt_o, validate_offset, p.frequency, p.offset);
     case ctcss_field: return dialog_radioset(p.ctcss_set);
     case tone_field: return dialog_list(p.tones);
     default: return dialog_button(p.buttons[field - ok_field], choices[field - ok_field].press_key);

@@ -74,6 +74,10 @@ constexpr unsigned key_keypad_0 = 0x5230;  // Ins with NumLock on
 constexpr unsigned key_del = 0x5300;
 constexpr unsigned key_grey_del = 0x53E0;
 constexpr unsigned key_keypad_point = 0x532E;  // Del with NumLock on
+constexpr unsigned key_ctrl_up = 0x8D00;
+constexpr unsigned key_ctrl_down = 0x9100;
+constexpr unsigned key_ctrl_ins = 0x9200;
+constexpr unsigned key_ctrl_del = 0x9300;
 
 constexpr unsigned key_alt_a = alt_letter_key('A');
 constexpr unsigned key_alt_b = alt_letter_key('B');

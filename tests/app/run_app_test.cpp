@@ -52,13 +52,7 @@ void use_channel(int n)
 // The main window alone, on a patterned screen.
 fake::Script& start(std::vector<std::uint16_t> keys)
 {
-    fake::Script& s = fake::boot();
-    s.keys = std::move(keys);
-    new_channel_list();
-    init_tcua(0, 0);
-    exploding_boxes = 0;
-    tui_test::fill_pattern();
-    return s;
+    return shell_test::main_window(std::move(keys));
 }
 
 bool asks_the_question(const fake::Snapshot& shot)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_screen.h"
@@ -12,8 +13,11 @@
 #include "app/startup.h"
 #include "channel/channel.h"
 #include "tests/support/temp_dir.h"
+#include "tests/tui/screen_fixture.h"
 #include "tests/tui/widget_fixture.h"
+#include "tui/dialog.h"
 #include "tui/draw.h"
+#include "tui/init.h"
 
 namespace shell_test {
 
@@ -28,6 +32,18 @@ inline fake::Script& start(const fake::TempDir& dir, std::initializer_list<std::
     display_status_line();
     heading();
     status();
+    return s;
+}
+
+// The main window alone, on a patterned screen, with a blank table.
+inline fake::Script& main_window(std::vector<std::uint16_t> keys)
+{
+    fake::Script& s = fake::boot();
+    s.keys = std::move(keys);
+    new_channel_list();
+    init_tcua(0, 0);
+    exploding_boxes = 0;
+    tui_test::fill_pattern();
     return s;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/settings.h"
+#include "channel/history.h"
 #include "files/file.h"
 #include "files/recovery.h"
 #include "tests/files/file_fixture.h"
@@ -48,6 +49,27 @@ protected:
 
     const std::string table = header_channel_no + row_012 + "\r\n";
 };
+
+// The table as the history leaves it after each step: kept exactly when
+// the step does not lead back to the saved state.
+TEST_F(Recovery, AfterUndoAndRedoTheTableIsKeptOnlyAwayFromTheSavedState)
+{
+    TableHistory history;
+    is_saved = 1;
+    start_history(history);
+    const TableRows before = table_copy();
+    format_blank_channel(channel_list[12], 12);
+    std::snprintf(channel_list[0], channel_row_length + 1, "%s", row_000.c_str());
+    is_saved = 0;
+    follow_command(history, before, 1, TableUse::edits);
+
+    ASSERT_TRUE(undo_change(history));
+    EXPECT_EQ(recover(), "");
+    EXPECT_FALSE(fs::exists(dir.path() + "/TABLE.TXT.SAVE"));
+    ASSERT_TRUE(redo_change(history));
+    recover();
+    EXPECT_EQ(dir.read("TABLE.TXT.SAVE"), header_channel_no + row_000 + "\r\n");
+}
 
 TEST_F(Recovery, AnUnsavedTableIsKeptBesideItsFile)
 {

@@ -104,6 +104,24 @@ TEST(ConfirmationPanel, FocusFollowsTheArrowsAcrossTheThreeButtons)
     }
 }
 
+TEST(ConfirmationPanel, HelpSearchesAQuestionUpToItsNumber)
+{
+    struct Case {
+        const char* question;
+        const char* link;
+    };
+    const Case cases[] = {{"Replace Channel 012?", "CONFIRM%Replace Channel "},
+                          {"7 Channels?", "CONFIRM%"},
+                          {"Blank Channel?", "CONFIRM%Blank Channel?"}};
+    for (const Case& c : cases) {
+        start({key_f1, key_esc});
+        tui_test::record_help_calls();
+        EXPECT_EQ(confirmation_panel(8, c.question), 0);
+        ASSERT_EQ(tui_test::help_calls.size(), 1u) << c.question;
+        EXPECT_EQ(tui_test::help_calls[0].link, c.link);
+    }
+}
+
 TEST(ConfirmationPanel, HelpOpensTheQuestionInConfirmAndKeepsTheFocus)
 {
     // F1 on No, then Space on Help; the Help button is at screen column 42.

@@ -29,12 +29,14 @@ struct choice {
 constexpr choice choices[] = {{" |Y|es ", 1, key_alt_y}, {" |N|o ", 8, key_alt_n}, {"Help|<F1>|", 14, key_f1}};
 constexpr int choice_count = int(std::size(choices));
 
-// The question is searched for in the chapter that explains it.
+// The question is searched for in the chapter that explains it, up to a
+// number in it, which changes from one question to the next.
 void show_help(Button help_button, const char* question)
 {
-    const std::size_t size = sizeof "CONFIRM%" + std::strlen(question);
+    const int searched = int(std::strcspn(question, "0123456789"));
+    const std::size_t size = sizeof "CONFIRM%" + std::size_t(searched);
     auto* topic = static_cast<char*>(tcua_alloc(size, stdpanel_banner, "CONFIRM", __LINE__));
-    std::snprintf(topic, size, "CONFIRM%%%s", question);
+    std::snprintf(topic, size, "CONFIRM%%%.*s", searched, question);
     open_help_pushed(help_button, topic);
     std::free(topic);
 }
