@@ -29,6 +29,7 @@ public:
         writer_->release();
         claimed = false;
     }
+    std::string radio_name() const override { return writer_->radio_name(); }
 
 protected:
     std::uint8_t read_register(int offset) override { return writer_->in(std::uint16_t(base + offset)); }
