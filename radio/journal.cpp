@@ -81,17 +81,23 @@ std::string record_text(const WriteRecord& record)
 
 std::optional<WriteRecord> parse_record(const std::string& text)
 {
-    if (text.rfind(std::string(heading) + "\n", 0) != 0)
-        return std::nullopt;
     WriteRecord record;
-    for (std::size_t at = text.find('\n') + 1; at < text.size();) {
+    bool headed = false;
+    for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string line = text.substr(at, end - at);
+        std::string line = text.substr(at, end - at);
+        // Read as the bytes on the disk, the lines end in CR LF.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (at == 0)
+            headed = line == heading;
         for (const Field& f : fields)
             if (line.rfind(std::string(f.name) + ": ", 0) == 0)
                 record.*f.value = line.substr(std::string(f.name).size() + 2);
         at = end + 1;
     }
+    if (!headed)
+        return std::nullopt;
     return record;
 }
 
