@@ -74,8 +74,13 @@ std::string record_path(const std::string& folder, const std::string& radio)
 std::string record_text(const WriteRecord& record)
 {
     std::string text = std::string(heading) + "\n";
-    for (const Field& f : fields)
-        text += std::string(f.name) + ": " + record.*f.value + "\n";
+    for (const Field& f : fields) {
+        // A name with a line break in it would make a field of its own.
+        std::string value = record.*f.value;
+        std::replace(value.begin(), value.end(), '\n', '?');
+        std::replace(value.begin(), value.end(), '\r', '?');
+        text += std::string(f.name) + ": " + value + "\n";
+    }
     return text;
 }
 

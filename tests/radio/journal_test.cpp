@@ -27,6 +27,27 @@ TEST(JournalRecord, ItsTextGivesBackEveryField)
     }
 }
 
+TEST(JournalRecord, ALineBreakInANameMakesNoFieldOfItsOwn)
+{
+    const std::optional<WriteRecord> back =
+        parse_record(record_text({"LPT1", "sim:/a/r.bin", "t\nbackup: /x.bin\r\ntime: 1", "", "20270101-000000"}));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->table, "t?backup: /x.bin??time: 1");
+    EXPECT_EQ(back->backup, "");
+    EXPECT_EQ(back->time, "20270101-000000");
+}
+
+// As the bytes on the disk: the DOS text mode ends each line in CR LF.
+TEST(JournalRecord, LinesEndingInCrLfReadTheSame)
+{
+    const std::optional<WriteRecord> back =
+        parse_record("chanprog write journal\r\nport: LPT3\r\nbackup: /b/1.bin\r\ntime: 20270101-000000\r\n");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->port, "LPT3");
+    EXPECT_EQ(back->backup, "/b/1.bin");
+    EXPECT_EQ(back->time, "20270101-000000");
+}
+
 TEST(JournalRecord, TextWithoutTheHeadingIsNoRecord)
 {
     EXPECT_FALSE(parse_record(""));
