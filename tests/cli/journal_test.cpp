@@ -47,10 +47,19 @@ struct Journal : Cli {
 
 TEST_F(Journal, TheRecordIsKeptBeforeTheFirstByteIsWritten)
 {
-    for (const char* how : {"--fast", "--no-backup"}) {
-        SCOPED_TRACE(how);
+    const std::vector<std::vector<std::string>> commands = {
+        {"write", path("t.txt")},
+        {"write", "--fast", path("t.txt")},
+        {"write", "--no-backup", path("t.txt")},
+        {"restore", path("image.bin")},
+        {"restore", "--fast", "--no-backup", path("image.bin")},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command[0] + " " + command[1]);
         fake::RadioWriter radio{1, 10};
         dir.write("t.txt", table_file(example_rows(3)));
+        const std::vector<std::uint8_t> image = radio.image();
+        dir.write("image.bin", std::string(image.begin(), image.end()));
         int writes_seen = 0;
         bool recorded_at_first_write = false;
         radio.at_stop = [&] {
@@ -59,7 +68,9 @@ TEST_F(Journal, TheRecordIsKeptBeforeTheFirstByteIsWritten)
                 recorded_at_first_write = std::filesystem::exists(record_file(radio));
             }
         };
-        const cli_test::Ran r = run({"write", how, path("t.txt")});
+        std::vector<std::string> all = {"chanprog-cli", "--delay", "0"};
+        all.insert(all.end(), command.begin(), command.end());
+        const cli_test::Ran r = run_exactly(all);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(writes_seen, 1);
         EXPECT_TRUE(recorded_at_first_write);
