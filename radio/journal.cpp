@@ -10,6 +10,7 @@
 #include "platform/host/local_time.h"
 #include "platform/host/xdg.h"
 #include "platform/parport/parport.h"
+#include "radio/backup.h"
 #include "radio/link.h"
 #include "radio/report.h"
 
@@ -120,10 +121,7 @@ int begin_record(const std::string& table, const std::string& backup, RadioRepor
 {
     const std::string folder = journal_folder();
     if (folder.empty()) {
-        const std::string home = pc::home_fault();
-        report.failed(
-            ("No Folder For The Write Journal: " + (home.empty() ? "Neither XDG_DATA_HOME Nor HOME Is Set" : home))
-                .c_str());
+        report.failed(("No Folder For The Write Journal: " + no_data_folder_reason()).c_str());
         return 0;
     }
     if (open_radio_name().empty()) {
