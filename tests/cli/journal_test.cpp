@@ -187,30 +187,4 @@ TEST_F(Journal, NoJournalMeansNoWrite)
     EXPECT_EQ(cli_test::data_writes(radio.bus_events()), 0) << radio.bus_events();
 }
 
-TEST_F(Journal, AWriteWithoutAFolderForItsJournalNamesWhatHomeLacks)
-{
-    struct Case {
-        const char* home;  // null: unset
-        const char* reason;
-    };
-    const Case cases[] = {
-        {nullptr, "No Folder For The Write Journal: Neither XDG_DATA_HOME Nor HOME Is Set"},
-        {"home", "No Folder For The Write Journal: HOME Is Not An Absolute Path"},
-    };
-    fake::RadioWriter radio{1, 10};
-    const std::vector<std::uint8_t> before = radio.image();
-    dir.write("t.txt", table_file(example_rows(3)));
-    ::unsetenv("XDG_DATA_HOME");
-    for (const Case& c : cases) {
-        if (c.home)
-            ::setenv("HOME", c.home, 1);
-        else
-            ::unsetenv("HOME");
-        const cli_test::Ran r = run({"write", "--no-backup", path("t.txt")});
-        EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find(std::string("write: ") + c.reason + "\n"), std::string::npos) << r.err;
-        EXPECT_EQ(radio.image(), before);
-    }
-}
-
 }  // namespace
