@@ -55,8 +55,8 @@ int run_backup(const Args& args)
 
 int run_restore(const Args& args)
 {
-    RadioReport& report = use_text_report("pages", !args.no_backup);
     const std::string& name = args.operands[0];
+    RadioReport& report = use_text_report("pages", !args.no_backup, name);
     message_context(name);
     std::uint8_t image[eeprom_bytes + 1];
     const int size = read_image_file(name.c_str(), image, eeprom_bytes + 1);

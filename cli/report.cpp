@@ -9,6 +9,7 @@
 #include "platform/pc/machine.h"
 #include "radio/backup.h"
 #include "radio/info_block.h"
+#include "radio/journal.h"
 #include "radio/report.h"
 
 namespace cli {
@@ -50,6 +51,7 @@ struct TextReport final : RadioReport {
     int stop_asked() override;
     // The commands say at their end how far a stopped one got (finish.cpp).
     void stopped(const char*) override {}
+    void unfinished_write(const WriteRecord& left) override;
     void failed(const char* message) override { fail(message); }
     // The table is the command's own: nothing unsaved to lose.
     int replace_table() override { return 1; }
@@ -59,6 +61,7 @@ struct TextReport final : RadioReport {
     void end() override { end_line(); }
 
     bool keeps_backups = true;
+    std::string written;
 };
 
 void TextReport::begin(const char* title)
@@ -115,36 +118,57 @@ void TextReport::capacity_warning()
     outcome.failed = true;
 }
 
+// Said before the command goes on, which it does: a read shows what the
+// radio holds now, and a write or restore mends it.
+void TextReport::unfinished_write(const WriteRecord& left)
+{
+    say("the last write to this radio (" + left.radio + ") did not finish" +
+        (left.time.empty() ? "" : ": it began " + left.time) + (left.table.empty() ? "" : ", writing " + left.table) +
+        "; a channel may hold neither its old nor its new contents");
+    if (left.backup.empty())
+        say("no backup of its old contents was kept; write the table again to mend it");
+    else
+        say("its old contents are in " + left.backup + "; 'chanprog-cli restore " + left.backup +
+            "' puts them back, or write the table again");
+}
+
 int TextReport::before_write()
 {
     if (stop_asked())
         return 0;
     if (!keeps_backups) {
         say("no backup kept (--no-backup)");
-        return 1;
+    } else {
+        std::uint8_t image[eeprom_bytes];
+        if (!read_eeprom(image)) {
+            fail("The Unit is Not Responding");
+            return 0;
+        }
+        std::string error;
+        outcome.backup = save_backup(image, error);
+        if (outcome.backup.empty()) {
+            fail(error.c_str());
+            say("nothing was written; --no-backup writes without a backup");
+            return 0;
+        }
+        say("backup of the radio as it was: " + outcome.backup);
     }
-    std::uint8_t image[eeprom_bytes];
-    if (!read_eeprom(image)) {
-        fail("The Unit is Not Responding");
+    if (stop_asked())
+        return 0;
+    if (!begin_record(written, outcome.backup, *this)) {
+        say("nothing was written: a write cut short without its journal would leave the radio torn unseen");
         return 0;
     }
-    std::string error;
-    outcome.backup = save_backup(image, error);
-    if (outcome.backup.empty()) {
-        fail(error.c_str());
-        say("nothing was written; --no-backup writes without a backup");
-        return 0;
-    }
-    say("backup of the radio as it was: " + outcome.backup);
-    return !stop_asked();
+    return 1;
 }
 
 }  // namespace
 
-RadioReport& use_text_report(const char* units, bool keep_backups)
+RadioReport& use_text_report(const char* units, bool keep_backups, const std::string& written)
 {
     static TextReport report;
     report.keeps_backups = keep_backups;
+    report.written = written;
     context.clear();
     outcome = Outcome{};
     outcome.units = units;

@@ -31,8 +31,9 @@ extern Outcome outcome;
 
 // The text report, readied for one command: units names what the progress
 // counts ("channels", "pages"); keep_backups makes every write keep a
-// backup first. The table files' messages come as text too.
-RadioReport& use_text_report(const char* units, bool keep_backups);
+// backup first; written names what a write writes, for its journal record.
+// The table files' messages come as text too.
+RadioReport& use_text_report(const char* units, bool keep_backups, const std::string& written = "");
 // A message that ends the command: said, and kept in outcome.
 void fail(const char* message);
 

@@ -34,8 +34,8 @@ int run_read(const Args& args)
 
 int run_write(const Args& args)
 {
-    RadioReport& report = use_text_report("channels", !args.no_backup);
     const std::string& table = args.operands[0];
+    RadioReport& report = use_text_report("channels", !args.no_backup, table);
     if (is_csv_name(table)) {
         if (!take_csv(table, args.strict, "the radio was not written"))
             return exit_failed;

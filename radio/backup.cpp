@@ -57,6 +57,12 @@ std::string backup_folder()
     return folder.empty() ? folder : folder + "/backups";
 }
 
+std::string no_data_folder_reason()
+{
+    const std::string home = pc::home_fault();
+    return home.empty() ? "Neither XDG_DATA_HOME Nor HOME Is Set" : home;
+}
+
 std::string keep_new_image(const std::string& folder, const std::string& stamp, const std::uint8_t* image,
                            std::string& error)
 {
@@ -76,8 +82,7 @@ std::string save_backup(const std::uint8_t* image, std::string& error)
 {
     const std::string folder = backup_folder();
     if (folder.empty()) {
-        const std::string home = pc::home_fault();
-        error = "No Folder For Backups: " + (home.empty() ? "Neither XDG_DATA_HOME Nor HOME Is Set" : home);
+        error = "No Folder For Backups: " + no_data_folder_reason();
         return "";
     }
     if (!pc::make_user_folder(folder)) {

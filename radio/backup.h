@@ -20,6 +20,9 @@ int read_image_file(const char* name, std::uint8_t* image, int room);
 // $XDG_DATA_HOME/chanprog/backups, else ~/.local/share/chanprog/backups;
 // empty when neither can be named.
 std::string backup_folder();
+// Why the user's data folder, which holds the backups and the write
+// journal, cannot be named, for a message ending "No Folder For ...: ".
+std::string no_data_folder_reason();
 
 // Keeps image in folder as stamp.bin, or the first of stamp-2.bin,
 // stamp-3.bin ... that no file has, complete or not at all. A name is only

@@ -1,9 +1,11 @@
 #include "radio/link.h"
 
+#include <optional>
 #include <string>
 
 #include "channel/option_settings.h"
 #include "platform/parport/parport.h"
+#include "radio/journal.h"
 #include "radio/port_lines.h"
 #include "radio/report.h"
 
@@ -37,6 +39,8 @@ int open_port(RadioReport& report)
         return 0;
     }
     claimed_lpt = lpt;
+    if (const std::optional<WriteRecord> left = left_record())
+        report.unfinished_write(*left);
     return 1;
 }
 
@@ -44,4 +48,15 @@ void close_port()
 {
     pc::release_printer_port(claimed_lpt);
     claimed_lpt = 0;
+}
+
+std::string open_port_name()
+{
+    return "LPT" + std::to_string(claimed_lpt);
+}
+
+std::string open_radio_name()
+{
+    const pc::PrinterPort* claimed = pc::installed_printer_port(claimed_lpt);
+    return claimed ? claimed->radio_name() : "";
 }

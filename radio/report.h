@@ -4,6 +4,8 @@
 // command and every step that can end one takes the report it tells.
 #pragma once
 
+struct WriteRecord;
+
 struct RadioReport {
     // The command starts; "Initialization and Power Up ..." is its status.
     virtual void begin(const char* title) = 0;
@@ -18,6 +20,9 @@ struct RadioReport {
     // The command has stopped as the user asked: text, a format of the last
     // unit done, says how far it got.
     virtual void stopped(const char* text) = 0;
+    // Before anything else on the radio: the last write to it did not
+    // finish, and left is what its journal holds (radio/journal.h).
+    virtual void unfinished_write(const WriteRecord& left) = 0;
     // The message that ends the command, such as "The Unit is Not Responding".
     virtual void failed(const char* message) = 0;
     // Before Read replaces the channel table: 1 to go on.
@@ -26,7 +31,8 @@ struct RadioReport {
     virtual void options_read() = 0;
     // The table holds a channel beyond the radio's capacity.
     virtual void capacity_warning() = 0;
-    // Inside the power-up, before the first byte is written: 1 to go on.
+    // Inside the power-up, before the first byte is written: 1 to go on,
+    // once the write's journal record is kept (begin_record), if it keeps one.
     virtual int before_write() = 0;
     // The command is over.
     virtual void end() = 0;

@@ -5,6 +5,7 @@
 #include "radio/backup.h"
 #include "radio/block.h"
 #include "radio/bus.h"
+#include "radio/journal.h"
 #include "radio/link.h"
 #include "radio/port_lines.h"
 #include "radio/report.h"
@@ -36,11 +37,15 @@ int restore_all(const std::uint8_t* image, RadioReport& report, WriteCycle cycle
         // Not the information block: a radio whose block is broken is what a restore mends.
         if (!device_answers(0))
             report.failed("The Unit is Not Responding");
-        else if (report.before_write())
-            success =
-                for_each_unit(
-                    eeprom_bytes / page_size, "     Restoring Page %3.3d ...     ",
-                    [&](int i) { return restore_page(image, i, report, cycle); }, report) == ChannelLoop::complete;
+        else if (report.before_write()) {
+            const ChannelLoop end = for_each_unit(
+                eeprom_bytes / page_size, "     Restoring Page %3.3d ...     ",
+                [&](int i) { return restore_page(image, i, report, cycle); }, report);
+            success = end == ChannelLoop::complete;
+            // As for a write: every page done was read back.
+            if (end != ChannelLoop::failed)
+                end_record();
+        }
         xwr_off();
         if (success)
             restart_radio(report);

@@ -3,6 +3,7 @@
 #include "radio/bus.h"
 #include "radio/channel_codec.h"
 #include "radio/info_block.h"
+#include "radio/journal.h"
 #include "radio/link.h"
 #include "radio/port_lines.h"
 #include "radio/report.h"
@@ -28,6 +29,10 @@ void write_all(RadioReport& report, WriteCycle cycle)
                 "     Writing Channel %3.3d ...     ", [&](int number) { return write_channel(number, report, cycle); },
                 report);
             success = end == ChannelLoop::complete;
+            // Every unit done was read back, so no channel is neither old nor
+            // new; a stopped write says itself how far it got.
+            if (end != ChannelLoop::failed)
+                end_record();
             if (end == ChannelLoop::abandoned)
                 report.stopped("Write Stopped; Channels 000 To %03d Written");
         }

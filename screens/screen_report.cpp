@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "files/current_file.h"
 #include "platform/parport/parport.h"
 #include "radio/backup.h"
+#include "radio/journal.h"
 #include "screens/progress.h"
 #include "screens/status.h"
 #include "screens/unsaved_guard.h"
@@ -74,6 +76,15 @@ void ScreenReport::stopped(const char* text)
     stop_text = text;
 }
 
+// The file name alone fits the panel, as for a stopped write.
+void ScreenReport::unfinished_write(const WriteRecord& left)
+{
+    error_panel(left.backup.empty() ? "Last Write Unfinished; No Backup Was Kept Of Its Old Contents"
+                                    : pc::path_message("Last Write Unfinished; Old Contents In Backup ",
+                                                       left.backup.substr(left.backup.rfind('/') + 1))
+                                          .c_str());
+}
+
 void ScreenReport::failed(const char* message)
 {
     error_panel(message);
@@ -100,16 +111,19 @@ void ScreenReport::capacity_warning()
 }
 
 // A backup that cannot be read or kept does not stop the write: the screen
-// has nowhere to say so without changing what the user knows it shows.
+// has nowhere to say so without changing what the user knows it shows. A
+// journal record that cannot be kept in the folder does, with its panel: a
+// write cut short without it would leave the radio torn unseen. Without a
+// home folder for either the write goes on as it always did.
 int ScreenReport::before_write()
 {
-    if (keeps_backups && !backup_folder().empty()) {
-        std::uint8_t image[eeprom_bytes];
-        std::string ignored;
-        if (read_eeprom(image))
-            backup = save_backup(image, ignored);
-    }
-    return 1;
+    if (!keeps_backups || backup_folder().empty())
+        return 1;
+    std::uint8_t image[eeprom_bytes];
+    std::string ignored;
+    if (read_eeprom(image))
+        backup = save_backup(image, ignored);
+    return begin_record(current_file(), backup, *this);
 }
 
 // Said once the radio is let go, so that a half-written radio never looks

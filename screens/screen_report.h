@@ -10,7 +10,9 @@
 struct ScreenReport : RadioReport {
     // keeps_backups (chanprog's way): Write keeps a backup of the whole
     // EEPROM before it writes (radio/backup.h), quietly, as the screen has
-    // no place for it; only a write the user stops names it.
+    // no place for it; only a write the user stops names it. It keeps the
+    // write's journal record too (radio/journal.h), and refuses to write
+    // when it cannot.
     explicit ScreenReport(bool keep) : keeps_backups(keep) {}
 
     void begin(const char* title) override;
@@ -19,6 +21,7 @@ struct ScreenReport : RadioReport {
     void done(int i, int count) override;
     int stop_asked() override;
     void stopped(const char* text) override;
+    void unfinished_write(const WriteRecord& left) override;
     void failed(const char* message) override;
     int replace_table() override;
     void options_read() override;

@@ -320,6 +320,12 @@ int ferror(File* file)
     return file->error;
 }
 
+int remove(const char* name)
+{
+    const std::string path = host_path(name);
+    return ::unlink(path.c_str());
+}
+
 int access(const char* name, int mode)
 {
     const std::string path = host_path(name);

@@ -50,6 +50,10 @@ long filelength(File* file);
 // Non-zero once a read or a write has failed; it stays so.
 int ferror(File* file);
 
+// Deletes the file name. 0 when it is gone, -1 when it cannot be or was
+// never there, errno saying which.
+int remove(const char* name);
+
 // mode 0: the file or folder exists; 2: it may be written; 4: read. 0 when
 // so, else -1.
 int access(const char* name, int mode);

@@ -43,6 +43,7 @@ public:
     explicit BadSettingPort(std::string error) : error_(std::move(error)) {}
     std::string claim() override { return error_; }
     void release() override {}
+    std::string radio_name() const override { return ""; }
 
 protected:
     std::uint8_t read_register(int) override { return 0xFF; }

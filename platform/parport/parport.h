@@ -25,6 +25,10 @@ public:
     virtual std::string claim() = 0;
     // Ends the command: the port is free for others again.
     virtual void release() = 0;
+    // What stands behind the port, the same text for the same radio whichever
+    // LPT it is on: "sim:" and the image file's absolute path, or the device.
+    // Empty when nothing can be named.
+    virtual std::string radio_name() const = 0;
 
 protected:
     virtual std::uint8_t read_register(int offset) = 0;

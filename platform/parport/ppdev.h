@@ -17,6 +17,7 @@ public:
 
     std::string claim() override;
     void release() override;
+    std::string radio_name() const override { return device_; }
 
 protected:
     // Unclaimed, or after the device went away: reads FFh, writes go nowhere.

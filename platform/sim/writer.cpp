@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "platform/pc/machine.h"
@@ -27,6 +28,15 @@ Writer::Writer(WriterOptions options) : options_(std::move(options))
 Writer::~Writer()
 {
     close_image(image_);
+}
+
+std::string Writer::radio_name() const
+{
+    if (options_.image_path.empty())
+        return "";
+    std::error_code ignored;
+    const std::filesystem::path image = std::filesystem::absolute(options_.image_path, ignored);
+    return "sim:" + std::filesystem::weakly_canonical(image, ignored).string();
 }
 
 std::uint64_t Writer::now() const

@@ -53,6 +53,7 @@ public:
 
     std::string claim() override;
     void release() override;
+    std::string radio_name() const override;
 
     // The trace gets this writer's lines in scope `scope`.
     void trace_to(std::shared_ptr<VcdTrace> trace, int scope);

@@ -133,15 +133,19 @@ TEST_F(Cli, NoFolderForTheBackupMeansNoWrite)
     EXPECT_EQ(radio.image(), before);
 }
 
-TEST_F(Cli, ABackupWithoutAFolderNamesWhatHomeLacks)
+// Without a backup the journal's record still needs the folder.
+TEST_F(Cli, AWriteWithoutAFolderForItsBackupOrJournalNamesWhatHomeLacks)
 {
     struct Case {
-        const char* home;  // null: unset
+        const char* home;    // null: unset
+        const char* option;  // null: none
         const char* reason;
     };
     const Case cases[] = {
-        {nullptr, "No Folder For Backups: Neither XDG_DATA_HOME Nor HOME Is Set"},
-        {"home", "No Folder For Backups: HOME Is Not An Absolute Path"},
+        {nullptr, nullptr, "No Folder For Backups: Neither XDG_DATA_HOME Nor HOME Is Set"},
+        {"home", nullptr, "No Folder For Backups: HOME Is Not An Absolute Path"},
+        {nullptr, "--no-backup", "No Folder For The Write Journal: Neither XDG_DATA_HOME Nor HOME Is Set"},
+        {"home", "--no-backup", "No Folder For The Write Journal: HOME Is Not An Absolute Path"},
     };
     fake::RadioWriter radio{1};
     const std::vector<std::uint8_t> before = radio.image();
@@ -152,7 +156,7 @@ TEST_F(Cli, ABackupWithoutAFolderNamesWhatHomeLacks)
             ::setenv("HOME", c.home, 1);
         else
             ::unsetenv("HOME");
-        const cli_test::Ran r = run({"write", path("t.txt")});
+        const cli_test::Ran r = c.option ? run({"write", c.option, path("t.txt")}) : run({"write", path("t.txt")});
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find(std::string("write: ") + c.reason), std::string::npos) << r.err;
         EXPECT_EQ(radio.image(), before);

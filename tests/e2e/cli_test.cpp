@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <memory>
+#include <random>
+#include <thread>
 
 #include "platform/sim/radio_image.h"
 #include "tests/e2e/spawn.h"
@@ -54,6 +58,30 @@ std::string table_of(int count)
     return table;
 }
 
+// The image as a write of channels 0 to channels - 1 of table_of leaves it
+// after storing its first bytes, in the order it stores them (the
+// information block, then channel after channel), and nothing else: the
+// count of bytes stored, -1 if the image is anything else.
+int bytes_stored_in(const std::vector<std::uint8_t>& image, const pc::sim::Image& before,
+                    const std::string& display_byte, int channels)
+{
+    if (image.size() != 2048)
+        return -1;
+    std::vector<std::pair<int, std::uint8_t>> order;
+    for (int a = 0; a < 16; ++a)
+        order.emplace_back(a, a == 2 ? std::uint8_t(display_byte[0]) : before[std::size_t(a)]);
+    for (int i = 0; i < channels; ++i)
+        for (int b = 0; b < 8; ++b)
+            order.emplace_back(calc_addr(i) + b, worked_example(i % 4, i).block[std::size_t(b)]);
+    std::vector<std::uint8_t> expected(before.begin(), before.end());
+    std::size_t cut = 0;
+    while (cut < order.size() && image[std::size_t(order[cut].first)] == order[cut].second)
+        ++cut;
+    for (std::size_t j = 0; j < cut; ++j)
+        expected[std::size_t(order[j].first)] = order[j].second;
+    return image == expected ? int(cut) : -1;
+}
+
 class ChanprogCli : public ::testing::Test {
 protected:
     void SetUp() override { dir.write("full.txt", table_of(200)); }
@@ -76,28 +104,10 @@ protected:
                 names.push_back("data/chanprog/backups/" + e.path().filename().string());
         return names;
     }
-    // The image as a write leaves it after storing its first bytes, in the
-    // order it stores them (the information block, then channel after
-    // channel), and nothing else: the count of bytes stored, -1 if the image
-    // is anything else.
+    // bytes_stored_in for radio.bin and a table of 200 channels.
     int bytes_stored(const pc::sim::Image& before, const std::string& display_byte) const
     {
-        const std::vector<std::uint8_t> image = bytes("radio.bin");
-        if (image.size() != 2048)
-            return -1;
-        std::vector<std::pair<int, std::uint8_t>> order;
-        for (int a = 0; a < 16; ++a)
-            order.emplace_back(a, a == 2 ? std::uint8_t(display_byte[0]) : before[std::size_t(a)]);
-        for (int i = 0; i < 200; ++i)
-            for (int b = 0; b < 8; ++b)
-                order.emplace_back(calc_addr(i) + b, worked_example(i % 4, i).block[std::size_t(b)]);
-        std::vector<std::uint8_t> expected(before.begin(), before.end());
-        std::size_t cut = 0;
-        while (cut < order.size() && image[std::size_t(order[cut].first)] == order[cut].second)
-            ++cut;
-        for (std::size_t j = 0; j < cut; ++j)
-            expected[std::size_t(order[j].first)] = order[j].second;
-        return image == expected ? int(cut) : -1;
+        return bytes_stored_in(bytes("radio.bin"), before, display_byte, 200);
     }
 
     fake::TempDir dir;
@@ -120,6 +130,98 @@ TEST_F(ChanprogCli, KilledInTheMiddleOfAWriteLeavesTheBackupWholeAndTheImageCons
     const int stored = bytes_stored(blank, "\x96");
     EXPECT_GE(stored, 16 + 60 * 8);
     EXPECT_LT(stored, 16 + 200 * 8);
+}
+
+// kill -9 at moments drawn from fixed seeds during normal writes, all at
+// once on radios of their own: a radio left neither as it was nor written is
+// always told by the next command on it, with the backup of what it held;
+// after a write that completes nothing is said.
+TEST(ChanprogCliJournal, AWriteKilledAtAnyMomentIsToldByTheNextCommandWithItsBackup)
+{
+    constexpr int channels = 10;
+    constexpr int total = 16 + 8 * channels;
+    const pc::sim::Image blank = pc::sim::blank_radio(channels);
+    const std::vector<std::uint8_t> before(blank.begin(), blank.end());
+    struct Run {
+        fake::TempDir dir;
+        std::unique_ptr<e2e::Running> cli;
+        int kill_after_ms = 0;
+    };
+    std::vector<std::unique_ptr<Run>> runs;
+    const auto environment = [](const Run& run) {
+        return std::vector<std::string>{"PATH=/usr/bin:/bin", "XDG_DATA_HOME=" + run.dir.path() + "/data"};
+    };
+    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        auto run = std::make_unique<Run>();
+        run->dir.write("radio.bin", std::string(blank.begin(), blank.end()));
+        run->dir.write("t.txt", table_of(channels));
+        // The write of 96 bytes at 10 ms each takes about a second.
+        std::mt19937 draw(seed);
+        run->kill_after_ms = std::uniform_int_distribution<int>(0, 1100)(draw);
+        run->cli = std::make_unique<e2e::Running>(
+            std::vector<std::string>{CHANPROG_CLI_PATH, "--port", "sim:radio.bin", "--delay", "0", "write", "t.txt"},
+            environment(*run), run->dir.path());
+        runs.push_back(std::move(run));
+    }
+    // All started together, all come to their first byte together.
+    ASSERT_TRUE(runs[0]->cli->wait_for_err("backup of the radio as it was: ", 60)) << runs[0]->cli->err();
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<Run*> by_moment;
+    for (const auto& run : runs)
+        by_moment.push_back(run.get());
+    std::sort(by_moment.begin(), by_moment.end(),
+              [](const Run* a, const Run* b) { return a->kill_after_ms < b->kill_after_ms; });
+    for (Run* run : by_moment) {
+        std::this_thread::sleep_until(start + std::chrono::milliseconds(run->kill_after_ms));
+        run->cli->signal(SIGKILL);
+    }
+
+    int torn = 0;
+    std::vector<std::unique_ptr<e2e::Running>> next;
+    for (const auto& run : runs) {
+        EXPECT_EQ(run->cli->wait(10), -1) << run->cli->err();
+        next.push_back(
+            std::make_unique<e2e::Running>(std::vector<std::string>{CHANPROG_CLI_PATH, "--port", "sim:radio.bin",
+                                                                    "--delay", "0", "backup", "-o", "after.bin"},
+                                           environment(*run), run->dir.path()));
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Run& run = *runs[i];
+        SCOPED_TRACE("killed " + std::to_string(run.kill_after_ms) + " ms after the backup");
+        ASSERT_EQ(next[i]->wait(60), 0) << next[i]->err();
+        const std::string text = run.dir.read("radio.bin");
+        const std::vector<std::uint8_t> image(text.begin(), text.end());
+        const int stored = bytes_stored_in(image, blank, "\x96", channels);
+        ASSERT_GE(stored, 0) << "only whole bytes in the order written";
+        if (image == before || stored == total)
+            continue;  // killed before the first byte or after the last: either may be told
+        ++torn;
+        const std::string folder = run.dir.path() + "/data/chanprog/backups";
+        ASSERT_TRUE(std::filesystem::exists(folder));
+        const std::string backup = std::filesystem::directory_iterator(folder)->path().string();
+        const std::string kept = run.dir.read("data/chanprog/backups/" + backup.substr(folder.size() + 1));
+        EXPECT_EQ(std::vector<std::uint8_t>(kept.begin(), kept.end()), before);
+        const std::string& err = next[i]->err();
+        EXPECT_NE(err.find("chanprog-cli: the last write to this radio (sim:"), std::string::npos) << err;
+        EXPECT_NE(err.find(") did not finish: it began "), std::string::npos) << err;
+        EXPECT_NE(err.find("chanprog-cli: its old contents are in " + backup + "; 'chanprog-cli restore " + backup +
+                           "' puts them back"),
+                  std::string::npos)
+            << err;
+    }
+    EXPECT_GE(torn, 2) << "most moments fall inside the write";
+
+    // A write that completes ends it: the next command says nothing.
+    const Run& last = *runs.back();
+    const e2e::Ran done = e2e::spawn({CHANPROG_CLI_PATH, "--port", "sim:" + last.dir.path() + "/radio.bin", "--delay",
+                                      "0", "write", last.dir.path() + "/t.txt"},
+                                     environment(last));
+    ASSERT_EQ(done.status, 0) << done.err;
+    const e2e::Ran after = e2e::spawn({CHANPROG_CLI_PATH, "--port", "sim:" + last.dir.path() + "/radio.bin", "--delay",
+                                       "0", "backup", "-o", last.dir.path() + "/done.bin"},
+                                      environment(last));
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(after.err.find("did not finish"), std::string::npos) << after.err;
 }
 
 TEST_F(ChanprogCli, CtrlCStopsAfterTheCurrentChannelAndSaysWhereTheBackupIs)

@@ -28,6 +28,7 @@ public:
         return "";
     }
     void release() override { ++releases; }
+    std::string radio_name() const override { return ""; }
 
     // The trace so far, and a fresh start for the next step.
     std::string take()

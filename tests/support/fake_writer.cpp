@@ -12,7 +12,10 @@ namespace fake {
 // after every change of the data register.
 class RadioWriter::Probe : public pc::PrinterPort {
 public:
-    explicit Probe(std::unique_ptr<pc::sim::Writer> writer) : writer_(std::move(writer)) {}
+    Probe(std::unique_ptr<pc::sim::Writer> writer, const std::function<void()>& at_stop)
+        : writer_(std::move(writer)), at_stop_(at_stop)
+    {
+    }
 
     pc::sim::Writer& writer() { return *writer_; }
     std::string events;
@@ -29,6 +32,7 @@ public:
         writer_->release();
         claimed = false;
     }
+    std::string radio_name() const override { return writer_->radio_name(); }
 
 protected:
     std::uint8_t read_register(int offset) override { return writer_->in(std::uint16_t(base + offset)); }
@@ -52,6 +56,8 @@ private:
         if (scl && scl_ && sda != sda_) {
             add(sda ? "P" : "S");  // a bit cut short by either is dropped
             bits_ = 0;
+            if (sda && at_stop_)
+                at_stop_();
         } else if (scl && !scl_) {
             if (bits_ == 8) {
                 add(sda ? "n" : "a");
@@ -70,6 +76,7 @@ private:
     }
 
     std::unique_ptr<pc::sim::Writer> writer_;
+    const std::function<void()>& at_stop_;
     bool scl_ = true, sda_ = true;
     int bits_ = 0;
     std::uint8_t byte_ = 0;
@@ -92,7 +99,7 @@ RadioWriter::~RadioWriter()
 
 void RadioWriter::install(pc::sim::WriterOptions options)
 {
-    auto probe = std::make_unique<Probe>(std::make_unique<pc::sim::Writer>(std::move(options)));
+    auto probe = std::make_unique<Probe>(std::make_unique<pc::sim::Writer>(std::move(options)), at_stop);
     probe_ = probe.get();
     writer_ = &probe->writer();
     pc::install_printer_port(lpt_, pc::standard_printer_base(lpt_), std::move(probe));

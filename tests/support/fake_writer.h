@@ -9,6 +9,7 @@
 // "The Unit is Not Responding" use no_radio() or corrupt_sent().
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -53,6 +54,8 @@ public:
     // acknowledged, high: not), as in "S A0 a 30 a S A1 a 84 a P".
     const std::string& bus_events() const;
     void clear_bus_events();
+    // Called at each STOP in that record, once the P is in it.
+    std::function<void()> at_stop;
 
 private:
     void install(pc::sim::WriterOptions options);

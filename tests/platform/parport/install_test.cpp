@@ -26,6 +26,7 @@ struct CountingPort : pc::PrinterPort {
         return "";
     }
     void release() override { ++releases; }
+    std::string radio_name() const override { return ""; }
     std::uint8_t read_register(int offset) override { return std::uint8_t(0x10 + offset); }
     void write_register(int, std::uint8_t) override {}
 };
