@@ -31,6 +31,7 @@ constexpr std::size_t stack_steps = 4096 / stack_step;
 
 void block_runs(std::uint16_t segment, std::int64_t runs, std::size_t depth)
 {
+    // cppcheck-suppress allocaCalled ; only room on the stack itself moves the block's frames
     volatile char* deeper = static_cast<volatile char*>(alloca(depth + 1));
     deeper[0] = 0;  // keeps the room made
     for (std::int64_t i = 0; i < runs; ++i)
