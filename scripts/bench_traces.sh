@@ -46,6 +46,7 @@ for _ in $(seq 1200); do
   sleep 0.1
 done
 tmux -S "$work/tmux.sock" kill-server
+grep -q 'bus timing since start' screen-write.vcd || { echo "the full-screen Write did not end within 2 minutes" >&2; exit 1; }
 
 run() {
   CHANPROG_SIM_TRACE="$work/$1.vcd" chanprog-cli --port "sim:$work/radio.bin" "${@:2}" >/dev/null 2>&1

@@ -51,34 +51,30 @@ public:
 
 constexpr int rounds = 3;
 constexpr int startups = 10;
-constexpr int samples = 5;  // of the half-step, after each start-up
 
-// The mean duration of delay1(delay_time) over about ns of calls.
+// The median of single delay1(delay_time) pauses over about ns: the few the
+// host held up for another program do not move it.
 double half_step_ns(std::uint64_t ns)
 {
+    std::vector<double> pauses;
     const std::uint64_t t0 = pc::host_monotonic_ns();
-    std::uint64_t calls = 0, t = t0;
-    while (t - t0 < ns) {
-        for (int i = 0; i < 100; ++i)
-            delay1(delay_time);
-        calls += 100;
-        t = pc::host_monotonic_ns();
+    for (std::uint64_t t = t0; t - t0 < ns;) {
+        delay1(delay_time);
+        const std::uint64_t t1 = pc::host_monotonic_ns();
+        pauses.push_back(double(t1 - t));
+        t = t1;
     }
-    return double(t - t0) / double(calls);
+    return bus_limit::spread(pauses).median;
 }
 
-// The half-step of each of several start-ups, each the median of a few
-// samples: what a user of that start gets.
+// The half-step of each of several start-ups: what a user of that start gets.
 void half_steps_over_startups()
 {
     std::vector<double> medians;
-    std::printf("half-step, %d start-ups, each the median of %d samples:\n", startups, samples);
+    std::printf("half-step, %d start-ups, each the median of its pauses over half a second:\n", startups);
     for (int n = 0; n < startups; ++n) {
         run_calibration();
-        std::vector<double> taken;
-        for (int i = 0; i < samples; ++i)
-            taken.push_back(half_step_ns(200'000'000));
-        medians.push_back(bus_limit::spread(taken).median);
+        medians.push_back(half_step_ns(500'000'000));
         std::printf("  start-up %2d: ratio %s, delay_time %lu, half-step %.2f us\n", n + 1,
                     reinterpret_cast<const char*>(buffer2), static_cast<unsigned long>(delay_time),
                     medians.back() / 1e3);
