@@ -45,8 +45,8 @@ void timed_code()
     }
     std::uint64_t run_ns = stand.run_ns;
     if (stand.quick_at_one_place) {
-        const volatile char here = 0;
-        const std::uintptr_t line = reinterpret_cast<std::uintptr_t>(&here) / 64 % 64;
+        // The frame itself, not a local: a sanitizer may keep locals elsewhere.
+        const std::uintptr_t line = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) / 64 % 64;
         if (stand.calls == 1)
             stand.quick_line = (line + 32) % 64;
         if (line != stand.quick_line)
