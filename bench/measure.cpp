@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <alloca.h>
+
 #include "bench/block.h"
 #include "bench/timer.h"
 #include "platform/host/processors.h"
@@ -18,8 +20,20 @@ void empty_loop(std::int64_t iterations)
         __asm__ __volatile__("" : "+r"(i));  // keeps the loop as code
 }
 
-void block_runs(std::uint16_t segment, std::int64_t runs)
+// The host puts the program's stack at another place at every start, and
+// at some places the block's frames on it and its data in the PC's memory
+// hold each other up (their addresses alike in the low bits): every run of
+// such a start is up to a third slower. Each span therefore runs the block
+// deeper in the stack by another cache line of a page, and the quickest
+// run comes from a place where nothing holds it up.
+constexpr std::size_t stack_step = 64;
+constexpr std::size_t stack_steps = 4096 / stack_step;
+
+void block_runs(std::uint16_t segment, std::int64_t runs, std::size_t depth)
 {
+    // cppcheck-suppress allocaCalled ; only room on the stack itself moves the block's frames
+    volatile char* deeper = static_cast<volatile char*>(alloca(depth + 1));
+    deeper[0] = 0;  // keeps the room made
     for (std::int64_t i = 0; i < runs; ++i)
         pc::far_call({segment, 0});
 }
@@ -42,8 +56,8 @@ struct Span {
     std::int64_t length() const { return block.length - empty.length; }
 };
 
-// The empty loop, then the block, for runs runs in a row.
-Span span(std::uint16_t segment, std::int64_t runs)
+// The empty loop, then the block, for runs runs in a row, span number n.
+Span span(std::uint16_t segment, std::int64_t runs, int n)
 {
     pc::Clock& clock = *pc::machine().clock;
     const long preemptions = clock.preemptions();
@@ -54,7 +68,7 @@ Span span(std::uint16_t segment, std::int64_t runs)
     const std::uint32_t empty_ticks = tick_count;
 
     timer_start();
-    block_runs(segment, runs);
+    block_runs(segment, runs, std::size_t(n) % stack_steps * stack_step);
     const std::optional<std::uint64_t> block_counts = timer_counts();
     timer_stop();
     const bool preempted = clock.preemptions() != preemptions;
@@ -107,8 +121,8 @@ std::optional<Measurement> measure(std::uint16_t segment)
     std::int64_t runs = 1;
     std::optional<Quickest> quickest;
     int taken = 0;
-    for (;;) {
-        const Span s = span(segment, runs);
+    for (int n = 0;; ++n) {
+        const Span s = span(segment, runs, n);
         const std::int64_t wanted = shortest(s);
         const std::uint64_t spent = clock.now_ns() - started;
         if (s.length() >= wanted) {

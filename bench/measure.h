@@ -23,7 +23,9 @@ struct Measurement {
 // host processor after every second, until measure_ns of host time have
 // passed (or max_spans have been taken), and the quickest block and the
 // quickest empty loop a run count; a span in which the host ran another
-// program counts only while there is no other. Nothing when no span long
+// program counts only while there is no other. Each span runs the block a
+// cache line deeper in the host's stack than the one before, through a
+// page: at some places of the stack every run is slower. Nothing when no span long
 // enough comes within max_runs runs in a row and max_host_ns of host time.
 std::optional<Measurement> measure(std::uint16_t segment);
 

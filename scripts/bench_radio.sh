@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the radio link's benchmark on the real clock: the
-# half-step pause at the calibrated delay_time, and a full 200-channel write
-# and read against the simulated writer (about 40 seconds). Prints figures,
-# each with its target and "meets" or "misses"; a miss still ends with
-# status 0.
+# half-step pause of 10 start-ups and its spread, then the full-screen
+# Write and Read of 200 channels against the simulated writer, three times
+# each in turn, each time beside its physical limit and as a ratio to it,
+# and the timing violations (about three minutes). Asserts nothing.
 exec bash "$(dirname "$0")/bench_in_scratch.sh" bench_radio

@@ -4,7 +4,8 @@ and the bus delay that each start's calibration gives.
 
 Starts chanprog in an 80 x 25 pseudo-terminal in one folder, times it from
 the start to the last byte of its first screen (pacetest and the calibration
-included), reads the delay_time that clock.dat gives, and leaves with Alt-X.
+included), reads the ratio and the delay_time that clock.dat gives, and leaves
+with Alt-X.
 Prints every start and the spread; asserts nothing.
 
 usage: bench_startup.py [path/to/chanprog] [--starts N]
@@ -101,18 +102,22 @@ def main():
     folder = tempfile.mkdtemp(prefix="bench_startup.")
     print(f"chanprog, {args.starts} start-ups:")
     print(f"  {'start':<6} {'first screen (ms)':>18} {'ratio':>12} {'delay_time':>11}")
-    times, delays = [], []
+    times, ratios, delays = [], [], []
     for n in range(1, args.starts + 1):
         ms = start(program, folder)
         ratio, delay = delay_time(folder)
         times.append(ms)
+        ratios.append(ratio)
         delays.append(delay)
         print(f"  {n:<6} {ms:>18.1f} {ratio:>12.2f} {delay:>11}")
     shutil.rmtree(folder, ignore_errors=True)
 
+    middle = statistics.median(ratios)
+    print()
+    print(f"  ratio         min {min(ratios):.2f}  median {middle:.2f}  max {max(ratios):.2f}")
+    print(f"                lowest {min(ratios) / middle:.3f} x the median, highest {max(ratios) / middle:.3f} x")
     median = statistics.median(delays)
     outside = sum(1 for d in delays if abs(d - median) > 0.1 * median)
-    print()
     print(f"  delay_time    min {min(delays)}  median {median:.0f}  max {max(delays)}")
     print(f"                lowest {min(delays) / median:.3f} x the median, highest {max(delays) / median:.3f} x")
     print(f"                {outside} of {len(delays)} outside +-10 % of the median")

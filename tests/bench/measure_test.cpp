@@ -26,6 +26,10 @@ struct Stand {
     int preempt_ticks = 1;
     int seems_quick = 0;         // a call the host took the processor from that takes 0.1 ms
     bool all_preempted = false;  // the host takes the processor in every call
+    // Each call takes half as long again but where the host's stack is at
+    // one cache line of a page, which the first call is not at.
+    bool quick_at_one_place = false;
+    std::uintptr_t quick_line = 0;
     int calls = 0;
 };
 Stand stand;
@@ -39,7 +43,16 @@ void timed_code()
         script->now_ns += 100000;
         return;
     }
-    script->now_ns += stand.run_ns;
+    std::uint64_t run_ns = stand.run_ns;
+    if (stand.quick_at_one_place) {
+        // The frame itself, not a local: a sanitizer may keep locals elsewhere.
+        const std::uintptr_t line = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) / 64 % 64;
+        if (stand.calls == 1)
+            stand.quick_line = (line + 32) % 64;
+        if (line != stand.quick_line)
+            run_ns += run_ns / 2;
+    }
+    script->now_ns += run_ns;
     script->preemptions += stand.all_preempted;
     for (int i = 0; i < stand.ticks_per_call; ++i)
         pc::pit_tick();
@@ -104,6 +117,16 @@ TEST(Measure, ASpanTheHostTookTimeFromCountsOnlyWithoutAnother)
     const std::optional<Measurement> only = measure(segment);
     ASSERT_TRUE(only);
     EXPECT_EQ(only->ratio, 691000 / 30);
+}
+
+// Where the host's stack lies in a page can slow every run down, and it
+// lies elsewhere at every start: the spans try each place.
+TEST(Measure, TheQuickPlaceOfTheHostsStackIsFound)
+{
+    start_machine(mode_ibm, {.run_ns = 300000, .quick_at_one_place = true});
+    const std::optional<Measurement> m = measure(segment);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->ratio, ratio_at_300us);
 }
 
 // The virtual clock, held up by 0.2 ms at one reading.

@@ -1,9 +1,10 @@
-// The normal and the fast write of chanprog-cli side by side, on the real
-// clock against the simulated radio at the calibrated pace: a full
-// 200-channel write with and without the backup before it, and the timing
-// violations the simulated EEPROM counted. Prints figures; asserts nothing.
-// Run it where clock.dat may be written, with pacetest on PATH
-// (scripts/bench_fast_write.sh).
+// chanprog-cli's radio jobs side by side, on the real clock against the
+// simulated radio at the calibrated pace: the normal and the fast write of
+// 200 channels, each with its backup, the fast restore and the backup,
+// each job run a few times in turn. Prints each job's times, its physical
+// limit and their ratio, and the timing violations the simulated EEPROM
+// counted; asserts nothing. Run it where clock.dat may be written, with
+// pacetest on PATH (scripts/bench_fast_write.sh).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -19,9 +20,13 @@
 #include "platform/parport/parport.h"
 #include "platform/pc/machine.h"
 #include "platform/sim/writer.h"
+#include "tests/support/bus_limit.h"
+#include "tests/support/job_figures.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+constexpr int rounds = 3;
 
 // The four worked examples of the channel block in turn, as rows.
 std::string full_table()
@@ -40,38 +45,33 @@ std::string full_table()
     return table;
 }
 
-struct Run {
-    double seconds = 0;
-    unsigned long long violations = 0;
-    int status = -1;
-    std::string image;
-};
-
 std::string read_file(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-Run write(const fake::TempDir& dir, const std::string& delay, bool fast, bool backup, int n)
+struct Job {
+    const char* name;
+    std::vector<std::string> arguments;  // after the command's name
+    double limit_s;
+    std::vector<double> seconds;
+    unsigned long long violations = 0;
+    int status = 0;
+};
+
+// One run of chanprog-cli with the radio image radio, timed.
+void run(Job& job, const std::string& radio, const std::string& delay)
 {
-    const std::string image = dir.path() + "/radio" + std::to_string(n) + ".bin";
-    const std::string port = "sim:" + image;
-    const std::string table = dir.path() + "/full.txt";
-    std::vector<const char*> argv = {"chanprog-cli", "--port", port.c_str(), "--delay", delay.c_str(), "write"};
-    if (fast)
-        argv.push_back("--fast");
-    if (!backup)
-        argv.push_back("--no-backup");
-    argv.push_back(table.c_str());
-    Run r;
+    const std::string port = "sim:" + radio;
+    std::vector<const char*> argv = {"chanprog-cli", "--port", port.c_str(), "--delay", delay.c_str()};
+    for (const std::string& a : job.arguments)
+        argv.push_back(a.c_str());
     const std::uint64_t t0 = pc::host_monotonic_ns();
-    r.status = cli::run_cli(int(argv.size()), argv.data(), true);
-    r.seconds = double(pc::host_monotonic_ns() - t0) / 1e9;
+    job.status |= cli::run_cli(int(argv.size()), argv.data(), true);
+    job.seconds.push_back(double(pc::host_monotonic_ns() - t0) / 1e9);
     const auto* writer = dynamic_cast<const pc::sim::Writer*>(pc::installed_printer_port(1));
-    r.violations = writer ? pc::sim::total_violations(writer->timing()) : ~0ull;
-    r.image = read_file(image);
-    return r;
+    job.violations += writer ? pc::sim::total_violations(writer->timing()) : ~0ull;
 }
 
 }  // namespace
@@ -84,28 +84,52 @@ int main()
     std::printf("ratio %s, delay_time %s\n", reinterpret_cast<const char*>(buffer2), delay.c_str());
 
     const fake::TempDir dir;
+    const std::string table = dir.path() + "/full.txt";
     {
-        std::ofstream(dir.path() + "/full.txt", std::ios::binary) << full_table();
+        std::ofstream(table, std::ios::binary) << full_table();
     }
     ::setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
     cli::io.err = std::fopen("/dev/null", "w");
 
-    // Interleaved, so that a slow spell of the machine hits both kinds alike.
-    const Run normal = write(dir, delay, false, true, 0);
-    const Run fast = write(dir, delay, true, true, 1);
-    const Run normal_bare = write(dir, delay, false, false, 2);
-    const Run fast_bare = write(dir, delay, true, false, 3);
+    using namespace bus_limit;
+    // The information block read, the backup, the block and the channels
+    // written; the channels' 8-byte records fill 100 pages.
+    const BusWork before_write = bus_init + block_read(16) + read_eeprom;
+    const std::string backup = dir.path() + "/backup.bin";
+    Job normal{"write", {"write", table}, limit_s(before_write + 1616 * byte_write, power_s + restart_s), {}};
+    Job fast{"write --fast",
+             {"write", "--fast", table},
+             limit_s(before_write + 101 * page_write(16), power_s + restart_s),
+             {}};
+    Job restore{"restore --fast",
+                {"restore", "--fast", backup},
+                limit_s(bus_init + device_answers + read_eeprom + 128 * page_write(16), power_s + restart_s),
+                {}};
+    Job keep{"backup", {"backup", "-o", backup}, limit_s(bus_init + read_eeprom, power_s), {}};
 
-    std::printf("full write of 200 channels          write     write --fast\n");
-    std::printf("  with the backup first           %7.2f s     %7.2f s\n", normal.seconds, fast.seconds);
-    std::printf("  without it (--no-backup)        %7.2f s     %7.2f s   (goal: under 12 s)\n", normal_bare.seconds,
-                fast_bare.seconds);
-    std::printf("  timing violations               %7llu       %7llu     (goal: 0)\n",
-                normal.violations + normal_bare.violations, fast.violations + fast_bare.violations);
-    std::printf("  exit status                     %7d       %7d\n", normal.status | normal_bare.status,
-                fast.status | fast_bare.status);
-    const bool same = normal.image.size() == 2048 && normal.image == fast.image && normal.image == normal_bare.image &&
-                      normal.image == fast_bare.image;
-    std::printf("same image bytes from every write: %s\n", same ? "yes" : "NO");
+    // In turn, so that a slow spell of the machine hits every job alike.
+    bool same = true;
+    for (int n = 0; n < rounds; ++n) {
+        const std::string slow = dir.path() + "/normal" + std::to_string(n) + ".bin";
+        const std::string quick = dir.path() + "/fast" + std::to_string(n) + ".bin";
+        run(normal, slow, delay);
+        run(fast, quick, delay);
+        run(keep, quick, delay);
+        const std::string written = read_file(quick);
+        run(restore, slow, delay);
+        same = same && written.size() == 2048 && read_file(slow) == written && read_file(backup) == written;
+    }
+
+    std::printf("\n");
+    print_job_header(rounds);
+    for (const Job* job : {&normal, &fast, &restore, &keep})
+        print_job(job->name, job->seconds, job->limit_s);
+    std::printf("\ntiming violations, all runs:");
+    for (const Job* job : {&normal, &fast, &restore, &keep})
+        std::printf("  %s %llu", job->name, job->violations);
+    std::printf("\nexit status:");
+    for (const Job* job : {&normal, &fast, &restore, &keep})
+        std::printf("  %s %d", job->name, job->status);
+    std::printf("\nsame image bytes from every write, backup and restore: %s\n", same ? "yes" : "NO");
     return same ? 0 : 1;
 }

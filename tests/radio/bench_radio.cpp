@@ -1,16 +1,15 @@
 // The radio link on the real clock against the simulated writer: the
-// duration of one half-step pause at the calibrated delay_time, and a full
-// 200-channel write and read with their totals, the bus time per byte, the
-// shortest half-step the EEPROM saw and the timing violations it counted.
-// Prints figures, each with its target and whether it meets it; asserts
-// nothing. Run it where clock.dat may be written,
-// with pacetest on PATH (scripts/bench_radio.sh).
-#include <algorithm>
-#include <cmath>
+// half-step pause at the delay_time of each of several start-ups, and the
+// full-screen program's Write and Read of 200 channels, each run a few
+// times in turn, their times against their physical limit, the shortest
+// half-step the EEPROM saw and the timing violations it counted. Prints
+// figures; asserts nothing. Run it where clock.dat may be written, with
+// pacetest on PATH (scripts/bench_radio.sh).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calibration/clock.h"
 #include "channel/channel.h"
@@ -19,10 +18,12 @@
 #include "platform/pc/machine.h"
 #include "platform/parport/parport.h"
 #include "platform/sim/writer.h"
-#include "tests/support/temp_dir.h"
 #include "radio/info_block.h"
 #include "screens/radio_menu.h"
 #include "tests/radio/channel_rows.h"
+#include "tests/support/bus_limit.h"
+#include "tests/support/job_figures.h"
+#include "tests/support/temp_dir.h"
 #include "tui/init.h"
 #include "tui/window.h"
 
@@ -48,88 +49,54 @@ public:
     void write_text(std::string_view text) override { std::fwrite(text.data(), 1, text.size(), stdout); }
 };
 
-// The host clock, adding up the waits the program asks for.
-class CountingClock : public pc::HostClock {
-public:
-    std::uint64_t asked_ms = 0;
-    void sleep_ms(unsigned ms) override
-    {
-        asked_ms += ms;
-        HostClock::sleep_ms(ms);
-    }
-};
+constexpr int rounds = 3;
+constexpr int startups = 10;
 
-// Half-steps of the sequences: START 4, STOP 3, a byte sent or received
-// with its acknowledge 27, a random read 116, the preliminary addressing 34,
-// a verified byte write 88 + 116.
-constexpr std::uint64_t random_read = 4 + 27 + 27 + 4 + 27 + 24 + 3;
-constexpr std::uint64_t preliminary = 4 + 27 + 3;
-constexpr std::uint64_t byte_write = 4 + 3 * 27 + 3 + random_read;
-constexpr std::uint64_t init_stop = 3;
-
-// The mean duration of delay1(delay_time) over about a second of calls.
-double half_step_ns()
+// The median of single delay1(delay_time) pauses over about ns: the few the
+// host held up for another program do not move it.
+double half_step_ns(std::uint64_t ns)
 {
+    std::vector<double> pauses;
     const std::uint64_t t0 = pc::host_monotonic_ns();
-    std::uint64_t calls = 0, t = t0;
-    while (t - t0 < 1'000'000'000) {
-        for (int i = 0; i < 100; ++i)
-            delay1(delay_time);
-        calls += 100;
-        t = pc::host_monotonic_ns();
+    for (std::uint64_t t = t0; t - t0 < ns;) {
+        delay1(delay_time);
+        const std::uint64_t t1 = pc::host_monotonic_ns();
+        pauses.push_back(double(t1 - t));
+        t = t1;
     }
-    return double(t - t0) / double(calls);
+    return bus_limit::spread(pauses).median;
 }
 
-const char* verdict(bool met)
+// The half-step of each of several start-ups: what a user of that start gets.
+void half_steps_over_startups()
 {
-    return met ? "meets" : "misses";
-}
-
-struct Run {
-    double half_step_ns;  // measured just before
-    double seconds;
-    std::uint64_t waits_ms;
-    std::uint64_t half_steps;
-    std::uint64_t bytes;
-};
-
-void report(const char* what, const Run& r)
-{
-    const double half_step_ns = r.half_step_ns;
-    const double asked = r.waits_ms / 1e3 + r.half_steps * half_step_ns / 1e9;
-    const double bus = r.seconds - r.waits_ms / 1e3;
-    const double over = 100.0 * (r.seconds - asked) / asked;
-    std::printf("%s: %.3f s; fixed waits %.3f s + %llu half-steps = %.3f s asked; %+.2f %% (target within 5 %%: "
-                "%s)\n",
-                what, r.seconds, r.waits_ms / 1e3, static_cast<unsigned long long>(r.half_steps), asked, over,
-                verdict(std::fabs(over) <= 5.0));
-    std::printf("  bus time %.1f us a byte over %llu bytes (%.1f us asked); half-step %.2f us before, %.2f us "
-                "on the bus\n",
-                bus / r.bytes * 1e6, static_cast<unsigned long long>(r.bytes),
-                (r.half_steps * half_step_ns / 1e3) / r.bytes, half_step_ns / 1e3, bus / r.half_steps * 1e6);
+    std::vector<double> medians;
+    std::printf("half-step, %d start-ups, each the median of its pauses over half a second:\n", startups);
+    for (int n = 0; n < startups; ++n) {
+        run_calibration();
+        medians.push_back(half_step_ns(500'000'000));
+        std::printf("  start-up %2d: ratio %s, delay_time %lu, half-step %.2f us\n", n + 1,
+                    reinterpret_cast<const char*>(buffer2), static_cast<unsigned long>(delay_time),
+                    medians.back() / 1e3);
+    }
+    const bus_limit::Spread s = bus_limit::spread(medians);
+    std::printf("  min %.2f us, median %.2f us, max %.2f us: spread %+.1f %% to %+.1f %% of the median\n\n",
+                s.min / 1e3, s.median / 1e3, s.max / 1e3, 100 * (s.min / s.median - 1), 100 * (s.max / s.median - 1));
 }
 
 }  // namespace
 
 int main()
 {
-    auto clock = std::make_unique<CountingClock>();
-    CountingClock& counting = *clock;
-    pc::boot(std::make_unique<QuietConsole>(), std::move(clock), pc::Adapter::colour);
+    pc::boot(std::make_unique<QuietConsole>(), std::make_unique<pc::HostClock>(), pc::Adapter::colour);
+    half_steps_over_startups();
     run_calibration();
     std::printf("ratio %s, delay_time %lu\n", reinterpret_cast<const char*>(buffer2),
                 static_cast<unsigned long>(delay_time));
 
-    // The processor's clock takes a moment to come up to speed after the
-    // calibration, so the pause is measured after a second of it.
-    half_step_ns();
-    const double alone = half_step_ns();
-    std::printf("delay1(delay_time): %.2f us (target 5 to 50 us: %s)\n", alone / 1e3,
-                verdict(alone >= 5e3 && alone <= 50e3));
-
     const fake::TempDir dir;
     const std::string& folder = dir.path();
+    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
     pc::sim::WriterOptions options;
     options.image_path = folder + "/radio.bin";
     options.check_timing = true;
@@ -150,29 +117,34 @@ int main()
     };
     const std::string written = table();
 
-    auto timed = [&](void (*command)(), std::uint64_t half_steps, std::uint64_t bytes) {
-        const double h = half_step_ns();
-        counting.asked_ms = 0;
+    auto timed = [](std::vector<double>& seconds, auto command) {
         const std::uint64_t t0 = pc::host_monotonic_ns();
         command();
-        return Run{h, double(pc::host_monotonic_ns() - t0) / 1e9, counting.asked_ms, half_steps, bytes};
+        seconds.push_back(double(pc::host_monotonic_ns() - t0) / 1e9);
     };
-    const std::uint64_t info_read = preliminary + 16 * random_read;
-    const Run write =
-        timed([] { screen_write_all(false); }, init_stop + info_read + 16 * byte_write + 1600 * byte_write, 16 + 1600);
-    new_channel_list();
-    const Run read = timed(screen_read_all, init_stop + info_read + 200 * (preliminary + 8 * random_read), 16 + 1600);
-    const bool same = table() == written;
+    // In turn, so that a slow spell of the machine hits both alike. The
+    // write keeps its backup first, as the program does.
+    std::vector<double> write, read;
+    bool same = true;
+    for (int n = 0; n < rounds; ++n) {
+        timed(write, [] { screen_write_all(true); });
+        new_channel_list();
+        timed(read, screen_read_all);
+        same = same && table() == written;
+    }
 
-    report("write of 200 channels", write);
-    report("read of 200 channels ", read);
-    std::printf("table read back as written: %s\n", same ? "yes" : "NO");
+    using namespace bus_limit;
+    const BusWork info = bus_init + block_read(16);
+    std::printf("\n");
+    print_job_header(rounds);
+    print_job("full-screen Write", write, limit_s(info + read_eeprom + 1616 * byte_write, power_s + restart_s));
+    print_job("full-screen Read", read, limit_s(info + 200 * block_read(8), power_s));
+    std::printf("\ntable read back as written: %s\n", same ? "yes" : "NO");
     const pc::sim::BusTiming& t = writer->timing();
     std::printf("shortest half-step seen on the bus (SCL high): %.2f us\n",
                 t.shortest[std::size_t(pc::sim::Limit::scl_high)] / 1e3);
-    const std::uint64_t violations = pc::sim::total_violations(t);
-    std::printf("timing violations: %llu (target 0: %s)\n%s", static_cast<unsigned long long>(violations),
-                verdict(violations == 0), pc::sim::timing_report(t).c_str());
+    std::printf("timing violations: %llu\n%s", static_cast<unsigned long long>(pc::sim::total_violations(t)),
+                pc::sim::timing_report(t).c_str());
     pc::install_printer_port(1, 0, nullptr);
     return same ? 0 : 1;
 }
