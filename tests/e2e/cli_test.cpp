@@ -151,13 +151,15 @@ TEST(ChanprogCliJournal, AWriteKilledAtAnyMomentIsToldByTheNextCommandWithItsBac
     const auto environment = [](const Run& run) {
         return std::vector<std::string>{"PATH=/usr/bin:/bin", "XDG_DATA_HOME=" + run.dir.path() + "/data"};
     };
-    for (const unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    // Seed 0 is no draw: that run is killed once it says it has written
+    // three channels, so that one radio at least is surely left half written.
+    for (const unsigned seed : {0u, 1u, 2u, 3u, 4u, 5u, 6u}) {
         auto run = std::make_unique<Run>();
         run->dir.write("radio.bin", std::string(blank.begin(), blank.end()));
         run->dir.write("t.txt", table_of(channels));
         // The write of 96 bytes at 10 ms each takes about a second.
         std::mt19937 draw(seed);
-        run->kill_after_ms = std::uniform_int_distribution<int>(0, 1100)(draw);
+        run->kill_after_ms = seed == 0 ? -1 : std::uniform_int_distribution<int>(0, 1100)(draw);
         run->cli = std::make_unique<e2e::Running>(
             std::vector<std::string>{CHANPROG_CLI_PATH, "--port", "sim:radio.bin", "--delay", "0", "write", "t.txt"},
             environment(*run), run->dir.path());
@@ -166,9 +168,12 @@ TEST(ChanprogCliJournal, AWriteKilledAtAnyMomentIsToldByTheNextCommandWithItsBac
     // All started together, all come to their first byte together.
     ASSERT_TRUE(runs[0]->cli->wait_for_err("backup of the radio as it was: ", 60)) << runs[0]->cli->err();
     const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(runs[0]->cli->wait_for_err("write: 3/10 channels", 60)) << runs[0]->cli->err();
+    runs[0]->cli->signal(SIGKILL);
     std::vector<Run*> by_moment;
     for (const auto& run : runs)
-        by_moment.push_back(run.get());
+        if (run->kill_after_ms >= 0)
+            by_moment.push_back(run.get());
     std::sort(by_moment.begin(), by_moment.end(),
               [](const Run* a, const Run* b) { return a->kill_after_ms < b->kill_after_ms; });
     for (Run* run : by_moment) {
@@ -193,6 +198,9 @@ TEST(ChanprogCliJournal, AWriteKilledAtAnyMomentIsToldByTheNextCommandWithItsBac
         const std::vector<std::uint8_t> image(text.begin(), text.end());
         const int stored = bytes_stored_in(image, blank, "\x96", channels);
         ASSERT_GE(stored, 0) << "only whole bytes in the order written";
+        if (run.kill_after_ms < 0) {
+            EXPECT_TRUE(image != before && stored != total) << "killed after three channels of ten";
+        }
         if (image == before || stored == total)
             continue;  // killed before the first byte or after the last: either may be told
         ++torn;
@@ -209,7 +217,7 @@ TEST(ChanprogCliJournal, AWriteKilledAtAnyMomentIsToldByTheNextCommandWithItsBac
                   std::string::npos)
             << err;
     }
-    EXPECT_GE(torn, 2) << "most moments fall inside the write";
+    EXPECT_GE(torn, 1);
 
     // A write that completes ends it: the next command says nothing.
     const Run& last = *runs.back();
