@@ -81,6 +81,30 @@ TEST(Json, KeysAreEscapedAsStringsAre)
     EXPECT_EQ(j.text, "{\n  \"a\\\"\u2502\": \"v\"\n}");
 }
 
+TEST(Json, HostTextKeepsItsUtf8AndMarksBytesThatAreNone)
+{
+    struct Case {
+        std::string host;
+        const char* parsed;
+    };
+    const Case cases[] = {
+        {"caf\xC3\xA9.txt", "\"caf\u00E9.txt\""},
+        {"C:\\T\"X\".TXT", "\"C:\\\\T\\\"X\\\".TXT\""},
+        {"bad\xB3"
+         "byte\xC3",
+         "\"bad\uFFFDbyte\uFFFD\""},
+        {"esc\x1B[2J", "\"esc\\u001b[2J\""},
+        {"c1\xC2\x9B", "\"c1\uFFFD\uFFFD\""},
+    };
+    for (const Case& c : cases) {
+        cli::Json j;
+        cli::json_begin_object(j);
+        cli::json_host_member(j, "name", c.host);
+        cli::json_end_object(j);
+        EXPECT_EQ(json_fields(j.text), Lines{std::string("name=") + c.parsed}) << j.text;
+    }
+}
+
 TEST(Json, DecimalsKeepEveryDigitAndTheSign)
 {
     struct Case {
