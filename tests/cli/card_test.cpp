@@ -135,6 +135,17 @@ TEST_F(Cli, CardOfACsvFileHasNoSettingsAndFiftyOneChannelsTakeTwoColumns)
     EXPECT_EQ(count_of(html, "<section class=\"page\">"), 1);
     EXPECT_EQ(html.find("LCD Display"), std::string::npos);
     EXPECT_EQ(card_lines(dir.read("C.TXT"))[1], "51 channels");
+
+    dir.write("t.csv", dir.read("t.csv") +
+                           "60,Tower,118.300000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,25.00,,5.0W,,,,,\r\n");
+    const cli_test::Ran strict = run({"card", "--strict", path("t.csv"), "-o", path("s.txt")});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_NE(strict.err.find("1 row skipped and --strict given; " + path("s.txt") + " was not written"),
+              std::string::npos)
+        << strict.err;
+    EXPECT_FALSE(std::filesystem::exists(path("s.txt")));
+    ASSERT_EQ(run({"card", path("t.csv"), "-o", path("s.txt")}).status, 0);
+    EXPECT_EQ(card_lines(dir.read("s.txt"))[1], "51 channels") << "the skipped row left out";
 }
 
 TEST_F(Cli, TitlesUpToSixtyCharactersOfOneLineFitTheTopLine)

@@ -40,6 +40,10 @@ TEST_F(Cli, UsageErrorsEndWithStatusTwoAndSayWhatIsWrong)
         {{"chanprog-cli", "convert", "a.txt", "data/.CSV"}, "convert needs one CSV file"},
         {{"chanprog-cli", "diff", "--strict", "a.txt", "b.txt"}, "diff takes no option '--strict'"},
         {{"chanprog-cli", "selftest", "--strict"}, "selftest takes no option '--strict'"},
+        {{"chanprog-cli", "read", "--json", "-o", "t.txt"}, "read takes no option '--json'"},
+        {{"chanprog-cli", "info", "--json=yes"}, "info takes no option '--json=yes'"},
+        {{"chanprog-cli", "diff", "--title", "x", "a.txt", "b.txt"}, "diff takes no option '--title'"},
+        {{"chanprog-cli", "card", "t.txt", "-o", "c.txt", "--title"}, "--title needs a text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
