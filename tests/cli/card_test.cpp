@@ -220,4 +220,20 @@ TEST_F(Cli, CardRefusesAnotherEndingAnEmptyTableAndAMissingOne)
     }
 }
 
+TEST_F(Cli, CardNeverReplacesItsOwnTable)
+{
+    const std::string table = table_file(example_rows(3));
+    dir.write("t.txt", table);
+    for (const char* name : {"t.txt", "T.TXT", "./t.txt"}) {
+        SCOPED_TRACE(name);
+        const cli_test::Ran r = run({"card", path("t.txt"), "-o", dir.path() + "/" + name});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("the card would replace the table " + path("t.txt") + "; give it a name of its own"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(dir.read("t.txt"), table);
+    }
+    EXPECT_EQ(run({"card", path("t.txt"), "-o", path("t2.txt")}).status, 0);
+}
+
 }  // namespace
