@@ -16,6 +16,8 @@ enum Option : unsigned {
     option_fast = 2,       // --fast
     option_no_backup = 4,  // --no-backup
     option_strict = 8,     // --strict
+    option_json = 16,      // --json
+    option_title = 32,     // --title TEXT
 };
 
 struct Args {
@@ -24,6 +26,8 @@ struct Args {
     bool fast = false;
     bool no_backup = false;
     bool strict = false;
+    bool json = false;  // the answer as one JSON document
+    std::string title;
 };
 
 struct Command {
@@ -54,5 +58,6 @@ int run_restore(const Args& args);
 int run_selftest(const Args& args);
 int run_convert(const Args& args);
 int run_diff(const Args& args);
+int run_card(const Args& args);
 
 }  // namespace cli

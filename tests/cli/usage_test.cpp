@@ -40,6 +40,10 @@ TEST_F(Cli, UsageErrorsEndWithStatusTwoAndSayWhatIsWrong)
         {{"chanprog-cli", "convert", "a.txt", "data/.CSV"}, "convert needs one CSV file"},
         {{"chanprog-cli", "diff", "--strict", "a.txt", "b.txt"}, "diff takes no option '--strict'"},
         {{"chanprog-cli", "selftest", "--strict"}, "selftest takes no option '--strict'"},
+        {{"chanprog-cli", "read", "--json", "-o", "t.txt"}, "read takes no option '--json'"},
+        {{"chanprog-cli", "info", "--json=yes"}, "info takes no option '--json=yes'"},
+        {{"chanprog-cli", "diff", "--title", "x", "a.txt", "b.txt"}, "diff takes no option '--title'"},
+        {{"chanprog-cli", "card", "t.txt", "-o", "c.txt", "--title"}, "--title needs a text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -59,7 +63,7 @@ TEST_F(Cli, HelpListsEveryCommandAndEachHasItsOwn)
     const cli_test::Ran all = run_exactly({"chanprog-cli", "--help"});
     EXPECT_EQ(all.status, 0);
     for (const char* command :
-         {"info", "read", "write", "verify", "backup", "restore", "selftest", "convert", "diff"}) {
+         {"info", "read", "write", "verify", "backup", "restore", "selftest", "convert", "diff", "card"}) {
         SCOPED_TRACE(command);
         EXPECT_NE(all.out.find(std::string("\n  ") + command + " "), std::string::npos) << all.out;
         const cli_test::Ran one = run_exactly({"chanprog-cli", command, "--help"});
@@ -106,7 +110,7 @@ TEST_F(Cli, EveryHelpFitsSeventyNineColumns)
               0u)
         << restore;
     EXPECT_EQ(run_exactly({"chanprog-cli", "verify", "--help"})
-                  .out.rfind("Usage: chanprog-cli [--port PORT] [--delay N] verify [--strict] TABLE\n\n", 0),
+                  .out.rfind("Usage: chanprog-cli [--port PORT] [--delay N] verify [--strict] [--json] TABLE\n\n", 0),
               0u);
 }
 
