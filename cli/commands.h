@@ -16,6 +16,8 @@ enum Option : unsigned {
     option_fast = 2,       // --fast
     option_no_backup = 4,  // --no-backup
     option_strict = 8,     // --strict
+    option_slow = 16,      // --slow
+    option_log = 32,       // --log FILE
 };
 
 struct Args {
@@ -24,6 +26,9 @@ struct Args {
     bool fast = false;
     bool no_backup = false;
     bool strict = false;
+    bool slow = false;
+    std::string log;   // --log FILE
+    std::string port;  // as --port names it: "LPT1", "sim:radio.bin"
 };
 
 struct Command {
@@ -54,5 +59,6 @@ int run_restore(const Args& args);
 int run_selftest(const Args& args);
 int run_convert(const Args& args);
 int run_diff(const Args& args);
+int run_batch(const Args& args);
 
 }  // namespace cli

@@ -59,6 +59,8 @@ struct TextReport final : RadioReport {
     void end() override { end_line(); }
 
     bool keeps_backups = true;
+    bool stops_on_signal = true;
+    std::string backup_tag;  // after the time in the backup's name
 };
 
 void TextReport::begin(const char* title)
@@ -97,7 +99,7 @@ void TextReport::done(int i, int count)
 
 int TextReport::stop_asked()
 {
-    if (pc::stop_signalled())
+    if (stops_on_signal && pc::stop_signalled())
         outcome.stopped = true;
     return outcome.stopped;
 }
@@ -112,11 +114,14 @@ void TextReport::capacity_warning()
                   int(max_channel));
     say("You are attempting to program a channel that exceeds the maximum channel capacity of your radio.");
     say(std::string(detail) + "; nothing was written");
-    outcome.failed = true;
+    outcome.failed = outcome.refused = true;
+    outcome.capacity = max_channel;
+    outcome.message = detail;
 }
 
 int TextReport::before_write()
 {
+    outcome.capacity = max_channel;
     if (stop_asked())
         return 0;
     if (!keeps_backups) {
@@ -129,7 +134,7 @@ int TextReport::before_write()
         return 0;
     }
     std::string error;
-    outcome.backup = save_backup(image, error);
+    outcome.backup = save_backup(image, error, backup_tag);
     if (outcome.backup.empty()) {
         fail(error.c_str());
         say("nothing was written; --no-backup writes without a backup");
@@ -139,16 +144,28 @@ int TextReport::before_write()
     return !stop_asked();
 }
 
-}  // namespace
-
-RadioReport& use_text_report(const char* units, bool keep_backups)
+RadioReport& ready_report(const char* units, bool keep_backups, const std::string& backup_tag, bool stops_on_signal)
 {
     static TextReport report;
     report.keeps_backups = keep_backups;
+    report.backup_tag = backup_tag;
+    report.stops_on_signal = stops_on_signal;
     context.clear();
     outcome = Outcome{};
     outcome.units = units;
     return report;
+}
+
+}  // namespace
+
+RadioReport& use_text_report(const char* units, bool keep_backups)
+{
+    return ready_report(units, keep_backups, "", true);
+}
+
+RadioReport& use_batch_report(const char* units, bool keep_backups, const std::string& backup_tag)
+{
+    return ready_report(units, keep_backups, backup_tag, false);
 }
 
 void fail(const char* message)

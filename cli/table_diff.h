@@ -18,6 +18,9 @@ struct table_side {
 
 // The table in channel_list now, with the options given.
 table_side current_table(std::string name, int held, int lcd_display, int write_protect);
+// The side's rows back into channel_list, and its options where it
+// carries them: a table taken before a read replaced it.
+void put_table(const table_side& side);
 
 // The channels in order, "012: radio 145.0125 -00.6000 Tone 88.5, table blank",
 // then the options where both sides carry them, "LCD Display: radio Channel,

@@ -1,0 +1,106 @@
+#include "cli/commands.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "channel/channel.h"
+#include "channel/option_settings.h"
+#include "cli/batch_log.h"
+#include "cli/batch_radio.h"
+#include "cli/report.h"
+#include "cli/take_csv.h"
+#include "cli/text.h"
+#include "platform/host/escape.h"
+#include "platform/host/line_input.h"
+#include "platform/host/stop_signal.h"
+#include "platform/host/stream.h"
+
+namespace cli {
+
+namespace {
+
+enum class Answer { next, finish, stopped };
+
+// Asks for radio number and waits for its Enter. On a terminal only an
+// empty line is an Enter, so that a word typed by mistake writes nothing;
+// from a pipe or a foot switch every line is one.
+Answer wait_for_radio(int number)
+{
+    const bool terminal = pc::is_terminal(io.in);
+    const std::string prompt = "Connect radio " + std::to_string(number) + " and press Enter (q to finish)";
+    std::fputs((prompt + (terminal && io.err_is_terminal ? " " : "\n")).c_str(), io.err);
+    std::fflush(io.err);
+    for (;;) {
+        std::string line;
+        switch (pc::read_line(io.in, line)) {
+        case pc::LineRead::end: return Answer::finish;
+        case pc::LineRead::stopped: return Answer::stopped;
+        case pc::LineRead::line: break;
+        }
+        const std::string answer = trimmed(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
+        if (answer == "q" || answer == "Q")
+            return Answer::finish;
+        if (answer.empty() || !terminal)
+            return Answer::next;
+        std::fputs(("Enter writes radio " + std::to_string(number) + ", q and Enter finish: ").c_str(), io.err);
+        std::fflush(io.err);
+    }
+}
+
+std::string summary(const std::vector<BatchRadio>& radios, bool stopped)
+{
+    int counts[3] = {};
+    for (const BatchRadio& radio : radios)
+        ++counts[int(radio.result)];
+    std::string text = "batch: " + count_of(int(radios.size()), "radio", "radios") + ", " +
+                       std::to_string(counts[int(BatchResult::written)]) + " written and verified, " +
+                       std::to_string(counts[int(BatchResult::failed)]) + " failed, " +
+                       std::to_string(counts[int(BatchResult::refused)]) + " refused";
+    return stopped ? text + "; ended by a signal" : text;
+}
+
+}  // namespace
+
+int run_batch(const Args& args)
+{
+    use_text_report("channels", false);
+    if (!take_table(args.operands[0], args.strict, "no radio was written"))
+        return exit_failed;
+    if (!args.log.empty() && !start_batch_log(args.log))
+        return exit_failed;
+    say(args.operands[0] + ": " + count_of(channels_in_use(), "channel", "channels") +
+        " in use, for every radio of the batch");
+    const table_side table = current_table("table", channel_count, lcd_display, write_protect);
+    const BatchChoices choices{args.port, args.slow ? WriteCycle::byte : WriteCycle::page, !args.no_backup};
+
+    // The answers come a byte at a time, so that a stop signal ends the wait.
+    std::setvbuf(io.in, nullptr, _IONBF, 0);
+    std::vector<BatchRadio> radios;
+    bool stopped = false, logged = true;
+    for (;;) {
+        const int number = int(radios.size()) + 1;
+        // Ctrl-C during the last radio ends the batch now that it is done.
+        const Answer answer = pc::stop_signalled() ? Answer::stopped : wait_for_radio(number);
+        if (answer != Answer::next) {
+            stopped = answer == Answer::stopped;
+            break;
+        }
+        radios.push_back(program_radio(number, table, choices));
+        std::fprintf(io.out, "%s\n", pc::escaped(radio_line(radios.back())).c_str());
+        std::fflush(io.out);
+        if (!args.log.empty() && !log_batch_radio(args.log, radios.back())) {
+            logged = false;
+            say("the batch ends here, as its log cannot be written");
+            break;
+        }
+    }
+    std::fprintf(io.out, "%s\n", summary(radios, stopped).c_str());
+
+    bool all_written = !radios.empty() && logged;
+    for (const BatchRadio& radio : radios)
+        all_written = all_written && radio.result == BatchResult::written;
+    return all_written ? exit_ok : exit_failed;
+}
+
+}  // namespace cli
