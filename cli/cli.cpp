@@ -151,6 +151,12 @@ std::string parse(int argc, const char* const* argv, Parsed& p)
             if (!take_value() || value.empty())
                 return name + " needs a file name";
             p.args.log = value;
+        } else if (name == "--json" && !has_value && allowed(option_json)) {
+            p.args.json = true;
+        } else if (name == "--title" && allowed(option_title)) {
+            if (!take_value())
+                return "--title needs a text";
+            p.args.title = value;
         } else {
             return p.command ? std::string(p.command->name) + " takes no option '" + arg + "'"
                              : "unknown option '" + arg + "'";

@@ -16,8 +16,10 @@ enum Option : unsigned {
     option_fast = 2,       // --fast
     option_no_backup = 4,  // --no-backup
     option_strict = 8,     // --strict
-    option_slow = 16,      // --slow
-    option_log = 32,       // --log FILE
+    option_json = 16,      // --json
+    option_title = 32,     // --title TEXT
+    option_slow = 64,      // --slow
+    option_log = 128,      // --log FILE
 };
 
 struct Args {
@@ -26,6 +28,8 @@ struct Args {
     bool fast = false;
     bool no_backup = false;
     bool strict = false;
+    bool json = false;  // the answer as one JSON document
+    std::string title;
     bool slow = false;
     std::string log;   // --log FILE
     std::string port;  // as --port names it: "LPT1", "sim:radio.bin"
@@ -60,5 +64,6 @@ int run_selftest(const Args& args);
 int run_convert(const Args& args);
 int run_diff(const Args& args);
 int run_batch(const Args& args);
+int run_card(const Args& args);
 
 }  // namespace cli

@@ -169,11 +169,16 @@ bool csv_is(std::string_view field, std::string_view word)
                       [](char a, char b) { return dos::toupper(a) == dos::toupper(b); });
 }
 
-bool is_csv_name(std::string_view name)
+bool name_ends_in(std::string_view name, std::string_view ending)
 {
     // A file named ".csv" in some folder has no name before the ending.
     const std::string_view last = name.substr(name.find_last_of("/\\") + 1);
-    return last.size() > 4 && csv_is(last.substr(last.size() - 4), ".csv");
+    return last.size() > ending.size() && csv_is(last.substr(last.size() - ending.size()), ending);
+}
+
+bool is_csv_name(std::string_view name)
+{
+    return name_ends_in(name, ".csv");
 }
 
 int csv_column(const std::vector<std::string>& header, std::string_view name)

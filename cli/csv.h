@@ -39,8 +39,10 @@ std::string csv_line_message(int line, std::string_view what);
 
 // Whether a field, trimmed, is word, letter case aside.
 bool csv_is(std::string_view field, std::string_view word);
-// Whether a file name ends in ".csv", letter case aside, after at least one
-// character of its own: how the commands tell a CSV file from a channel
+// Whether a file name ends in ending (".csv"), letter case aside, after at
+// least one character of its own.
+bool name_ends_in(std::string_view name, std::string_view ending);
+// The same for ".csv": how the commands tell a CSV file from a channel
 // table file.
 bool is_csv_name(std::string_view name);
 

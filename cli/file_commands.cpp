@@ -9,6 +9,8 @@
 #include "cli/commands.h"
 #include "cli/csv.h"
 #include "cli/csv_export.h"
+#include "cli/json.h"
+#include "cli/json_channels.h"
 #include "cli/take_csv.h"
 #include "cli/report.h"
 #include "cli/table_diff.h"
@@ -87,12 +89,38 @@ int run_diff(const Args& args)
         if (skipped > 0)
             left_out += "; " + count_of(skipped, "row", "rows") + " of " + side->name +
                         (skipped == 1 ? " was" : " were") + " skipped";
-    const std::vector<std::string> lines = table_differences(first, second);
-    for (const std::string& line : lines)
-        std::fprintf(io.out, "%s\n", pc::escaped(line).c_str());
-    if (!lines.empty()) {
-        say(count_of(int(lines.size()), "difference", "differences") + " between " + first.name + " and " +
-            second.name + left_out);
+    int differences = 0;
+    if (args.json) {
+        const std::vector<table_difference> found = differences_between(first, second);
+        differences = int(found.size());
+        Json j;
+        json_begin_object(j);
+        json_host_member(j, "a", first.name);
+        json_host_member(j, "b", second.name);
+        json_key(j, "settings_compared");
+        json_bool(j, !is_csv_name(first.name) && !is_csv_name(second.name));
+        json_key(j, "skipped");
+        json_begin_object(j);
+        json_key(j, "a");
+        json_number(j, first_skipped);
+        json_key(j, "b");
+        json_number(j, second_skipped);
+        json_end_object(j);
+        json_key(j, "same");
+        json_bool(j, differences == 0);
+        json_key(j, "differences");
+        json_differences(j, found, "a", "b");
+        json_end_object(j);
+        json_print(j);
+    } else {
+        const std::vector<std::string> lines = table_differences(first, second);
+        for (const std::string& line : lines)
+            std::fprintf(io.out, "%s\n", pc::escaped(line).c_str());
+        differences = int(lines.size());
+    }
+    if (differences) {
+        say(count_of(differences, "difference", "differences") + " between " + first.name + " and " + second.name +
+            left_out);
         return exit_failed;
     }
     say(first.name + " and " + second.name + " hold the same channels" + left_out);

@@ -1,8 +1,11 @@
 #include "cli/commands.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "channel/option_settings.h"
+#include "cli/json.h"
 #include "cli/report.h"
 #include "radio/info_block.h"
 #include "radio/link.h"
@@ -11,7 +14,41 @@
 
 namespace cli {
 
-int run_info(const Args&)
+namespace {
+
+void print_json(const _info_block& b)
+{
+    const auto& bytes = reinterpret_cast<const std::uint8_t(&)[16]>(b);
+    Json j;
+    json_begin_object(j);
+    json_member(j, "port", "LPT" + std::to_string(printer_port));
+    json_key(j, "port_base");
+    json_number(j, port);
+    json_key(j, "channels");
+    json_number(j, max_channel);
+    json_key(j, "capacity_code");
+    json_begin_array(j);
+    json_number(j, b.size1);
+    json_number(j, b.size2);
+    json_end_array(j);
+    json_member(j, "lcd_display", lcd_display == 1 ? "Channel" : "Frequency");
+    json_key(j, "lcd_display_byte");
+    json_number(j, b.lcd_display);
+    json_member(j, "protect", write_protect == 1 ? "Yes" : "No");
+    json_key(j, "protect_byte");
+    json_number(j, b.write_protect);
+    json_key(j, "information_block");
+    json_begin_array(j);
+    for (const std::uint8_t byte : bytes)
+        json_number(j, byte);
+    json_end_array(j);
+    json_end_object(j);
+    json_print(j);
+}
+
+}  // namespace
+
+int run_info(const Args& args)
 {
     RadioReport& report = use_text_report("channels", false);
     message_context("info");
@@ -27,6 +64,10 @@ int run_info(const Args&)
 
     block_to_options();
     const _info_block& b = info_block;
+    if (args.json) {
+        print_json(b);
+        return exit_ok;
+    }
     std::fprintf(io.out, "Port:              LPT%d (%04Xh)\n", printer_port, port);
     std::fprintf(io.out, "Channels:          %d (capacity code %02Xh %02Xh)\n", int(max_channel), b.size1, b.size2);
     std::fprintf(io.out, "LCD Display:       %s (byte %02Xh)\n", lcd_display == 1 ? "Channel" : "Frequency",

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/report.h"
+#include "platform/host/escape.h"
 #include "platform/term/cp437.h"
 
 namespace cli {
@@ -47,24 +49,50 @@ void end(Json& json, char bracket)
     json.text += bracket;
 }
 
+// The text's control bytes are escaped, not shown as the PC's symbols: a
+// tab stays a tab for the script that reads it.
+void append_ascii(std::string& text, char ch)
+{
+    const auto byte = std::uint8_t(ch);
+    if (ch == '"' || ch == '\\') {
+        text += '\\';
+        text += ch;
+    } else if (byte < 0x20 || byte == 0x7F) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04X", unsigned(byte));
+        text += escape;
+    } else {
+        text += ch;
+    }
+}
+
 void append_quoted(std::string& text, std::string_view cp437)
 {
     text += '"';
-    for (const char ch : cp437) {
-        const auto byte = std::uint8_t(ch);
-        if (ch == '"' || ch == '\\') {
-            text += '\\';
-            text += ch;
-        } else if (byte >= 0x80) {
-            text += pc::term::utf8(pc::term::cp437_glyph(byte));
-        } else if (byte < 0x20 || byte == 0x7F) {
-            // The text's control bytes are escaped, not shown as the PC's
-            // symbols: a tab stays a tab for the script that reads it.
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04X", unsigned(byte));
-            text += escape;
+    for (const char ch : cp437)
+        if (std::uint8_t(ch) >= 0x80)
+            text += pc::term::utf8(pc::term::cp437_glyph(std::uint8_t(ch)));
+        else
+            append_ascii(text, ch);
+    text += '"';
+}
+
+// A byte that begins no UTF-8 character is U+FFFD, as a reader of UTF-8
+// would show it.
+void append_quoted_host(std::string& text, std::string_view host)
+{
+    text += '"';
+    for (std::size_t i = 0; i < host.size();) {
+        const auto byte = std::uint8_t(host[i]);
+        if (byte < 0x80) {
+            append_ascii(text, host[i]);
+            ++i;
+        } else if (const std::size_t length = pc::character_length(host.substr(i))) {
+            text += host.substr(i, length);
+            i += length;
         } else {
-            text += ch;
+            text += "\\uFFFD";
+            ++i;
         }
     }
     text += '"';
@@ -147,6 +175,18 @@ void json_member(Json& json, std::string_view name, std::string_view cp437)
 {
     json_key(json, name);
     json_string(json, cp437);
+}
+
+void json_host_member(Json& json, std::string_view name, std::string_view host)
+{
+    json_key(json, name);
+    begin_value(json);
+    append_quoted_host(json.text, host);
+}
+
+void json_print(const Json& json)
+{
+    std::fprintf(io.out, "%s\n", json.text.c_str());
 }
 
 }  // namespace cli

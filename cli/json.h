@@ -31,5 +31,11 @@ void json_null(Json& json);
 
 // A string member: json_key and json_string in one.
 void json_member(Json& json, std::string_view name, std::string_view cp437);
+// A host's text, a file name from the command line: UTF-8, any byte that
+// is not part of a character as U+FFFD.
+void json_host_member(Json& json, std::string_view name, std::string_view host);
+
+// The document on chanprog-cli's standard output, its line ended.
+void json_print(const Json& json);
 
 }  // namespace cli

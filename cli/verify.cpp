@@ -9,6 +9,8 @@
 #include "cli/csv.h"
 #include "cli/take_csv.h"
 #include "cli/finish.h"
+#include "cli/json.h"
+#include "cli/json_channels.h"
 #include "cli/report.h"
 #include "cli/table_diff.h"
 #include "radio/info_block.h"
@@ -31,11 +33,30 @@ int run_verify(const Args& args)
     if (!completed())
         return exit_failed;
 
-    const std::vector<std::string> lines =
-        table_differences(current_table("radio", max_channel, lcd_display, write_protect), table);
-    for (const std::string& line : lines)
-        std::fprintf(io.out, "%s\n", line.c_str());
-    const int differences = int(lines.size());
+    const table_side radio = current_table("radio", max_channel, lcd_display, write_protect);
+    int differences = 0;
+    if (args.json) {
+        const std::vector<table_difference> found = differences_between(radio, table);
+        differences = int(found.size());
+        Json j;
+        json_begin_object(j);
+        json_host_member(j, "table", name);
+        json_key(j, "channels");
+        json_number(j, max_channel);
+        json_key(j, "settings_compared");
+        json_bool(j, !is_csv_name(name));
+        json_key(j, "agree");
+        json_bool(j, differences == 0);
+        json_key(j, "differences");
+        json_differences(j, found, "radio", "table");
+        json_end_object(j);
+        json_print(j);
+    } else {
+        const std::vector<std::string> lines = table_differences(radio, table);
+        for (const std::string& line : lines)
+            std::fprintf(io.out, "%s\n", line.c_str());
+        differences = int(lines.size());
+    }
     if (differences) {
         say(std::to_string(differences) + (differences == 1 ? " difference" : " differences") +
             " between the radio and " + name);

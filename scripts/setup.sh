@@ -5,9 +5,10 @@ set -euo pipefail
 # checks the man pages; clang with its runtime libraries (libFuzzer) runs
 # scripts/fuzz.sh and builds the tests a second time; clang-format, clang-tidy
 # and cppcheck are CI's gates (scripts/check_format.sh, tidy.sh, cppcheck.sh).
-# python3's json module reads chanprog-cli's JSON answers back in the tests.
+# python3's json module reads chanprog-cli's JSON answers back in the tests,
+# and tidy validates its HTML channel card.
 packages=(g++ cmake make libncurses-dev libgtest-dev tmux dpkg-dev groff-base clang libclang-rt-dev clang-format
-          clang-tidy cppcheck python3)
+          clang-tidy cppcheck python3 tidy)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

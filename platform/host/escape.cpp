@@ -4,11 +4,6 @@
 
 namespace pc {
 
-namespace {
-
-// The length of the printable UTF-8 character that s begins with, 0 when it
-// begins with none: overlong forms, surrogates, code points beyond
-// U+10FFFF, a sequence cut short, and the C1 controls all give 0.
 std::size_t character_length(std::string_view s)
 {
     const auto at = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
@@ -41,6 +36,8 @@ std::size_t character_length(std::string_view s)
             return 0;
     return length;
 }
+
+namespace {
 
 const char* named_escape(unsigned char c)
 {

@@ -3,6 +3,7 @@
 // control would drive the user's terminal: retitle it, clear it, move its
 // cursor.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,11 @@ namespace pc {
 // The C1 controls U+0080 to U+009F count as not valid: each of their two
 // bytes is escaped. Any other valid UTF-8 character stays as it is.
 std::string escaped(std::string_view bytes);
+
+// The length of the printable UTF-8 character that s begins with (of two
+// to four bytes), 0 when it begins with none: overlong forms, surrogates,
+// code points beyond U+10FFFF, a sequence cut short, and the C1 controls
+// all give 0.
+std::size_t character_length(std::string_view s);
 
 }  // namespace pc

@@ -65,7 +65,7 @@ TEST_F(Cli, HelpListsEveryCommandAndEachHasItsOwn)
     const cli_test::Ran all = run_exactly({"chanprog-cli", "--help"});
     EXPECT_EQ(all.status, 0);
     for (const char* command :
-         {"info", "read", "write", "verify", "backup", "restore", "selftest", "convert", "diff", "batch"}) {
+         {"info", "read", "write", "verify", "backup", "restore", "selftest", "convert", "diff", "card", "batch"}) {
         SCOPED_TRACE(command);
         EXPECT_NE(all.out.find(std::string("\n  ") + command + " "), std::string::npos) << all.out;
         const cli_test::Ran one = run_exactly({"chanprog-cli", command, "--help"});
@@ -113,7 +113,7 @@ TEST_F(Cli, EveryHelpFitsSeventyNineColumns)
               0u)
         << restore;
     EXPECT_EQ(run_exactly({"chanprog-cli", "verify", "--help"})
-                  .out.rfind("Usage: chanprog-cli [--port PORT] [--delay N] verify [--strict] TABLE\n\n", 0),
+                  .out.rfind("Usage: chanprog-cli [--port PORT] [--delay N] verify [--strict] [--json] TABLE\n\n", 0),
               0u);
 }
 
