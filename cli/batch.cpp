@@ -8,6 +8,7 @@
 #include "channel/option_settings.h"
 #include "cli/batch_log.h"
 #include "cli/batch_radio.h"
+#include "cli/json.h"
 #include "cli/report.h"
 #include "cli/take_csv.h"
 #include "cli/text.h"
@@ -48,16 +49,52 @@ Answer wait_for_radio(int number)
     }
 }
 
+struct Counts {
+    int written = 0, failed = 0, refused = 0;
+};
+
+Counts counts_of(const std::vector<BatchRadio>& radios)
+{
+    Counts c;
+    for (const BatchRadio& radio : radios)
+        switch (radio.result) {
+        case BatchResult::written: ++c.written; break;
+        case BatchResult::failed: ++c.failed; break;
+        case BatchResult::refused: ++c.refused; break;
+        }
+    return c;
+}
+
 std::string summary(const std::vector<BatchRadio>& radios, bool stopped)
 {
-    int counts[3] = {};
-    for (const BatchRadio& radio : radios)
-        ++counts[int(radio.result)];
-    std::string text = "batch: " + count_of(int(radios.size()), "radio", "radios") + ", " +
-                       std::to_string(counts[int(BatchResult::written)]) + " written and verified, " +
-                       std::to_string(counts[int(BatchResult::failed)]) + " failed, " +
-                       std::to_string(counts[int(BatchResult::refused)]) + " refused";
+    const Counts c = counts_of(radios);
+    const std::string text = "batch: " + count_of(int(radios.size()), "radio", "radios") + ", " +
+                             std::to_string(c.written) + " written and verified, " + std::to_string(c.failed) +
+                             " failed, " + std::to_string(c.refused) + " refused";
     return stopped ? text + "; ended by a signal" : text;
+}
+
+void print_json(const std::string& table, const std::vector<BatchRadio>& radios, bool stopped)
+{
+    const Counts c = counts_of(radios);
+    Json j;
+    json_begin_object(j);
+    json_host_member(j, "table", table);
+    json_key(j, "radios");
+    json_begin_array(j);
+    for (const BatchRadio& radio : radios)
+        json_batch_radio(j, radio);
+    json_end_array(j);
+    json_key(j, "written");
+    json_number(j, c.written);
+    json_key(j, "failed");
+    json_number(j, c.failed);
+    json_key(j, "refused");
+    json_number(j, c.refused);
+    json_key(j, "ended_by_signal");
+    json_bool(j, stopped);
+    json_end_object(j);
+    json_print(j);
 }
 
 }  // namespace
@@ -87,15 +124,20 @@ int run_batch(const Args& args)
             break;
         }
         radios.push_back(program_radio(number, table, choices));
-        std::fprintf(io.out, "%s\n", pc::escaped(radio_line(radios.back())).c_str());
-        std::fflush(io.out);
+        if (!args.json) {
+            std::fprintf(io.out, "%s\n", pc::escaped(radio_line(radios.back())).c_str());
+            std::fflush(io.out);
+        }
         if (!args.log.empty() && !log_batch_radio(args.log, radios.back())) {
             logged = false;
             say("the batch ends here, as its log cannot be written");
             break;
         }
     }
-    std::fprintf(io.out, "%s\n", summary(radios, stopped).c_str());
+    if (args.json)
+        print_json(args.operands[0], radios, stopped);
+    else
+        std::fprintf(io.out, "%s\n", summary(radios, stopped).c_str());
 
     bool all_written = !radios.empty() && logged;
     for (const BatchRadio& radio : radios)

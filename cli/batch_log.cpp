@@ -41,7 +41,7 @@ bool log_batch_radio(const std::string& name, const BatchRadio& radio)
 {
     const std::string fields[] = {radio.time,         std::to_string(radio.number),
                                   radio.port,         radio.capacity ? std::to_string(radio.capacity) : "",
-                                  result_text(radio), seconds_text(radio.seconds),
+                                  result_text(radio), seconds_text(radio),
                                   radio.backup};
     std::string row;
     for (std::size_t i = 0; i < std::size(fields); ++i)

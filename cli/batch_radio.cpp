@@ -44,6 +44,17 @@ std::string verify_radio(int number, const table_side& table)
            ", the first " + lines.front();
 }
 
+// A member of the host's text, null where there is none.
+void host_or_null(Json& json, const char* name, const std::string& text)
+{
+    if (text.empty()) {
+        json_key(json, name);
+        json_null(json);
+    } else {
+        json_host_member(json, name, text);
+    }
+}
+
 }  // namespace
 
 BatchRadio program_radio(int number, const table_side& table, const BatchChoices& choices)
@@ -71,7 +82,7 @@ BatchRadio program_radio(int number, const table_side& table, const BatchChoices
         if (radio.reason.empty())
             radio.result = BatchResult::written;
     }
-    radio.seconds = double(pc::machine().clock->now_ns() - started_ns) / 1e9;
+    radio.tenths = (pc::machine().clock->now_ns() - started_ns + 50'000'000) / 100'000'000;
     return radio;
 }
 
@@ -89,22 +100,42 @@ std::string radio_line(const BatchRadio& radio)
 {
     std::string line = "radio " + std::to_string(radio.number) + ": ";
     if (radio.result == BatchResult::written)
-        line +=
-            std::to_string(radio.channels) + " channels written and verified in " + seconds_text(radio.seconds) + " s";
+        line += std::to_string(radio.channels) + " channels written and verified in " + seconds_text(radio) + " s";
     else if (radio.result == BatchResult::refused)
         line += result_text(radio);
     else
-        line += "failed after " + seconds_text(radio.seconds) + " s: " + radio.reason;
+        line += "failed after " + seconds_text(radio) + " s: " + radio.reason;
     if (!radio.backup.empty())
         line += ", backup " + radio.backup;
     return line;
 }
 
-std::string seconds_text(double seconds)
+std::string seconds_text(const BatchRadio& radio)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", seconds);
-    return text;
+    return std::to_string(radio.tenths / 10) + "." + std::to_string(radio.tenths % 10);
+}
+
+void json_batch_radio(Json& json, const BatchRadio& radio)
+{
+    static const char* const results[] = {"written", "refused", "failed"};
+    json_begin_object(json);
+    json_key(json, "radio");
+    json_number(json, radio.number);
+    json_host_member(json, "time", radio.time);
+    json_host_member(json, "port", radio.port);
+    json_key(json, "capacity");
+    if (radio.capacity)
+        json_number(json, radio.capacity);
+    else
+        json_null(json);
+    json_member(json, "result", results[int(radio.result)]);
+    host_or_null(json, "reason", radio.reason);
+    json_key(json, "channels");
+    json_number(json, radio.channels);
+    json_key(json, "seconds");
+    json_decimal(json, radio.tenths, 1);
+    host_or_null(json, "backup", radio.backup);
+    json_end_object(json);
 }
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "cli/json.h"
 #include "cli/table_diff.h"
 #include "radio/block.h"
 
@@ -17,10 +18,10 @@ struct BatchRadio {
     std::string port;  // as --port names it
     int capacity = 0;  // its channels; 0 when it did not tell them
     BatchResult result = BatchResult::failed;
-    std::string reason;  // why it was refused or failed, as the messages say it
-    int channels = 0;    // written
-    double seconds = 0;
-    std::string backup;  // the backup kept of it, "" for none
+    std::string reason;    // why it was refused or failed, as the messages say it
+    int channels = 0;      // written
+    long long tenths = 0;  // how long it took, in tenths of a second
+    std::string backup;    // the backup kept of it, "" for none
 };
 
 struct BatchChoices {
@@ -38,7 +39,9 @@ std::string result_text(const BatchRadio& radio);
 // "radio 3: 200 channels written and verified in 9.8 s, backup PATH", or
 // its refusal or failure.
 std::string radio_line(const BatchRadio& radio);
-// Seconds with one decimal, "9.8".
-std::string seconds_text(double seconds);
+// Its time in seconds with one decimal, "9.8".
+std::string seconds_text(const BatchRadio& radio);
+// The radio as a JSON object: the facts of its line and its log row.
+void json_batch_radio(Json& json, const BatchRadio& radio);
 
 }  // namespace cli

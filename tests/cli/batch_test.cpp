@@ -9,6 +9,7 @@
 #include "platform/sim/radio_image.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/csv_reader.h"
+#include "tests/cli/json_fields.h"
 
 namespace {
 
@@ -372,6 +373,45 @@ TEST_F(Batch, AFaultyTableIsRefusedBeforeAnyRadio)
     EXPECT_EQ(r.status, 1);
     EXPECT_FALSE(holds(r.err, "Connect radio")) << r.err;
     EXPECT_EQ(writer.bus_events(), "");
+}
+
+TEST_F(Batch, TheJsonAnswerHoldsWhatTheLinesAndTheLogSay)
+{
+    dir.write("t.txt", table_file(example_rows(120)));
+    make_radios({200, 200, 50});
+    connect_before_lines(3);
+    const std::vector<std::string> text = out_lines(batch("\n\n\nq\n", {path("t.txt")}).out);
+    ASSERT_EQ(text.size(), 4u);
+
+    make_radios({200, 200, 50});
+    bench = Bench{};
+    connect_before_lines(3);
+    const cli_test::Ran r = batch("\n\n\nq\n", {"--json", "--log", path("log.csv"), path("t.txt")});
+    EXPECT_EQ(r.status, 1) << "as without --json";
+    const std::vector<std::string> fields = cli_test::json_fields(r.out);
+    const std::vector<std::vector<std::string>> log = csv_records("log.csv");
+    ASSERT_EQ(log.size(), 4u);
+    const auto quoted = [](const std::string& s) { return s.empty() ? std::string("null") : "\"" + s + "\""; };
+    std::vector<std::string> expected = {"table=" + quoted(path("t.txt"))};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::vector<std::string>& row = log[i + 1];
+        const std::string at = "radios[" + std::to_string(i) + "].";
+        // The line says the result and the channels, or the reason.
+        const bool written = text[i].find(" channels written and verified in ") != std::string::npos;
+        const std::string prefix = "radio " + std::to_string(i + 1) + ": ";
+        const std::string reason = written ? "" : text[i].substr(prefix.size() + std::string("refused: ").size());
+        const std::string channels =
+            written ? text[i].substr(prefix.size(), text[i].find(' ', prefix.size()) - prefix.size()) : "0";
+        expected.insert(expected.end(),
+                        {at + "radio=" + row[1], at + "time=" + quoted(row[0]), at + "port=" + quoted(row[2]),
+                         at + "capacity=" + row[3], at + "result=" + quoted(written ? "written" : "refused"),
+                         at + "reason=" + quoted(reason), at + "channels=" + channels, at + "seconds=" + row[5],
+                         at + "backup=" + quoted(row[6])});
+        EXPECT_EQ(row[4], written ? "written and verified" : "refused: " + reason);
+    }
+    expected.insert(expected.end(), {"written=2", "failed=0", "refused=1", "ended_by_signal=false"});
+    EXPECT_EQ(text[3], "batch: 3 radios, 2 written and verified, 0 failed, 1 refused");
+    EXPECT_EQ(fields, expected) << r.out;
 }
 
 }  // namespace

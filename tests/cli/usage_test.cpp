@@ -42,6 +42,7 @@ TEST_F(Cli, UsageErrorsEndWithStatusTwoAndSayWhatIsWrong)
         {{"chanprog-cli", "selftest", "--strict"}, "selftest takes no option '--strict'"},
         {{"chanprog-cli", "batch"}, "batch needs a file name: chanprog-cli batch [--slow]"},
         {{"chanprog-cli", "batch", "--fast", "t.txt"}, "batch takes no option '--fast'"},
+        {{"chanprog-cli", "batch", "--json=yes", "t.txt"}, "batch takes no option '--json=yes'"},
         {{"chanprog-cli", "batch", "t.txt", "--log"}, "--log needs a file name"},
         {{"chanprog-cli", "batch", "--log=", "t.txt"}, "--log needs a file name"},
         {{"chanprog-cli", "write", "--slow", "t.txt"}, "write takes no option '--slow'"},
@@ -76,7 +77,7 @@ TEST_F(Cli, HelpListsEveryCommandAndEachHasItsOwn)
     }
     EXPECT_NE(run_exactly({"chanprog-cli", "write", "--help"}).out.find("--no-backup"), std::string::npos);
     EXPECT_NE(run_exactly({"chanprog-cli", "convert", "--help"}).out.find("--strict"), std::string::npos);
-    EXPECT_NE(run_exactly({"chanprog-cli", "batch", "--help"}).out.find("--log FILE"), std::string::npos);
+    EXPECT_NE(run_exactly({"chanprog-cli", "batch", "--help"}).out.find("--log F "), std::string::npos);
 }
 
 // The longest line of text, in bytes: the help is ASCII.
