@@ -29,16 +29,19 @@ enum class Answer { next, finish, stopped };
 Answer wait_for_radio(int number)
 {
     const bool terminal = pc::is_terminal(io.in);
+    // On the terminal the answer follows on the prompt's line, and the
+    // Enter typed ends it; a Ctrl-C or Ctrl-D leaves it to the program.
+    const bool same_line = terminal && io.err_is_terminal;
     const std::string prompt = "Connect radio " + std::to_string(number) + " and press Enter (q to finish)";
-    std::fputs((prompt + (terminal && io.err_is_terminal ? " " : "\n")).c_str(), io.err);
+    std::fputs((prompt + (same_line ? " " : "\n")).c_str(), io.err);
     std::fflush(io.err);
     for (;;) {
         std::string line;
-        switch (pc::read_line(io.in, line)) {
-        case pc::LineRead::end: return Answer::finish;
-        case pc::LineRead::stopped: return Answer::stopped;
-        case pc::LineRead::line: break;
-        }
+        const pc::LineRead read = pc::read_line(io.in, line);
+        if (read != pc::LineRead::line && same_line)
+            std::fputc('\n', io.err);
+        if (read != pc::LineRead::line)
+            return read == pc::LineRead::end ? Answer::finish : Answer::stopped;
         const std::string answer = trimmed(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
         if (answer == "q" || answer == "Q")
             return Answer::finish;
