@@ -6,6 +6,7 @@
 #include "channel/option_settings.h"
 #include "cli/finish.h"
 #include "cli/report.h"
+#include "cli/take_csv.h"
 #include "platform/host/local_time.h"
 #include "platform/pc/machine.h"
 #include "radio/info_block.h"
@@ -28,7 +29,7 @@ std::string backup_tag(int number)
 // every channel and both settings agree, else why not.
 std::string verify_radio(int number, const table_side& table)
 {
-    RadioReport& report = use_batch_report("channels", false, backup_tag(number));
+    RadioReport& report = use_batch_report("channels", false, "");
     message_context("radio " + std::to_string(number));
     read_all(report);
     if (!completed())
@@ -39,9 +40,7 @@ std::string verify_radio(int number, const table_side& table)
         say("radio " + std::to_string(number) + ": " + line);
     if (lines.empty())
         return "";
-    return "verify found " +
-           (lines.size() == 1 ? std::string("1 difference") : std::to_string(lines.size()) + " differences") +
-           ", the first " + lines.front();
+    return "verify found " + count_of(int(lines.size()), "difference", "differences") + ", the first " + lines.front();
 }
 
 // A member of the host's text, null where there is none.

@@ -85,7 +85,7 @@ struct Batch : cli_test::Cli {
         std::vector<std::string> all = {"chanprog-cli", "--delay", "0", "batch"};
         all.insert(all.end(), args.begin(), args.end());
         cli::io.in = in;
-        const cli_test::Ran r = run_exactly(all);
+        cli_test::Ran r = run_exactly(all);
         std::fclose(in);
         return r;
     }
