@@ -11,6 +11,7 @@
 #include "files/file.h"
 #include "files/table_file.h"
 #include "platform/dos/file.h"
+#include "platform/dos/path.h"
 #include "platform/dos/safe_save.h"
 #include "platform/host/escape.h"
 
@@ -73,6 +74,9 @@ int run_card(const Args& args)
                            "the card's name must end in .html (a page) or .txt (plain text), not '" + out + "'");
     if (const std::string fault = title_fault(args.title); !fault.empty())
         return usage_error("card", fault);
+    // A card over its own table would lose the user's channels.
+    if (dos::truename(out) == dos::truename(name))
+        return usage_error("card", "the card would replace the table " + name + "; give it a name of its own");
 
     channel_card card{args.title, nullptr, nullptr, {}};
     if (is_csv_name(name)) {

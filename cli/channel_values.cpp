@@ -20,8 +20,8 @@ channel_values values_of(const char* row)
     channel_values v;
     v.receive = fmhz * 10000L + fkhz;
     v.offset = omhz * 10000L + okhz;
-    // A stored offset without a direction is simplex in the radio's block.
-    v.shift = osign == '-' || osign == '+' ? osign : ' ';
+    v.shift = osign;
+    // An offset kept without a direction is simplex in the radio's block.
     v.transmit = v.shift == '-' ? v.receive - v.offset : v.shift == '+' ? v.receive + v.offset : v.receive;
     v.offset_text = trimmed(offset);
     v.mode = ctcss_select == 3 ? "T/TSQ" : ctcss_select == 2 ? "Tone" : "None";

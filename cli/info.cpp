@@ -27,10 +27,7 @@ void print_json(const _info_block& b)
     json_key(j, "channels");
     json_number(j, max_channel);
     json_key(j, "capacity_code");
-    json_begin_array(j);
-    json_number(j, b.size1);
-    json_number(j, b.size2);
-    json_end_array(j);
+    json_numbers(j, {b.size1, b.size2});
     json_member(j, "lcd_display", lcd_display == 1 ? "Channel" : "Frequency");
     json_key(j, "lcd_display_byte");
     json_number(j, b.lcd_display);
@@ -38,10 +35,7 @@ void print_json(const _info_block& b)
     json_key(j, "protect_byte");
     json_number(j, b.write_protect);
     json_key(j, "information_block");
-    json_begin_array(j);
-    for (const std::uint8_t byte : bytes)
-        json_number(j, byte);
-    json_end_array(j);
+    json_numbers(j, {std::begin(bytes), std::end(bytes)});
     json_end_object(j);
     json_print(j);
 }

@@ -159,6 +159,15 @@ void json_decimal(Json& json, long long value, int decimals)
     }
 }
 
+void json_numbers(Json& json, const std::vector<long long>& values)
+{
+    begin_value(json);
+    json.text += '[';
+    for (std::size_t i = 0; i < values.size(); ++i)
+        json.text += (i > 0 ? ", " : "") + std::to_string(values[i]);
+    json.text += ']';
+}
+
 void json_bool(Json& json, bool value)
 {
     begin_value(json);

@@ -26,6 +26,8 @@ void json_number(Json& json, long long value);
 // value / 10^decimals with exactly that many digits after the point, so
 // 1450125 with 4 decimals is 145.0125 as the table shows it.
 void json_decimal(Json& json, long long value, int decimals);
+// An array of numbers on one line: [165, 0, 1].
+void json_numbers(Json& json, const std::vector<long long>& values);
 void json_bool(Json& json, bool value);
 void json_null(Json& json);
 

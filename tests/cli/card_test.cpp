@@ -135,6 +135,17 @@ TEST_F(Cli, CardOfACsvFileHasNoSettingsAndFiftyOneChannelsTakeTwoColumns)
     EXPECT_EQ(count_of(html, "<section class=\"page\">"), 1);
     EXPECT_EQ(html.find("LCD Display"), std::string::npos);
     EXPECT_EQ(card_lines(dir.read("C.TXT"))[1], "51 channels");
+
+    dir.write("t.csv", dir.read("t.csv") +
+                           "60,Tower,118.300000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,AM,25.00,,5.0W,,,,,\r\n");
+    const cli_test::Ran strict = run({"card", "--strict", path("t.csv"), "-o", path("s.txt")});
+    EXPECT_EQ(strict.status, 1);
+    EXPECT_NE(strict.err.find("1 row skipped and --strict given; " + path("s.txt") + " was not written"),
+              std::string::npos)
+        << strict.err;
+    EXPECT_FALSE(std::filesystem::exists(path("s.txt")));
+    ASSERT_EQ(run({"card", path("t.csv"), "-o", path("s.txt")}).status, 0);
+    EXPECT_EQ(card_lines(dir.read("s.txt"))[1], "51 channels") << "the skipped row left out";
 }
 
 TEST_F(Cli, TitlesUpToSixtyCharactersOfOneLineFitTheTopLine)
@@ -207,6 +218,22 @@ TEST_F(Cli, CardRefusesAnotherEndingAnEmptyTableAndAMissingOne)
         EXPECT_NE(r.err.find("chanprog-cli: " + c.says), std::string::npos) << r.err;
         EXPECT_FALSE(std::filesystem::exists(path(c.not_written)));
     }
+}
+
+TEST_F(Cli, CardNeverReplacesItsOwnTable)
+{
+    const std::string table = table_file(example_rows(3));
+    dir.write("t.txt", table);
+    for (const char* name : {"t.txt", "T.TXT", "./t.txt"}) {
+        SCOPED_TRACE(name);
+        const cli_test::Ran r = run({"card", path("t.txt"), "-o", dir.path() + "/" + name});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("the card would replace the table " + path("t.txt") + "; give it a name of its own"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(dir.read("t.txt"), table);
+    }
+    EXPECT_EQ(run({"card", path("t.txt"), "-o", path("t2.txt")}).status, 0);
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ TEST(Json, NestedObjectsAndArraysAreIndentedWithCommasBetweenMembers)
     cli::json_end_object(j);
     cli::json_begin_array(j);
     cli::json_end_array(j);
+    cli::json_numbers(j, {});
+    cli::json_numbers(j, {-1, 0, 255});
     cli::json_end_array(j);
     cli::json_end_object(j);
     EXPECT_EQ(j.text, "{\n"
@@ -37,12 +39,15 @@ TEST(Json, NestedObjectsAndArraysAreIndentedWithCommasBetweenMembers)
                       "    false,\n"
                       "    null,\n"
                       "    {},\n"
-                      "    []\n"
+                      "    [],\n"
+                      "    [],\n"
+                      "    [-1, 0, 255]\n"
                       "  ]\n"
                       "}");
     EXPECT_TRUE(j.members.empty());
     EXPECT_EQ(json_fields(j.text), (Lines{"name=\"radio\"", "channels=200", "steps[0]=true", "steps[1]=false",
-                                          "steps[2]=null", "steps[3]={}", "steps[4]=[]"}));
+                                          "steps[2]=null", "steps[3]={}", "steps[4]=[]", "steps[5]=[]",
+                                          "steps[6][0]=-1", "steps[6][1]=0", "steps[6][2]=255"}));
 }
 
 TEST(Json, StringsEscapeQuotesBackslashesAndControlsAndCarryCodePage437AsUtf8)
@@ -79,6 +84,30 @@ TEST(Json, KeysAreEscapedAsStringsAre)
     cli::json_member(j, "a\"\xB3", "v");
     cli::json_end_object(j);
     EXPECT_EQ(j.text, "{\n  \"a\\\"\u2502\": \"v\"\n}");
+}
+
+TEST(Json, HostTextKeepsItsUtf8AndMarksBytesThatAreNone)
+{
+    struct Case {
+        std::string host;
+        const char* parsed;
+    };
+    const Case cases[] = {
+        {"caf\xC3\xA9.txt", "\"caf\u00E9.txt\""},
+        {"C:\\T\"X\".TXT", "\"C:\\\\T\\\"X\\\".TXT\""},
+        {"bad\xB3"
+         "byte\xC3",
+         "\"bad\uFFFDbyte\uFFFD\""},
+        {"esc\x1B[2J", "\"esc\\u001b[2J\""},
+        {"c1\xC2\x9B", "\"c1\uFFFD\uFFFD\""},
+    };
+    for (const Case& c : cases) {
+        cli::Json j;
+        cli::json_begin_object(j);
+        cli::json_host_member(j, "name", c.host);
+        cli::json_end_object(j);
+        EXPECT_EQ(json_fields(j.text), Lines{std::string("name=") + c.parsed}) << j.text;
+    }
 }
 
 TEST(Json, DecimalsKeepEveryDigitAndTheSign)

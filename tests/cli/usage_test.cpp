@@ -47,6 +47,10 @@ TEST_F(Cli, UsageErrorsEndWithStatusTwoAndSayWhatIsWrong)
         {{"chanprog-cli", "batch", "--log=", "t.txt"}, "--log needs a file name"},
         {{"chanprog-cli", "write", "--slow", "t.txt"}, "write takes no option '--slow'"},
         {{"chanprog-cli", "write", "--log", "l.csv", "t.txt"}, "write takes no option '--log'"},
+        {{"chanprog-cli", "read", "--json", "-o", "t.txt"}, "read takes no option '--json'"},
+        {{"chanprog-cli", "info", "--json=yes"}, "info takes no option '--json=yes'"},
+        {{"chanprog-cli", "diff", "--title", "x", "a.txt", "b.txt"}, "diff takes no option '--title'"},
+        {{"chanprog-cli", "card", "t.txt", "-o", "c.txt", "--title"}, "--title needs a text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
