@@ -145,6 +145,12 @@ std::string parse(int argc, const char* const* argv, Parsed& p)
             p.args.no_backup = true;
         } else if (name == "--strict" && !has_value && allowed(option_strict)) {
             p.args.strict = true;
+        } else if (name == "--slow" && !has_value && allowed(option_slow)) {
+            p.args.slow = true;
+        } else if (name == "--log" && allowed(option_log)) {
+            if (!take_value() || value.empty())
+                return name + " needs a file name";
+            p.args.log = value;
         } else if (name == "--json" && !has_value && allowed(option_json)) {
             p.args.json = true;
         } else if (name == "--title" && allowed(option_title)) {
@@ -171,6 +177,7 @@ std::string parse(int argc, const char* const* argv, Parsed& p)
                p.args.operands[std::size_t(p.command->operands)] + "'";
     if (p.command->needs_output && p.args.output.empty())
         return std::string(p.command->name) + " needs -o FILE";
+    p.args.port = p.port;
     return "";
 }
 

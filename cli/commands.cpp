@@ -79,6 +79,23 @@ const Command commands[] = {
      "               characters\n"
      "  --strict     a skipped row of a CSV file is an error: no card is written\n",
      option_output | option_title | option_strict, true, 1, false, run_card},
+    {"batch", "[--slow] [--no-backup] [--strict] [--json] [--log F] TABLE", "write one table into radio after radio",
+     "Loads and checks TABLE (a channel table file, or a CHIRP CSV file as write\n"
+     "takes it) once, then asks for a radio at a time on the port: connect it and\n"
+     "press Enter, or q and Enter to finish. Each radio is refused when it has too\n"
+     "few channels for the table; else its memory is kept in a backup named with its\n"
+     "number, it is written as write --fast writes, restarted, and read back to\n"
+     "verify every channel and both settings. One line on the standard output tells\n"
+     "each radio's result, a summary ends the batch: exit status 0 only when every\n"
+     "radio was written and verified. Without a terminal on the standard input each\n"
+     "of its lines is an Enter. Ctrl-C ends the batch after the radio under way.\n"
+     "  --slow       a 10 ms wait for every byte instead of page writes\n"
+     "  --no-backup  write without keeping a backup first\n"
+     "  --strict     a skipped row of a CSV file is an error: no radio is written\n"
+     "  --log F      add a CSV row for every radio to the file F: time, radio, port,\n"
+     "               capacity, result, seconds, backup\n"
+     "  --json       the radios and the summary as one JSON document at the end\n",
+     option_slow | option_no_backup | option_strict | option_log | option_json, false, 1, true, run_batch},
 };
 
 const int command_count = int(sizeof commands / sizeof commands[0]);

@@ -18,6 +18,8 @@ enum Option : unsigned {
     option_strict = 8,     // --strict
     option_json = 16,      // --json
     option_title = 32,     // --title TEXT
+    option_slow = 64,      // --slow
+    option_log = 128,      // --log FILE
 };
 
 struct Args {
@@ -28,6 +30,9 @@ struct Args {
     bool strict = false;
     bool json = false;  // the answer as one JSON document
     std::string title;
+    bool slow = false;
+    std::string log;   // --log FILE
+    std::string port;  // as --port names it: "LPT1", "sim:radio.bin"
 };
 
 struct Command {
@@ -58,6 +63,7 @@ int run_restore(const Args& args);
 int run_selftest(const Args& args);
 int run_convert(const Args& args);
 int run_diff(const Args& args);
+int run_batch(const Args& args);
 int run_card(const Args& args);
 
 }  // namespace cli

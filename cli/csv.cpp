@@ -188,4 +188,17 @@ int csv_column(const std::vector<std::string>& header, std::string_view name)
     return found == header.end() ? -1 : int(found - header.begin());
 }
 
+std::string csv_field(std::string_view field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(field);
+    std::string quoted = "\"";
+    for (const char c : field) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 }  // namespace cli

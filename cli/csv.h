@@ -49,4 +49,8 @@ bool is_csv_name(std::string_view name);
 // The position of the first field of a header record that is name, or -1.
 int csv_column(const std::vector<std::string>& header, std::string_view name);
 
+// field as a record holds it: in double quotes, its own quotes doubled,
+// when it holds a comma, a quote or a line end; else as it is.
+std::string csv_field(std::string_view field);
+
 }  // namespace cli

@@ -62,6 +62,8 @@ struct TextReport final : RadioReport {
 
     bool keeps_backups = true;
     std::string written;
+    bool stops_on_signal = true;
+    std::string backup_tag;  // after the time in the backup's name
 };
 
 void TextReport::begin(const char* title)
@@ -100,7 +102,7 @@ void TextReport::done(int i, int count)
 
 int TextReport::stop_asked()
 {
-    if (pc::stop_signalled())
+    if (stops_on_signal && pc::stop_signalled())
         outcome.stopped = true;
     return outcome.stopped;
 }
@@ -115,7 +117,9 @@ void TextReport::capacity_warning()
                   int(max_channel));
     say("You are attempting to program a channel that exceeds the maximum channel capacity of your radio.");
     say(std::string(detail) + "; nothing was written");
-    outcome.failed = true;
+    outcome.failed = outcome.refused = true;
+    outcome.capacity = max_channel;
+    outcome.message = detail;
 }
 
 // Said before the command goes on, which it does: a read shows what the
@@ -134,6 +138,7 @@ void TextReport::unfinished_write(const WriteRecord& left)
 
 int TextReport::before_write()
 {
+    outcome.capacity = max_channel;
     if (stop_asked())
         return 0;
     if (!keeps_backups) {
@@ -145,7 +150,7 @@ int TextReport::before_write()
             return 0;
         }
         std::string error;
-        outcome.backup = save_backup(image, error);
+        outcome.backup = save_backup(image, error, backup_tag);
         if (outcome.backup.empty()) {
             fail(error.c_str());
             say("nothing was written; --no-backup writes without a backup");
@@ -162,17 +167,31 @@ int TextReport::before_write()
     return 1;
 }
 
-}  // namespace
-
-RadioReport& use_text_report(const char* units, bool keep_backups, const std::string& written)
+RadioReport& ready_report(const char* units, bool keep_backups, const std::string& backup_tag, bool stops_on_signal,
+                          const std::string& written)
 {
     static TextReport report;
     report.keeps_backups = keep_backups;
+    report.backup_tag = backup_tag;
+    report.stops_on_signal = stops_on_signal;
     report.written = written;
     context.clear();
     outcome = Outcome{};
     outcome.units = units;
     return report;
+}
+
+}  // namespace
+
+RadioReport& use_text_report(const char* units, bool keep_backups, const std::string& written)
+{
+    return ready_report(units, keep_backups, "", true, written);
+}
+
+RadioReport& use_batch_report(const char* units, bool keep_backups, const std::string& backup_tag,
+                              const std::string& written)
+{
+    return ready_report(units, keep_backups, backup_tag, false, written);
 }
 
 void fail(const char* message)

@@ -11,6 +11,7 @@ struct RadioReport;
 namespace cli {
 
 struct Io {
+    std::FILE* in = stdin;         // answers to the batch's questions
     std::FILE* out = stdout;       // results
     std::FILE* err = stderr;       // progress and messages
     bool err_is_terminal = false;  // progress redraws one line there
@@ -20,7 +21,9 @@ extern Io io;
 // What the last radio command came to, as its reports told it.
 struct Outcome {
     bool failed = false;   // a message ended it
+    bool refused = false;  // the capacity warning ended it, before anything was written
     bool stopped = false;  // a stop signal ended it after a unit
+    int capacity = 0;      // the radio's channels, once it told them before a write
     int done = 0;          // units completed
     int count = 0;         // units it set out to do
     std::string units;     // what they are: "channels", "pages"
@@ -34,6 +37,11 @@ extern Outcome outcome;
 // backup first; written names what a write writes, for its journal record.
 // The table files' messages come as text too.
 RadioReport& use_text_report(const char* units, bool keep_backups, const std::string& written = "");
+// The same for one radio of a batch: its backup is named by the time and
+// tag ("r03"), and a stop signal lets the command finish, as the batch
+// ends only after the radio under way.
+RadioReport& use_batch_report(const char* units, bool keep_backups, const std::string& backup_tag,
+                              const std::string& written = "");
 // A message that ends the command: said, and kept in outcome.
 void fail(const char* message);
 

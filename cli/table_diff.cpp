@@ -1,5 +1,6 @@
 #include "cli/table_diff.h"
 
+#include "channel/option_settings.h"
 #include "cli/channel_text.h"
 
 namespace cli {
@@ -23,6 +24,16 @@ void compare_option(std::vector<table_difference>& found, const char* what, int 
 table_side current_table(std::string name, int held, int lcd_display, int write_protect)
 {
     return {std::move(name), {channel_list, channel_list + channel_count}, held, lcd_display, write_protect};
+}
+
+void put_table(const table_side& side)
+{
+    for (int n = 0; n < channel_count; ++n)
+        side.rows[std::size_t(n)].copy(channel_list[n], channel_row_length);
+    if (side.lcd_display)
+        lcd_display = side.lcd_display;
+    if (side.write_protect)
+        write_protect = side.write_protect;
 }
 
 std::vector<table_difference> differences_between(const table_side& first, const table_side& second)

@@ -29,6 +29,9 @@ struct table_difference {
 
 // The table in channel_list now, with the options given.
 table_side current_table(std::string name, int held, int lcd_display, int write_protect);
+// The side's rows back into channel_list, and its options where it
+// carries them: a table taken before a read replaced it.
+void put_table(const table_side& side);
 
 // The channels in order, then the options where both sides carry them. An
 // absent row differs only from a row in use. The rows point into the sides.

@@ -36,14 +36,8 @@ int run_write(const Args& args)
 {
     const std::string& table = args.operands[0];
     RadioReport& report = use_text_report("channels", !args.no_backup, table);
-    if (is_csv_name(table)) {
-        if (!take_csv(table, args.strict, "the radio was not written"))
-            return exit_failed;
-    } else {
-        message_context(table);
-        if (!reported(read_table_file(table.c_str(), filespec)))
-            return exit_failed;
-    }
+    if (!take_table(table, args.strict, "the radio was not written"))
+        return exit_failed;
     const int in_use = channels_in_use();
     message_context("write");
     write_all(report, args.fast ? WriteCycle::page : WriteCycle::byte);

@@ -1,8 +1,11 @@
 #include "cli/take_csv.h"
 
 #include "channel/channel.h"
+#include "cli/csv.h"
 #include "cli/csv_import.h"
 #include "cli/report.h"
+#include "files/file.h"
+#include "files/table_file.h"
 
 namespace cli {
 
@@ -32,6 +35,14 @@ bool take_csv(const std::string& name, bool strict, const std::string& not_done)
         return true;
     say("no channel of " + name + " fits this radio; " + not_done);
     return false;
+}
+
+bool take_table(const std::string& name, bool strict, const std::string& not_done)
+{
+    if (is_csv_name(name))
+        return take_csv(name, strict, not_done);
+    message_context(name);
+    return reported(read_table_file(name.c_str(), filespec));
 }
 
 int channels_in_use()

@@ -15,6 +15,10 @@ int read_csv(const std::string& name);
 // written").
 bool take_csv(const std::string& name, bool strict, const std::string& not_done);
 
+// Loads the table file or, by its name, the CSV file name into the table
+// as write takes it; false after saying what is wrong.
+bool take_table(const std::string& name, bool strict, const std::string& not_done);
+
 // How many channels of channel_list are in use.
 int channels_in_use();
 

@@ -13,8 +13,6 @@
 #include "cli/json_channels.h"
 #include "cli/report.h"
 #include "cli/table_diff.h"
-#include "files/file.h"
-#include "files/table_file.h"
 #include "radio/info_block.h"
 #include "radio/radio_commands.h"
 
@@ -24,18 +22,11 @@ int run_verify(const Args& args)
 {
     RadioReport& report = use_text_report("channels", false);
     const std::string& name = args.operands[0];
-    table_side table;
-    if (is_csv_name(name)) {
-        if (!take_csv(name, args.strict, "the radio was not read"))
-            return exit_failed;
-        // A CSV file carries no settings to compare.
-        table = current_table("table", channel_count, 0, 0);
-    } else {
-        message_context(name);
-        if (!reported(read_table_file(name.c_str(), filespec)))
-            return exit_failed;
-        table = current_table("table", channel_count, lcd_display, write_protect);
-    }
+    if (!take_table(name, args.strict, "the radio was not read"))
+        return exit_failed;
+    // A CSV file carries no settings to compare.
+    const bool csv = is_csv_name(name);
+    const table_side table = current_table("table", channel_count, csv ? 0 : lcd_display, csv ? 0 : write_protect);
 
     message_context("verify");
     read_all(report);

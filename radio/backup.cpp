@@ -78,7 +78,7 @@ std::string keep_new_image(const std::string& folder, const std::string& stamp, 
     return "";
 }
 
-std::string save_backup(const std::uint8_t* image, std::string& error)
+std::string save_backup(const std::uint8_t* image, std::string& error, const std::string& tag)
 {
     const std::string folder = backup_folder();
     if (folder.empty()) {
@@ -89,5 +89,5 @@ std::string save_backup(const std::uint8_t* image, std::string& error)
         error = pc::path_message("Cannot Make The Backup Folder ", folder);
         return "";
     }
-    return keep_new_image(folder, pc::local_time_stamp(), image, error);
+    return keep_new_image(folder, pc::local_time_stamp() + (tag.empty() ? "" : "-" + tag), image, error);
 }

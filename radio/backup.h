@@ -32,5 +32,6 @@ std::string keep_new_image(const std::string& folder, const std::string& stamp, 
                            std::string& error);
 
 // Keeps image in the backup folder, made when missing, by keep_new_image
-// as YYYYMMDD-HHMMSS.bin after the local time.
-std::string save_backup(const std::uint8_t* image, std::string& error);
+// as YYYYMMDD-HHMMSS.bin after the local time, or YYYYMMDD-HHMMSS-tag.bin
+// with a tag (a radio's number in a batch).
+std::string save_backup(const std::uint8_t* image, std::string& error, const std::string& tag = "");

@@ -172,7 +172,8 @@ std::size_t plain_run(const File* file, std::size_t limit)
 File* fopen(const char* name, const char* mode)
 {
     const std::string path = host_path(name);
-    const bool write = std::strchr(mode, 'w') != nullptr;
+    const bool append = std::strchr(mode, 'a') != nullptr;
+    const bool write = append || std::strchr(mode, 'w') != nullptr;
     if (fake_files_in_use && !write) {
         const auto found = fake_files_in_use->find(path);
         if (found != fake_files_in_use->end())
@@ -183,7 +184,8 @@ File* fopen(const char* name, const char* mode)
     if ((write && refuses_writing(path)) || !is_regular_or_new(path))
         return nullptr;
     const int exclusive = std::strchr(mode, 'x') ? O_EXCL : 0;
-    return open_host(path, write ? O_WRONLY | O_CREAT | O_TRUNC | exclusive : O_RDONLY, is_text_mode(mode));
+    const int writing = O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC) | exclusive;
+    return open_host(path, write ? writing : O_RDONLY, is_text_mode(mode));
 }
 
 File* fmemopen(const void* bytes, std::size_t size, const char* mode)

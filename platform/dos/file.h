@@ -9,8 +9,9 @@ namespace dos {
 
 struct File;
 
-// mode: "r" or "w", with "t" (text, the default) or "b" (binary), and "x"
-// to create only a file that does not exist yet. Only plain files open:
+// mode: "r", "w" or "a" (writes go to the end, the file made when
+// missing), with "t" (text, the default) or "b" (binary), and "x" to
+// create only a file that does not exist yet. Only plain files open:
 // not a folder, a pipe or a device (which are never opened at all), nor a
 // read-only file for writing.
 File* fopen(const char* name, const char* mode);

@@ -227,4 +227,32 @@ TEST(CsvReader, ACsvNameHasOneCharacterAtLeastBeforeItsEnding)
         EXPECT_EQ(is_csv_name(c.name), c.csv) << c.name;
 }
 
+TEST(CsvWriter, AFieldIsQuotedOnlyWhenItMustAndReadsBackAsItWas)
+{
+    struct Case {
+        std::string field;
+        std::string written;
+        bool read_back = true;  // the reader takes no lone CR, quoted or not
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"written and verified", "written and verified"},
+        {"sim:radio.bin,channels=50", "\"sim:radio.bin,channels=50\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"\"", "\"\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"a\rb", "\"a\rb\"", false},
+        {" spaces stay ", " spaces stay "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(csv_field(c.field), c.written);
+        if (!c.read_back)
+            continue;
+        const Read r = read_all(reader_of("first," + csv_field(c.field) + ",last\n"));
+        ASSERT_EQ(r.records.size(), 1u) << r.fault;
+        EXPECT_EQ(r.records[0], (std::vector<std::string>{"first", c.field, "last"}));
+    }
+}
+
 }  // namespace

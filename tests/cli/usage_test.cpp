@@ -40,6 +40,13 @@ TEST_F(Cli, UsageErrorsEndWithStatusTwoAndSayWhatIsWrong)
         {{"chanprog-cli", "convert", "a.txt", "data/.CSV"}, "convert needs one CSV file"},
         {{"chanprog-cli", "diff", "--strict", "a.txt", "b.txt"}, "diff takes no option '--strict'"},
         {{"chanprog-cli", "selftest", "--strict"}, "selftest takes no option '--strict'"},
+        {{"chanprog-cli", "batch"}, "batch needs a file name: chanprog-cli batch [--slow]"},
+        {{"chanprog-cli", "batch", "--fast", "t.txt"}, "batch takes no option '--fast'"},
+        {{"chanprog-cli", "batch", "--json=yes", "t.txt"}, "batch takes no option '--json=yes'"},
+        {{"chanprog-cli", "batch", "t.txt", "--log"}, "--log needs a file name"},
+        {{"chanprog-cli", "batch", "--log=", "t.txt"}, "--log needs a file name"},
+        {{"chanprog-cli", "write", "--slow", "t.txt"}, "write takes no option '--slow'"},
+        {{"chanprog-cli", "write", "--log", "l.csv", "t.txt"}, "write takes no option '--log'"},
         {{"chanprog-cli", "read", "--json", "-o", "t.txt"}, "read takes no option '--json'"},
         {{"chanprog-cli", "info", "--json=yes"}, "info takes no option '--json=yes'"},
         {{"chanprog-cli", "diff", "--title", "x", "a.txt", "b.txt"}, "diff takes no option '--title'"},
@@ -63,7 +70,7 @@ TEST_F(Cli, HelpListsEveryCommandAndEachHasItsOwn)
     const cli_test::Ran all = run_exactly({"chanprog-cli", "--help"});
     EXPECT_EQ(all.status, 0);
     for (const char* command :
-         {"info", "read", "write", "verify", "backup", "restore", "selftest", "convert", "diff", "card"}) {
+         {"info", "read", "write", "verify", "backup", "restore", "selftest", "convert", "diff", "card", "batch"}) {
         SCOPED_TRACE(command);
         EXPECT_NE(all.out.find(std::string("\n  ") + command + " "), std::string::npos) << all.out;
         const cli_test::Ran one = run_exactly({"chanprog-cli", command, "--help"});
@@ -74,6 +81,7 @@ TEST_F(Cli, HelpListsEveryCommandAndEachHasItsOwn)
     }
     EXPECT_NE(run_exactly({"chanprog-cli", "write", "--help"}).out.find("--no-backup"), std::string::npos);
     EXPECT_NE(run_exactly({"chanprog-cli", "convert", "--help"}).out.find("--strict"), std::string::npos);
+    EXPECT_NE(run_exactly({"chanprog-cli", "batch", "--help"}).out.find("--log F "), std::string::npos);
 }
 
 // The longest line of text, in bytes: the help is ASCII.

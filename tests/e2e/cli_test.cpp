@@ -467,4 +467,122 @@ TEST_F(ChanprogCli, HelpAndUsageErrorsNeedNoPort)
     EXPECT_NE(usage.err.find("write needs a file name"), std::string::npos) << usage.err;
 }
 
+// A batch over simulated radios: the port's image is a link, pointed at the
+// next radio's image between the Enters, as a dealer plugs in the next radio.
+struct ChanprogCliBatch : ChanprogCli {
+    void SetUp() override
+    {
+        dir.write("t120.txt", table_of(120));
+        for (const auto& [name, channels] : {std::pair{"r1.bin", 200}, {"r2.bin", 200}, {"r3.bin", 50}}) {
+            const pc::sim::Image blank = pc::sim::blank_radio(channels);
+            dir.write(name, std::string(blank.begin(), blank.end()));
+        }
+        connect("r1.bin");
+    }
+    void connect(const std::string& image)
+    {
+        std::filesystem::remove(dir.path() + "/radio.bin");
+        std::filesystem::create_symlink(image, dir.path() + "/radio.bin");
+    }
+    std::vector<std::string> batch(std::vector<std::string> options) const
+    {
+        std::vector<std::string> argv = {CHANPROG_CLI_PATH, "--port", "sim:radio.bin", "--delay", "0", "batch"};
+        argv.insert(argv.end(), options.begin(), options.end());
+        argv.push_back("t120.txt");
+        return argv;
+    }
+    // The log as Python's csv module reads it: one line a row, its fields
+    // joined by "|".
+    std::string log_rows(const std::string& name) const
+    {
+        const e2e::Ran python =
+            e2e::spawn({"python3", "-c",
+                        "import csv, sys\nfor row in csv.reader(open(sys.argv[1], newline='')): print('|'.join(row))",
+                        dir.path() + "/" + name},
+                       {"PATH=/usr/bin:/bin"});
+        EXPECT_EQ(python.status, 0) << python.err;
+        return python.out;
+    }
+};
+
+TEST_F(ChanprogCliBatch, ThreeRadiosDrivenThroughAPipeTwoWrittenOneRefused)
+{
+    e2e::Running cli(batch({"--log", "log.csv"}), env(), dir.path(), true);
+    const char* const next[] = {"r2.bin", "r3.bin"};
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_TRUE(cli.wait_for_err("Connect radio " + std::to_string(n) + " and press Enter (q to finish)\n", 60))
+            << cli.err();
+        if (n > 1)
+            connect(next[n - 2]);
+        cli.send("\n");
+    }
+    ASSERT_TRUE(cli.wait_for_err("Connect radio 4 and press Enter (q to finish)\n", 60)) << cli.err();
+    cli.send("q\n");
+    EXPECT_EQ(cli.wait(20), 1) << cli.err();
+    const std::string& out = cli.out();
+    EXPECT_NE(out.find("radio 1: 200 channels written and verified in "), std::string::npos) << out;
+    EXPECT_NE(out.find("radio 2: 200 channels written and verified in "), std::string::npos) << out;
+    EXPECT_NE(out.find("radio 3: refused: the table holds channel 050, and this radio has 50 channels\n"),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(out.ends_with("batch: 3 radios, 2 written and verified, 0 failed, 1 refused\n")) << out;
+    const std::vector<std::string> kept = backups();
+    EXPECT_EQ(kept.size(), 2u);
+    const pc::sim::Image small = pc::sim::blank_radio(50);
+    EXPECT_EQ(bytes("r3.bin"), std::vector<std::uint8_t>(small.begin(), small.end()));
+    for (const char* image : {"r1.bin", "r2.bin"})
+        for (int c = 0; c < 120; ++c) {
+            const std::vector<std::uint8_t> all = bytes(image);
+            const auto& block = worked_example(c % 4, c).block;
+            EXPECT_TRUE(std::equal(block.begin(), block.end(), all.begin() + calc_addr(c))) << image << " " << c;
+        }
+
+    const std::string rows = log_rows("log.csv");
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 4) << rows;
+    EXPECT_EQ(rows.rfind("time|radio|port|capacity|result|seconds|backup\n", 0), 0u) << rows;
+    EXPECT_NE(rows.find("|1|sim:radio.bin|200|written and verified|"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("|2|sim:radio.bin|200|written and verified|"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("|3|sim:radio.bin|50|refused: the table holds channel 050, and this radio has 50 channels|"),
+              std::string::npos)
+        << rows;
+}
+
+TEST_F(ChanprogCliBatch, PrintfIntoAPipeDrivesIt)
+{
+    // Both Enters come at once: the one radio on the port is written twice.
+    const std::string argv =
+        std::string("printf '\\n\\nq\\n' | ") + CHANPROG_CLI_PATH + " --port sim:radio.bin --delay 0 batch t120.txt";
+    e2e::Running cli({"bash", "-c", argv}, env(), dir.path());
+    EXPECT_EQ(cli.wait(60), 0) << cli.err();
+    EXPECT_NE(cli.out().find("radio 1: 200 channels written and verified in "), std::string::npos) << cli.out();
+    EXPECT_TRUE(cli.out().ends_with("batch: 2 radios, 2 written and verified, 0 failed, 0 refused\n")) << cli.out();
+    EXPECT_EQ(backups().size(), 2u);
+}
+
+TEST_F(ChanprogCliBatch, CtrlCEndsTheBatchAfterTheRadioUnderWay)
+{
+    e2e::Running cli(batch({}), env(), dir.path(), true);
+    ASSERT_TRUE(cli.wait_for_err("Connect radio 1", 30)) << cli.err();
+    cli.send("\n");
+    ASSERT_TRUE(cli.wait_for_err("write: 60/200 channels", 60)) << cli.err();
+    cli.signal(SIGINT);
+    EXPECT_EQ(cli.wait(30), 0) << cli.err();
+    EXPECT_NE(cli.out().find("radio 1: 200 channels written and verified in "), std::string::npos) << cli.out();
+    EXPECT_TRUE(cli.out().ends_with("batch: 1 radio, 1 written and verified, 0 failed, 0 refused; ended by a signal\n"))
+        << cli.out();
+    EXPECT_EQ(cli.err().find("Connect radio 2"), std::string::npos) << cli.err();
+    EXPECT_NE(cli.err().find("read: 200/200 channels"), std::string::npos) << "verified";
+}
+
+TEST_F(ChanprogCliBatch, CtrlCWhileItWaitsForARadioEndsIt)
+{
+    e2e::Running cli(batch({}), env(), dir.path(), true);
+    ASSERT_TRUE(cli.wait_for_err("Connect radio 1", 30)) << cli.err();
+    cli.signal(SIGINT);
+    EXPECT_EQ(cli.wait(10), 1) << cli.err();
+    EXPECT_EQ(cli.out(), "batch: 0 radios, 0 written and verified, 0 failed, 0 refused; ended by a signal\n");
+    const pc::sim::Image blank = pc::sim::blank_radio(200);
+    EXPECT_EQ(bytes("r1.bin"), std::vector<std::uint8_t>(blank.begin(), blank.end()));
+}
+
 }  // namespace

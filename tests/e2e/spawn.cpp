@@ -34,9 +34,12 @@ Ran spawn(const std::vector<std::string>& argv, const std::vector<std::string>& 
     return ran;
 }
 
-Running::Running(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& dir)
+Running::Running(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& dir,
+                 bool input)
 {
-    int out[2], err[2];
+    int in[2] = {-1, -1}, out[2], err[2];
+    if (input && pipe2(in, O_CLOEXEC) != 0)
+        return;
     if (pipe2(out, O_CLOEXEC) != 0)
         return;
     if (pipe2(err, O_CLOEXEC) != 0) {
@@ -48,7 +51,10 @@ Running::Running(const std::vector<std::string>& argv, const std::vector<std::st
     posix_spawn_file_actions_init(&actions);
     if (!dir.empty())
         posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (input)
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+    else
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     std::vector<char*> args = pointers(argv);
@@ -57,8 +63,11 @@ Running::Running(const std::vector<std::string>& argv, const std::vector<std::st
     if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), env.empty() ? environ : vars.data()) == 0)
         pid_ = pid;
     posix_spawn_file_actions_destroy(&actions);
+    if (input)
+        close(in[0]);
     close(out[1]);
     close(err[1]);
+    in_fd_ = in[1];
     out_fd_ = out[0];
     err_fd_ = err[0];
 }
@@ -69,6 +78,8 @@ Running::~Running()
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
+    if (in_fd_ >= 0)
+        close(in_fd_);
     close(out_fd_);
     close(err_fd_);
 }
@@ -98,6 +109,18 @@ bool Running::wait_for_err(const std::string& text, int seconds)
         read_some(50);
     }
     return err_.find(text) != std::string::npos;
+}
+
+void Running::send(const std::string& text)
+{
+    // A program that has ended takes nothing: the test sees that in its output.
+    ::signal(SIGPIPE, SIG_IGN);
+    for (std::size_t done = 0; in_fd_ >= 0 && done < text.size();) {
+        const ssize_t n = write(in_fd_, text.data() + done, text.size() - done);
+        if (n <= 0)
+            return;
+        done += std::size_t(n);
+    }
 }
 
 void Running::signal(int number)

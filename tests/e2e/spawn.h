@@ -16,17 +16,21 @@ struct Ran {
 Ran spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env = {});
 
 // A program started in folder dir (empty: this one) with the environment
-// env (empty: this one's) and standard input from /dev/null, watched while
-// it runs. Killed if still running at the end.
+// env (empty: this one's) and standard input from /dev/null, or from a pipe
+// the test writes to (input), watched while it runs. Killed if still
+// running at the end.
 class Running {
 public:
-    Running(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& dir);
+    Running(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& dir,
+            bool input = false);
     ~Running();
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
 
     // True once text has appeared on its standard error, within seconds.
     bool wait_for_err(const std::string& text, int seconds);
+    // Writes text to its standard input (the pipe of input).
+    void send(const std::string& text);
     void signal(int number);
     // Its exit status after it ended, -1 when a signal ended it; within
     // seconds (-1: however long it takes); -2 while it runs.
@@ -38,7 +42,7 @@ private:
     void read_some(int timeout_ms);
 
     int pid_ = -1;
-    int out_fd_ = -1, err_fd_ = -1;
+    int in_fd_ = -1, out_fd_ = -1, err_fd_ = -1;
     bool out_open_ = true, err_open_ = true;
     std::string out_, err_;
     int status_ = -2;

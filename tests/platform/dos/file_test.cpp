@@ -237,6 +237,8 @@ TEST(DosFile, FoldersAndReadOnlyFilesAreNotOpenedForWriting)
     EXPECT_EQ(dos::fopen(dir.dos("SUB").c_str(), "r"), nullptr);
     EXPECT_EQ(dos::fopen(dir.dos("SUB").c_str(), "w"), nullptr);
     EXPECT_EQ(dos::fopen(dir.dos("RO.TXT").c_str(), "w"), nullptr);
+    EXPECT_EQ(dos::fopen(dir.dos("SUB").c_str(), "a"), nullptr);
+    EXPECT_EQ(dos::fopen(dir.dos("RO.TXT").c_str(), "a"), nullptr);
     EXPECT_EQ(dos::fopen_replacement(dir.dos("SUB").c_str(), "w"), nullptr);
     EXPECT_EQ(dos::fopen_replacement(dir.dos("RO.TXT").c_str(), "w"), nullptr);
     EXPECT_EQ(dir.read("RO.TXT"), "keep");
@@ -248,7 +250,7 @@ TEST(DosFile, PipesAndDevicesAreRefusedWithoutWaiting)
     fake::TempDir dir;
     ASSERT_EQ(mkfifo((dir.path() + "/PIPE").c_str(), 0600), 0);
     alarm(10);  // a blocking open would wait for a writer for ever
-    for (const char* mode : {"r", "w"}) {
+    for (const char* mode : {"r", "w", "a"}) {
         EXPECT_EQ(dos::fopen(dir.dos("PIPE").c_str(), mode), nullptr) << mode;
         EXPECT_EQ(errno, EACCES) << mode;
         EXPECT_EQ(dos::fopen("C:\\dev\\zero", mode), nullptr) << mode;
@@ -269,6 +271,25 @@ TEST(DosFile, ExclusiveCreationRefusesAnExistingFile)
     dos::fputs("made\n", fresh);
     EXPECT_EQ(dos::fclose(fresh), 0);
     EXPECT_EQ(dir.read("NEW.TXT"), "made\r\n");
+}
+
+TEST(DosFile, AppendingWritesAfterWhatTheFileHoldsAndMakesAMissingOne)
+{
+    fake::TempDir dir;
+    dir.write("LOG.TXT", "one\r\n");
+    for (const char* line : {"two\n", "three\n"}) {
+        dos::File* log = dos::fopen(dir.dos("LOG.TXT").c_str(), "a");
+        ASSERT_NE(log, nullptr);
+        dos::fputs(line, log);
+        EXPECT_EQ(dos::fclose(log), 0);
+    }
+    EXPECT_EQ(dir.read("LOG.TXT"), "one\r\ntwo\r\nthree\r\n");
+
+    dos::File* fresh = dos::fopen(dir.dos("NEW.TXT").c_str(), "ab");
+    ASSERT_NE(fresh, nullptr);
+    dos::fputs("made\n", fresh);
+    EXPECT_EQ(dos::fclose(fresh), 0);
+    EXPECT_EQ(dir.read("NEW.TXT"), "made\n");
 }
 
 TEST(DosFile, AccessAndAttributes)
