@@ -12,6 +12,7 @@
 #include "tui/draw.h"
 #include "tui/key_hints.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
 #include "tui/window.h"
 
 namespace {
@@ -129,14 +130,22 @@ int wrap_entry(int entry, int step)
 int run_bar()
 {
     int entry = 0;
+    field_click click;
     for (;;) {
         const Menu& e = menu_bar[entry];
         select_bar_entry(entry);
         put_menu_status_line(e.status_line);
-        unsigned key = my_getch_at(e.y, e.x);
+        unsigned key = my_getch_or_click_at(e.y, e.x, click);
         put_bar_entry(entry);
         switch (key) {
         case key_esc: return -1;
+        case key_mouse:
+            if (!is_press(click.event))
+                break;
+            for (int i = 0; i < bar_count; ++i)
+                if (menu_item_hit(menu_bar[i], text_length(menu_bar[i].text), click.event))
+                    return i;
+            return -1;
         case key_f1: help_system("MENU"); break;
         case key_enter:
         case key_down:
@@ -201,6 +210,14 @@ int dialog_options_menu()
 int dialog_help_menu()
 {
     return run_drop_down(help_drop_down);
+}
+
+unsigned menu_bar_key_at(const pc::MouseEvent& event)
+{
+    for (const Menu& e : menu_bar)
+        if (menu_item_hit(e, text_length(e.text), event))
+            return e.key1;
+    return 0;
 }
 
 int dialog_menu_bar(int item)

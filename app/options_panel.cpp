@@ -1,5 +1,7 @@
 #include "app/options_panel.h"
 
+#include <iterator>
+
 #include "app/tcuamenu.h"
 #include "help/viewer.h"
 #include "tui/key_hints.h"
@@ -7,6 +9,8 @@
 #include "tui/help_hook.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
+#include "tui/radio.h"
 
 namespace {
 
@@ -20,6 +24,21 @@ bool is_back_arrow(unsigned key)
 bool is_forward_arrow(unsigned key)
 {
     return key == key_right || key == key_grey_right || key == key_down || key == key_grey_down;
+}
+
+// The field a press is on gets the focus with it; elsewhere nothing.
+int clicked_field(int item, Radioset rset, Button* buttons, int button_count)
+{
+    const field_click& from = item == radio_field ? rset->click : buttons[item - ok_field]->click;
+    if (radioset_hit(rset, from.event)) {
+        hand_click(rset->click, from);
+        return radio_field;
+    }
+    const int button = button_at(buttons, button_count, from.event);
+    if (button < 0)
+        return item;
+    hand_click(buttons[button]->click, from);
+    return ok_field + button;
 }
 
 }  // namespace
@@ -51,7 +70,10 @@ int run_option_panel(const option_panel& p)
         default: key_pressed = dialog_button(help, key_f1); break;
         }
 
-        if (key_pressed == key_enter || key_pressed == key_esc)
+        if (key_pressed == key_mouse) {
+            Button buttons[] = {ok, cancel, help};
+            dialog_item = clicked_field(dialog_item, rset, buttons, int(std::size(buttons)));
+        } else if (key_pressed == key_enter || key_pressed == key_esc)
             is_done = true;
         else if (key_pressed == key_tab)
             dialog_item = dialog_item == help_field ? radio_field : dialog_item + 1;

@@ -8,6 +8,7 @@
 #include "tui/history.h"
 #include "tui/keys.h"
 #include "tui/list.h"
+#include "tui/mouse.h"
 #include "tui/stdpanel/focus.h"
 
 namespace {
@@ -33,6 +34,21 @@ int next_place(int place, unsigned key)
     return step ? 1 + wrap_focus(place - 1, step, int(std::size(choices))) : place;
 }
 
+// The place a press is on gets the focus with it; elsewhere nothing.
+int clicked_place(int place, List list, Button* buttons)
+{
+    const field_click& from = place == list_place ? list->click : buttons[place - 1]->click;
+    if (list_hit(list, from.event)) {
+        hand_click(list->click, from);
+        return list_place;
+    }
+    const int button = button_at(buttons, int(std::size(choices)), from.event);
+    if (button < 0)
+        return place;
+    hand_click(buttons[button]->click, from);
+    return button + 1;
+}
+
 }  // namespace
 
 int history_panel(char* field, int field_size, History* history)
@@ -55,6 +71,10 @@ int history_panel(char* field, int field_size, History* history)
             key = dialog_list(list);
         } else {
             key = dialog_button(buttons[place - 1], choices[place - 1].press_key);
+        }
+        if (key == key_mouse) {
+            place = clicked_place(place, list, buttons);
+            continue;
         }
         if (key == key_enter || key == key_keypad_enter || key == key_esc)
             break;

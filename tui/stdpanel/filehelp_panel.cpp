@@ -12,6 +12,7 @@
 #include "tui/flist.h"
 #include "tui/help_hook.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
 #include "tui/string.h"
 #include "tui/xlist.h"
 #include "tui/stdpanel/filehelp.h"
@@ -214,6 +215,34 @@ unsigned run_field(panel& p, fields& f, bool& name_changed, unsigned extra_key)
     }
 }
 
+field_click& focused_click(const panel& p, const fields& f)
+{
+    switch (p.field) {
+    case name_field: return f.name->click;
+    case file_field: return f.files->click;
+    case dir_field: return f.dirs->click;
+    default: return f.buttons[std::size_t(p.field - ok_field)]->click;
+    }
+}
+
+// The field a press is on gets the focus with it; elsewhere nothing.
+void focus_clicked_field(panel& p, const fields& f)
+{
+    const field_click from = focused_click(p, f);
+    const pc::MouseEvent& e = from.event;
+    if (string_hit(f.name, e))
+        p.field = name_field;
+    else if (flist_hit(f.files, e))
+        p.field = file_field;
+    else if (list_hit(f.dirs, e))
+        p.field = dir_field;
+    else if (const int b = button_at(f.buttons.data(), int(f.buttons.size()), e); b >= 0)
+        p.field = ok_field + b;
+    else
+        return;
+    hand_click(focused_click(p, f), from);
+}
+
 struct outcome {
     bool leave = false;  // the fields go, and the view is built again
     bool done = false;   // the panel closes
@@ -337,7 +366,10 @@ unsigned file_panel(const char* title, int field, char* name, char* spec, Histor
         outcome o;
         while (!o.leave) {
             key = run_field(p, f, name_changed, extra_key);
-            o = act_on_key(p, key, last, f, extra_key);
+            if (key == key_mouse)
+                focus_clicked_field(p, f);
+            else
+                o = act_on_key(p, key, last, f, extra_key);
         }
         done = o.done;
         show_working(working);
