@@ -1,7 +1,5 @@
 #include "app/options_panel.h"
 
-#include <iterator>
-
 #include "app/tcuamenu.h"
 #include "help/viewer.h"
 #include "tui/key_hints.h"
@@ -27,18 +25,13 @@ bool is_forward_arrow(unsigned key)
 }
 
 // The field a press is on gets the focus with it; elsewhere nothing.
-int clicked_field(int item, Radioset rset, Button* buttons, int button_count)
+int clicked_field(int item, Radioset rset, Button* buttons)
 {
-    const field_click& from = item == radio_field ? rset->click : buttons[item - ok_field]->click;
-    if (radioset_hit(rset, from.event)) {
-        hand_click(rset->click, from);
-        return radio_field;
-    }
-    const int button = button_at(buttons, button_count, from.event);
-    if (button < 0)
-        return item;
-    hand_click(buttons[button]->click, from);
-    return ok_field + button;
+    const auto click_of = [&](int i) -> field_click& { return i == 0 ? rset->click : buttons[i - 1]->click; };
+    const auto hit = [&](int i, const pc::MouseEvent& e) {
+        return i == 0 ? radioset_hit(rset, e) : button_hit(buttons[i - 1], e);
+    };
+    return radio_field + focus_clicked_place(item - radio_field, help_field, click_of, hit);
 }
 
 }  // namespace
@@ -72,7 +65,7 @@ int run_option_panel(const option_panel& p)
 
         if (key_pressed == key_mouse) {
             Button buttons[] = {ok, cancel, help};
-            dialog_item = clicked_field(dialog_item, rset, buttons, int(std::size(buttons)));
+            dialog_item = clicked_field(dialog_item, rset, buttons);
         } else if (key_pressed == key_enter || key_pressed == key_esc)
             is_done = true;
         else if (key_pressed == key_tab)

@@ -94,11 +94,9 @@ int button_at(const Button* buttons, int count, const pc::MouseEvent& event)
 
 int focus_clicked_button(const Button* buttons, int count, int focus)
 {
-    const int hit = button_at(buttons, count, buttons[focus]->click.event);
-    if (hit < 0)
-        return focus;
-    hand_click(buttons[hit]->click, buttons[focus]->click);
-    return hit;
+    return focus_clicked_place(
+        focus, count, [&](int i) -> field_click& { return buttons[i]->click; },
+        [&](int i, const pc::MouseEvent& e) { return button_hit(buttons[i], e); });
 }
 
 void push_button(Button button)

@@ -37,16 +37,12 @@ int next_place(int place, unsigned key)
 // The place a press is on gets the focus with it; elsewhere nothing.
 int clicked_place(int place, List list, Button* buttons)
 {
-    const field_click& from = place == list_place ? list->click : buttons[place - 1]->click;
-    if (list_hit(list, from.event)) {
-        hand_click(list->click, from);
-        return list_place;
-    }
-    const int button = button_at(buttons, int(std::size(choices)), from.event);
-    if (button < 0)
-        return place;
-    hand_click(buttons[button]->click, from);
-    return button + 1;
+    return focus_clicked_place(
+        place, place_count,
+        [&](int i) -> field_click& { return i == list_place ? list->click : buttons[i - 1]->click; },
+        [&](int i, const pc::MouseEvent& e) {
+            return i == list_place ? list_hit(list, e) : button_hit(buttons[i - 1], e);
+        });
 }
 
 }  // namespace

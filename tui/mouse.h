@@ -36,3 +36,18 @@ bool is_press(const pc::MouseEvent& event);
 bool clicked_in(const pc::MouseEvent& event, int y, int x, int height, int width);
 // to's field takes from's event first when it gets the focus.
 void hand_click(field_click& to, const field_click& from);
+
+// A panel's places 0 to count - 1: click_of(i) is the click place i takes,
+// hit(i, event) whether the event is on it. The place the focused one's
+// press is on gets the focus with the click; the focus stays when it hit none.
+template <class Click_of, class Hit>
+int focus_clicked_place(int focus, int count, Click_of click_of, Hit hit)
+{
+    const field_click from = click_of(focus);
+    for (int i = 0; i < count; ++i)
+        if (hit(i, from.event)) {
+            hand_click(click_of(i), from);
+            return i;
+        }
+    return focus;
+}

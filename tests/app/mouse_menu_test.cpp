@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/menu.h"
+#include "app/options.h"
 #include "app/run_app.h"
 #include "channel/channel.h"
 #include "tests/app/shell_fixture.h"
@@ -126,6 +127,39 @@ TEST(MouseMainWindow, TheWheelScrollsTheChannelListAndADoubleClickEdits)
     ASSERT_EQ(s.snapshots.size(), 3u);
     const fake::Snapshot& editing = s.snapshots[1];
     EXPECT_NE(editing.row(14).find("Channel Number: 006"), std::string::npos) << editing.row(14);
+}
+
+// The printer port panel at (7, 22): its radio buttons' marks from (10, 27),
+// the labels from column 31; OK on row 14 from column 23, Cancel from 34.
+TEST(MouseOptions, AClickOnARadioButtonThenOnOkSetsIt)
+{
+    struct Case {
+        int row;
+        int column;
+        int port;
+    };
+    const Case cases[] = {{12, 27, 3}, {11, 51, 2}, {11, 52, 1}, {13, 27, 1}};
+    for (const Case& c : cases) {
+        fake::TempDir dir;
+        fake::Script& s = shell_test::start(dir);
+        mouse_test::plug_in();
+        click(s, 0, c.row, c.column);
+        click(s, 0, 14, 23);
+        printer_port_panel();
+        EXPECT_EQ(printer_port, c.port) << c.row << "," << c.column;
+        EXPECT_EQ(s.next, 0u);
+    }
+}
+
+TEST(MouseOptions, CancelKeepsThePort)
+{
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(dir);
+    mouse_test::plug_in();
+    click(s, 0, 12, 27);
+    click(s, 0, 14, 34);
+    printer_port_panel();
+    EXPECT_EQ(printer_port, 1);
 }
 
 }  // namespace

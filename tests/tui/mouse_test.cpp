@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "tests/tui/mouse_fixture.h"
+#include "tests/tui/owned_history.h"
 #include "tests/tui/widget_fixture.h"
 #include "tui/button.h"
 #include "tui/dialog.h"
+#include "tui/history.h"
 #include "tui/keys.h"
 #include "tui/list.h"
 #include "tui/mouse.h"
@@ -328,6 +330,44 @@ TEST(MouseConfirm, AClickOnAButtonAnswersAndOneOffTheButtonsNothing)
         EXPECT_EQ(confirmation_panel(8, "Delete it?"), c.answer) << c.row << "," << c.column;
         EXPECT_EQ(s.next, c.keys_read) << c.row << "," << c.column;
     }
+}
+
+// Three entries: the panel at (7, 21), the list's text from (8, 23), OK at
+// (12, 22) to (12, 30), Cancel from column 33.
+TEST(MouseHistory, AClickOnAnEntryThenOnOkCopiesItAndCancelCopiesNothing)
+{
+    struct Case {
+        int button_column;
+        const char* field;
+        int copied;
+    };
+    const Case cases[] = {{22, "B", 1}, {30, "B", 1}, {33, "old", 0}};
+    for (const Case& c : cases) {
+        fake::Script& s = tui_test::start();
+        mouse_test::plug_in();
+        tui_test::OwnedHistory history;
+        for (const char* t : {"A", "B", "C"})
+            add_history(&history, t);  // C is the newest, first
+        click(s, 0, 9, 25);            // B
+        click(s, 0, 12, c.button_column);
+        char field[11] = "old";
+        EXPECT_EQ(history_panel(field, 10, &history), c.copied) << c.button_column;
+        EXPECT_STREQ(field, c.field) << c.button_column;
+        EXPECT_EQ(s.next, 0u);
+    }
+}
+
+TEST(MouseHistory, ClicksBesideTheButtonsDoNothing)
+{
+    fake::Script& s = tui_test::start({key_enter});
+    mouse_test::plug_in();
+    tui_test::OwnedHistory history;
+    add_history(&history, "A");
+    click(s, 0, 12, 21);  // left of OK
+    click(s, 0, 12, 31);  // its shadow
+    char field[11] = "old";
+    EXPECT_EQ(history_panel(field, 10, &history), 1);
+    EXPECT_EQ(s.next, 1u);
 }
 
 }  // namespace

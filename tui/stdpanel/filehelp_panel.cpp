@@ -215,32 +215,34 @@ unsigned run_field(panel& p, fields& f, bool& name_changed, unsigned extra_key)
     }
 }
 
-field_click& focused_click(const panel& p, const fields& f)
+field_click& click_of(const fields& f, int field)
 {
-    switch (p.field) {
+    switch (field) {
     case name_field: return f.name->click;
     case file_field: return f.files->click;
     case dir_field: return f.dirs->click;
-    default: return f.buttons[std::size_t(p.field - ok_field)]->click;
+    default: return f.buttons[std::size_t(field - ok_field)]->click;
+    }
+}
+
+bool field_hit(const fields& f, int field, const pc::MouseEvent& e)
+{
+    switch (field) {
+    case name_field: return string_hit(f.name, e);
+    case file_field: return flist_hit(f.files, e);
+    case dir_field: return list_hit(f.dirs, e);
+    default: return button_hit(f.buttons[std::size_t(field - ok_field)], e);
     }
 }
 
 // The field a press is on gets the focus with it; elsewhere nothing.
 void focus_clicked_field(panel& p, const fields& f)
 {
-    const field_click from = focused_click(p, f);
-    const pc::MouseEvent& e = from.event;
-    if (string_hit(f.name, e))
-        p.field = name_field;
-    else if (flist_hit(f.files, e))
-        p.field = file_field;
-    else if (list_hit(f.dirs, e))
-        p.field = dir_field;
-    else if (const int b = button_at(f.buttons.data(), int(f.buttons.size()), e); b >= 0)
-        p.field = ok_field + b;
-    else
-        return;
-    hand_click(focused_click(p, f), from);
+    const int count = ok_field + int(f.buttons.size()) - name_field;
+    p.field = name_field + focus_clicked_place(
+                               p.field - name_field, count,
+                               [&](int i) -> field_click& { return click_of(f, name_field + i); },
+                               [&](int i, const pc::MouseEvent& e) { return field_hit(f, name_field + i, e); });
 }
 
 struct outcome {
