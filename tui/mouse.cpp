@@ -11,24 +11,35 @@ bool is_taken(const pc::MouseEvent& e)
     return e.kind == pc::MouseEvent::Kind::wheel || (e.kind == pc::MouseEvent::Kind::press && e.button == 0);
 }
 
-}  // namespace
-
-unsigned my_getch_or_click_at(int y, int x, field_click& click)
+// read gives the key when one waits.
+unsigned key_or_click(unsigned (*read)(), field_click& click)
 {
-    my_gotoyx(y, x);
     if (click.waiting) {
         click.waiting = false;
         return key_mouse;
     }
     if (!pc::mouse_reset())
-        return my_getch();
+        return read();
     for (;;) {
         pc::wait_for_key_or_mouse();
         if (!pc::mouse_take_event(click.event))
-            return my_getch();
+            return read();
         if (is_taken(click.event))
             return key_mouse;
     }
+}
+
+}  // namespace
+
+unsigned my_getch_or_click_at(int y, int x, field_click& click)
+{
+    my_gotoyx(y, x);
+    return key_or_click(my_getch, click);
+}
+
+unsigned getkey_or_click(field_click& click)
+{
+    return key_or_click(GETKEY, click);
 }
 
 bool is_press(const pc::MouseEvent& event)
