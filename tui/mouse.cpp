@@ -34,6 +34,11 @@ unsigned key_or_click(unsigned (*read)(), field_click& click)
 unsigned my_getch_or_click_at(int y, int x, field_click& click)
 {
     my_gotoyx(y, x);
+    return my_getch_or_click(click);
+}
+
+unsigned my_getch_or_click(field_click& click)
+{
     return key_or_click(my_getch, click);
 }
 

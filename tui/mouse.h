@@ -30,6 +30,7 @@ bool is_double_click(last_press& last, int entry, std::uint64_t time_ms);
 // my_getch_at; with a mouse also a left press or a wheel turn, as key_mouse
 // with the event in click (other buttons and releases are passed over).
 unsigned my_getch_or_click_at(int y, int x, field_click& click);
+unsigned my_getch_or_click(field_click& click);  // the cursor where it is
 // The same through GETKEY, with the cursor where it is.
 unsigned getkey_or_click(field_click& click);
 
