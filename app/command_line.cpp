@@ -33,6 +33,7 @@ void print_request(CommandLine::Request request, std::FILE* to)
                "                      simulated writer with its radio image), sim:, none, or a\n"
                "                      device such as /dev/parport0\n"
                "  CHANPROG_ADAPTER    mono or colour\n"
+               "  CHANPROG_MOUSE      off leaves the mouse to the terminal (on without it)\n"
                "  CHANPROG_DRIVES     drives for host folders, such as D=/media/usb\n"
                "  CHANPROG_SIM_TRACE  a file for a VCD trace of the simulated writer's lines\n"
                "  XDG_CONFIG_HOME, XDG_DATA_HOME, HOME\n"

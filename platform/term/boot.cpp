@@ -54,13 +54,30 @@ AdapterChoice choose_adapter(const char* setting, int colours)
     return {Adapter::colour, "CHANPROG_ADAPTER must be mono or colour, not \"" + std::string(s) + "\""};
 }
 
+MouseChoice choose_mouse(const char* setting)
+{
+    const std::string_view s = setting ? setting : "";
+    if (s.empty() || s == "on")
+        return {true, ""};
+    if (s == "off")
+        return {false, ""};
+    return {true, "CHANPROG_MOUSE must be on or off, not \"" + std::string(s) + "\""};
+}
+
 void boot_host()
 {
     const int colours = require_terminal();
     const AdapterChoice choice = choose_adapter(std::getenv("CHANPROG_ADAPTER"), colours);
     if (!choice.error.empty())
         refuse(choice.error);
-    boot(std::make_unique<TerminalConsole>(), std::make_unique<HostClock>(), choice.adapter);
+    const MouseChoice mouse = choose_mouse(std::getenv("CHANPROG_MOUSE"));
+    if (!mouse.error.empty())
+        refuse(mouse.error);
+    boot(std::make_unique<TerminalConsole>(STDIN_FILENO, STDOUT_FILENO, mouse.mouse), std::make_unique<HostClock>(),
+         choice.adapter);
+    // The console turns the reports on as it takes the screen, before the
+    // program first looks for a click.
+    machine().mouse_present = mouse.mouse;
 }
 
 }  // namespace pc

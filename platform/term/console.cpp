@@ -77,6 +77,7 @@ std::string console_text(std::string_view cp437)
 struct TerminalConsole::Terminal {
     int in;
     int out;
+    bool mouse;         // the mouse reports go on with the other input modes
     std::string clear;  // from terminfo, known before the terminal starts
     SCREEN* screen = nullptr;
     FILE* out_file = nullptr;
@@ -89,9 +90,13 @@ struct TerminalConsole::Terminal {
     term::Presenter presenter;
     term::KeyDecoder decoder;
     std::vector<std::uint16_t> pasted;
+    std::vector<MouseEvent> clicks;
     struct sigaction previous_winch {};
 
-    Terminal(int in_fd, int out_fd) : in(in_fd), out(out_fd), clear(term::read_caps(out_fd).clear) {}
+    Terminal(int in_fd, int out_fd, bool mouse_reports)
+        : in(in_fd), out(out_fd), mouse(mouse_reports), clear(term::read_caps(out_fd).clear)
+    {
+    }
 
     void start()
     {
@@ -103,6 +108,8 @@ struct TerminalConsole::Terminal {
             keypad(stdscr, TRUE);  // curses leaves it off after endwin
         term::arm_restore(out, shell_mode, leave);
         write_all(out, term::input_modes_on);
+        if (mouse)
+            write_all(out, term::mouse_on);
         clearok(curscr, TRUE);  // whatever the terminal shows now is not ours
         active = true;
     }
@@ -139,7 +146,7 @@ struct TerminalConsole::Terminal {
         keypad(stdscr, TRUE);  // application keypad: the keypad keys report themselves
         typeahead(-1);         // we read the keys; curses must not stop drawing for them
         sink = std::make_unique<term::CursesSink>(out);
-        leave = term::leave_sequence();
+        leave = term::leave_sequence(mouse);
     }
 
     void stop()
@@ -147,6 +154,8 @@ struct TerminalConsole::Terminal {
         if (!active)
             return;
         sink->leave();
+        if (mouse)
+            write_all(out, term::mouse_off);
         write_all(out, term::input_modes_off);
         endwin();
         active = false;
@@ -272,11 +281,13 @@ struct TerminalConsole::Terminal {
         }
         decoder.expire(host_monotonic_ns(), keys);
         decoder.take_pasted(pasted);
+        decoder.take_mouse(clicks);
         if (decoder.take_protocol_answer() && active)
             write_all(out, term::kitty_keys_on);
         if (notice) {
             keys.clear();  // typed blind: the screen is not showing
             pasted.clear();
+            clicks.clear();
         }
     }
 
@@ -290,7 +301,10 @@ struct TerminalConsole::Terminal {
     }
 };
 
-TerminalConsole::TerminalConsole(int in_fd, int out_fd) : t_(std::make_unique<Terminal>(in_fd, out_fd)) {}
+TerminalConsole::TerminalConsole(int in_fd, int out_fd, bool mouse)
+    : t_(std::make_unique<Terminal>(in_fd, out_fd, mouse))
+{
+}
 
 TerminalConsole::~TerminalConsole()
 {
@@ -310,7 +324,7 @@ void TerminalConsole::fetch_keys(std::deque<std::uint16_t>& queue, bool wait)
     for (;;) {
         t_->act_on_signals(wait);
         t_->read_input(keys, wait);
-        if (!keys.empty() || !t_->pasted.empty() || !wait)
+        if (!keys.empty() || !t_->pasted.empty() || !t_->clicks.empty() || !wait)
             break;
         pollfd fds[3] = {{t_->in, POLLIN, 0}, {winch_pipe[0], POLLIN, 0}, {term::deferred_signal_fd(), POLLIN, 0}};
         poll(fds, 3, t_->wait_ms());
@@ -324,6 +338,12 @@ void TerminalConsole::take_pasted(std::deque<std::uint16_t>& pasted)
 {
     pasted.insert(pasted.end(), t_->pasted.begin(), t_->pasted.end());
     t_->pasted.clear();
+}
+
+void TerminalConsole::take_mouse(std::deque<MouseEvent>& events)
+{
+    events.insert(events.end(), t_->clicks.begin(), t_->clicks.end());
+    t_->clicks.clear();
 }
 
 void TerminalConsole::bell()

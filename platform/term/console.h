@@ -11,8 +11,9 @@ namespace pc {
 class TerminalConsole : public Console {
 public:
     // The terminal on in_fd and out_fd: standard input and output unless a
-    // test hands in a pseudo-terminal.
-    explicit TerminalConsole(int in_fd = 0, int out_fd = 1);
+    // test hands in a pseudo-terminal. With mouse set, the terminal's mouse
+    // reports are on while the program has the screen.
+    explicit TerminalConsole(int in_fd = 0, int out_fd = 1, bool mouse = false);
     ~TerminalConsole() override;
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
@@ -20,6 +21,7 @@ public:
     void present() override;
     void fetch_keys(std::deque<std::uint16_t>& queue, bool wait) override;
     void take_pasted(std::deque<std::uint16_t>& pasted) override;
+    void take_mouse(std::deque<MouseEvent>& events) override;
     void bell() override;
     void release(bool clear) override;
     void write_text(std::string_view text) override;

@@ -92,10 +92,10 @@ void CursesSink::leave()
     }
 }
 
-std::string leave_sequence()
+std::string leave_sequence(bool mouse)
 {
-    return std::string(input_modes_off) + terminfo_string("rmkx") + terminfo_string("sgr0") + terminfo_string("cnorm") +
-           terminfo_string("Se") + terminfo_string("rmcup");
+    return std::string(mouse ? mouse_off : "") + std::string(input_modes_off) + terminfo_string("rmkx") +
+           terminfo_string("sgr0") + terminfo_string("cnorm") + terminfo_string("Se") + terminfo_string("rmcup");
 }
 
 }  // namespace pc::term

@@ -31,8 +31,9 @@ private:
     bool shape_sent_ = false;
 };
 
-// What gives the terminal back: input modes off, keypad off, attributes off, cursor shown
-// in its own shape, the normal screen again.
-std::string leave_sequence();
+// What gives the terminal back: input modes off (the mouse reports too when
+// they were on), keypad off, attributes off, cursor shown in its own shape,
+// the normal screen again.
+std::string leave_sequence(bool mouse);
 
 }  // namespace pc::term

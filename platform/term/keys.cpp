@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/term/cp437.h"
+#include "platform/term/screen.h"
 
 namespace pc::term {
 
@@ -275,9 +276,11 @@ struct Parsed {
     // the rest of it, up to that byte, is dropped as it comes.
     // paste: the marker before pasted text; protocol: the terminal's
     // answer that it has the kitty keyboard protocol.
-    enum Kind { key, ignored, incomplete, overlong, paste, protocol } kind;
+    // mouse: a mouse report the PC's screen has a use for.
+    enum Kind { key, ignored, incomplete, overlong, paste, protocol, mouse } kind;
     std::size_t length;      // bytes taken
     std::uint16_t code = 0;  // for key
+    MouseEvent event{};      // for mouse
 };
 
 constexpr std::size_t longest_sequence = 32;
@@ -325,11 +328,46 @@ std::array<int, 3> numbers(std::string_view params)
     return n;
 }
 
+// xterm's SGR mouse report, CSI < button ; column ; row M (a press, the
+// wheel) or m (a release), its cells counted from 1. The button's bits 4,
+// 8 and 16 (Shift, Alt, Ctrl) are not used; motion (32) is not asked for,
+// and the buttons beyond the wheel (128) have no use here.
+Parsed mouse_report(std::string_view params, char f, std::size_t length)
+{
+    const auto n = numbers(params.substr(1));
+    const int button = n[0] & ~(4 | 8 | 16);
+    if (button & (32 | 128) || n[1] < 1 || n[2] < 1)
+        return {Parsed::ignored, length};
+    MouseEvent e;
+    if (button & 64) {
+        if (f != 'M' || button > 65)
+            return {Parsed::ignored, length};  // a wheel has no release; 66, 67 tilt it sideways
+        e.kind = MouseEvent::Kind::wheel;
+        e.wheel = button == 64 ? -1 : 1;
+    } else {
+        if (button == 3)
+            return {Parsed::ignored, length};
+        e.kind = f == 'M' ? MouseEvent::Kind::press : MouseEvent::Kind::release;
+        e.button = std::uint8_t(button == 0 ? 0 : button == 1 ? 2 : 1);  // xterm's middle is 1
+    }
+    const bool beyond = n[1] > screen_columns || n[2] > screen_rows;
+    if (beyond && e.kind != MouseEvent::Kind::release)
+        return {Parsed::ignored, length};  // on no cell of the PC's screen
+    e.column = std::uint8_t(std::min(n[1], screen_columns) - 1);
+    e.row = std::uint8_t(std::min(n[2], screen_rows) - 1);
+    return {Parsed::mouse, length, 0, e};
+}
+
 // After ESC [.
 Parsed parse_csi(std::string_view in, std::uint8_t erase)
 {
     if (in.size() < 3)
         return {Parsed::incomplete, 0};
+    if (in[2] == 'M') {  // an X10 mouse report, CSI M and three bytes: not asked for, no keys
+        if (in.size() < 6)
+            return {Parsed::incomplete, 0};
+        return {Parsed::ignored, 6};
+    }
     if (in[2] == '[') {  // Linux console F1-F5: ESC [ [ A .. E
         if (in.size() < 4)
             return {Parsed::incomplete, 0};
@@ -353,7 +391,9 @@ Parsed parse_csi(std::string_view in, std::uint8_t erase)
     const std::size_t length = i + 1;
     if (f == 'u' && params_end == i && !params.empty() && params[0] == '?')
         return {Parsed::protocol, length};  // CSI ? flags u
-    // Private sequences (mouse, replies to queries) and intermediates are no keys.
+    if ((f == 'M' || f == 'm') && params_end == i && !params.empty() && params[0] == '<')
+        return mouse_report(params, f, length);
+    // Private sequences (replies to queries) and intermediates are no keys.
     if (params_end != i || (!params.empty() && params[0] >= '<'))
         return {Parsed::ignored, length};
     const auto n = numbers(params);
@@ -453,6 +493,10 @@ void KeyDecoder::feed(std::string_view bytes, std::uint64_t now_ns, std::vector<
             break;
         if (p.kind == Parsed::key)
             key_out(keys).push_back(p.code);
+        if (p.kind == Parsed::mouse) {
+            mouse_.push_back(p.event);
+            mouse_.back().time_ms = now_ns / 1'000'000;
+        }
         skipping_ = p.kind == Parsed::overlong;
         pasting_ = p.kind == Parsed::paste;
         protocol_answered_ = protocol_answered_ || p.kind == Parsed::protocol;
@@ -482,6 +526,12 @@ std::vector<std::uint16_t>& KeyDecoder::key_out(std::vector<std::uint16_t>& keys
 bool KeyDecoder::take_protocol_answer()
 {
     return std::exchange(protocol_answered_, false);
+}
+
+void KeyDecoder::take_mouse(std::vector<MouseEvent>& events)
+{
+    events.insert(events.end(), mouse_.begin(), mouse_.end());
+    mouse_.clear();
 }
 
 void KeyDecoder::take_pasted(std::vector<std::uint16_t>& pasted)

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/bios/mouse.h"
+
 namespace pc::term {
 
 struct DecoderSettings {
@@ -33,6 +35,10 @@ public:
     // reach the program behind it. A paste holds text only: its control
     // characters are dropped.
     void take_pasted(std::vector<std::uint16_t>& pasted);
+    // The mouse reports decoded so far (xterm's SGR form), moved to events:
+    // presses and the wheel on the 80 x 25 screen, every release (clamped
+    // to it, so that a press always has its release).
+    void take_mouse(std::vector<MouseEvent>& events);
     // Whether the terminal has answered, since the last call, that it has
     // the kitty keyboard protocol (CSI ? flags u).
     bool take_protocol_answer();
@@ -50,6 +56,7 @@ private:
     bool pasting_ = false;   // between the paste markers
     bool protocol_answered_ = false;
     std::vector<std::uint16_t> pasted_;
+    std::vector<MouseEvent> mouse_;
 };
 
 }  // namespace pc::term

@@ -17,5 +17,11 @@ inline constexpr std::string_view kitty_keys_on = "\x1b[>1u";
 // The kitty modes popped (a terminal without them ignores it), the
 // modifyOtherKeys level of the terminal's own settings, bracketed paste off.
 inline constexpr std::string_view input_modes_off = "\x1b[<u\x1b[>4m\x1b[?2004l";
+// xterm's mouse reports of presses, releases and the wheel (1000) in the
+// SGR form (1006), which names the released button and has no limit on
+// the cells. Not sent at all when the user wants the terminal's own
+// selection instead (CHANPROG_MOUSE=off).
+inline constexpr std::string_view mouse_on = "\x1b[?1000h\x1b[?1006h";
+inline constexpr std::string_view mouse_off = "\x1b[?1000l\x1b[?1006l";
 
 }  // namespace pc::term

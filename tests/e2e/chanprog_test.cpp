@@ -31,9 +31,12 @@ TEST_F(Chanprog, StartUpScreenThenAltXSaysGoodbye)
         EXPECT_NE(all.find(text), std::string::npos) << text << "\n" << all;
     EXPECT_NE(all.find(shown("\xC9\xCD\xCD")), std::string::npos) << "the heading's double frame";
 
+    EXPECT_EQ(t.format("#{mouse_any_flag} #{mouse_sgr_flag}"), "1 1") << "the mouse reports are on";
+
     t.bytes("\x1bx");  // Alt-X, as the Esc prefix
     ASSERT_TRUE(t.wait_exit()) << t.history();
     EXPECT_EQ(t.exit_status(), 0);
+    EXPECT_EQ(t.format("#{mouse_any_flag} #{mouse_sgr_flag}"), "0 0") << "and off again";
     const std::string pane = t.history();
     EXPECT_NE(pane.find("Thank-you for using Kavrel products!"), std::string::npos) << pane;
     EXPECT_EQ(pane.find("STATUS"), std::string::npos) << "the full screen is left\n" << pane;

@@ -1,5 +1,6 @@
 // A small program for the end-to-end tests of the terminal backend: it
-// shows each key it reads as its enhanced BIOS code. Q ends it the way
+// shows each key it reads as its enhanced BIOS code, and the last mouse
+// event with the number of events so far. Q ends it the way
 // chanprog ends, R returns from main with the screen still up, H halts
 // with status 3, S dies of SIGSEGV, T prints a line of plain text and
 // goes on.
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "platform/bios/keyboard.h"
+#include "platform/bios/mouse.h"
 #include "platform/bios/video.h"
 #include "platform/term/boot.h"
 #include "platform/pc/machine.h"
@@ -35,14 +37,35 @@ void draw_frame()
     pc::video_set_cursor_shape(0x0607);
 }
 
+// As "mouse 2: release 0 at 3,10" (button, row, column from 0), "wheel +1 at 24,79".
+void show_mouse(int count, const pc::MouseEvent& e)
+{
+    const char* kind = e.kind == pc::MouseEvent::Kind::press     ? "press"
+                       : e.kind == pc::MouseEvent::Kind::release ? "release"
+                                                                 : "wheel";
+    const std::string what =
+        e.kind == pc::MouseEvent::Kind::wheel ? (e.wheel < 0 ? "-1" : "+1") : std::to_string(e.button);
+    char line[48];
+    std::snprintf(line, sizeof line, "mouse %d: %s %s at %d,%d", count, kind, what.c_str(), e.row, e.column);
+    put(6, 2, std::string(line) + "   ", 0x07);
+}
+
 }  // namespace
 
 int main()
 {
     pc::boot_host();
     draw_frame();
+    int clicks = 0;
     for (int count = 1;; ++count) {
         pc::video_set_cursor_position(3, 25);
+        pc::wait_for_key_or_mouse();
+        for (pc::MouseEvent e; pc::mouse_take_event(e);)
+            show_mouse(++clicks, e);
+        if (!pc::keyboard_peek()) {
+            --count;
+            continue;
+        }
         const std::uint16_t key = pc::keyboard_read_enhanced();
         if (key == 0x1051) {
             pc::clrscr();

@@ -125,6 +125,10 @@ TEST_F(KeyEcho, PlainTextInBetweenThenTheScreenAgain)
     EXPECT_NE(t.normal_screen().find("plain text"), std::string::npos) << t.normal_screen();
 }
 
+// Whether the program in the pane has asked for mouse reports, and for
+// them in the SGR form.
+constexpr const char* mouse_flags = "#{mouse_any_flag} #{mouse_sgr_flag}";
+
 TEST_F(KeyEcho, EveryWayOutGivesTheTerminalBack)
 {
     struct Way {
@@ -152,6 +156,7 @@ TEST_F(KeyEcho, EveryWayOutGivesTheTerminalBack)
     for (const Way& way : ways) {
         e2e::Tmux& t = start_echo();
         t.wait_quiet();
+        ASSERT_EQ(t.format(mouse_flags), "1 1") << way.name << ": the mouse reports are on";
         if (way.key)
             t.keys({way.key});
         else
@@ -165,6 +170,7 @@ TEST_F(KeyEcho, EveryWayOutGivesTheTerminalBack)
         const std::string pane = t.history();
         EXPECT_EQ(pane.find("KEY ECHO"), std::string::npos) << way.name << ": the full screen is left\n" << pane;
         EXPECT_EQ(t.format("#{alternate_on} #{keypad_flag}"), "0 0") << way.name << ": the normal screen is back";
+        EXPECT_EQ(t.format(mouse_flags), "0 0") << way.name << ": the mouse reports are off";
         if (way.last_words) {
             EXPECT_NE(pane.find(way.last_words), std::string::npos) << way.name << "\n" << pane;
         }
@@ -202,17 +208,20 @@ TEST_F(KeyEcho, StoppedAndContinuedEveryTerminalModeIsSetAgain)
         e2e::Tmux& t = start_echo();
         t.wait_quiet();
         ASSERT_EQ(t.format("#{keypad_flag} #{alternate_on}"), "1 1") << way.name;
+        ASSERT_EQ(t.format(mouse_flags), "1 1") << way.name;
         const int pid = t.pid();
         kill(pid, way.stop);
         ASSERT_TRUE(wait_until(5s, [&] { return is_stopped(pid); })) << way.name;
         if (way.stop == SIGTSTP) {
             EXPECT_TRUE(wait_until(5s, [&] { return t.format("#{keypad_flag} #{alternate_on}") == "0 0"; }))
                 << way.name << ": the terminal is given back while stopped";
+            EXPECT_EQ(t.format(mouse_flags), "0 0") << way.name << ": the mouse is the terminal's while stopped";
         }
         // The shell sets the terminal up for itself meanwhile.
         ASSERT_EQ(e2e::spawn({"stty", "-F", t.format("#{pane_tty}"), "sane"}).status, 0);
         kill(pid, SIGCONT);
         EXPECT_TRUE(wait_until(5s, [&] { return t.format("#{keypad_flag} #{alternate_on}") == "1 1"; })) << way.name;
+        EXPECT_EQ(t.format(mouse_flags), "1 1") << way.name << ": the mouse reports are on again";
         EXPECT_TRUE(t.wait_for("KEY ECHO")) << way.name;
         t.keys({"KP."});
         EXPECT_EQ(echo(t, 1), "532E") << way.name << ": keypad mode";
@@ -245,6 +254,34 @@ TEST_F(KeyEcho, BracketedPasteIsOffWhileStoppedAndOnAgainAfter)
     EXPECT_EQ(echo(t, 4), "1579") << "b, then y: the paste's line break became a key";
     t.keys({"Q"});
     ASSERT_TRUE(t.wait_exit());
+}
+
+// Reports as tmux passes them on to a program that asked for them: they
+// reach the PC as mouse events and type nothing.
+TEST_F(KeyEcho, ClicksAndTheWheelReachThePcAndTypeNothing)
+{
+    e2e::Tmux& t = start_echo();
+    t.wait_quiet();
+    t.bytes("\x1b[<0;11;4M\x1b[<0;11;4m");
+    EXPECT_TRUE(t.wait_for("mouse 2: release 0 at 3,10", 5s)) << t.row(6);
+    t.bytes("\x1b[<65;80;25M");
+    EXPECT_TRUE(t.wait_for("mouse 3: wheel +1 at 24,79", 5s)) << t.row(6);
+    t.bytes("\x1b[<0;81;1M\x1b[M !!");  // beyond the screen; the older X10 form
+    t.keys({"y"});
+    EXPECT_EQ(echo(t, 1), "1579") << "the first key read is y";
+    EXPECT_NE(t.row(6).find("mouse 3:"), std::string::npos) << t.row(6);
+    t.keys({"Q"});
+    ASSERT_TRUE(t.wait_exit());
+}
+
+TEST_F(KeyEcho, WithTheMouseOffTheTerminalKeepsItsOwn)
+{
+    e2e::Tmux& t = start_echo({"CHANPROG_MOUSE=off"});
+    t.wait_quiet();
+    EXPECT_EQ(t.format(mouse_flags), "0 0");
+    t.keys({"Q"});
+    ASSERT_TRUE(t.wait_exit());
+    EXPECT_EQ(t.exit_status(), 0);
 }
 
 TEST_F(KeyEcho, UnknownOrDumbTerminalIsRefused)

@@ -29,4 +29,26 @@ TEST(TermHostBoot, UnknownAdapterSettingIsAnError)
     EXPECT_NE(pc::choose_adapter("Mono", 256).error, "");
 }
 
+TEST(TermHostBoot, MouseSetting)
+{
+    struct Case {
+        const char* setting;
+        bool mouse;
+        const char* error;
+    };
+    const Case cases[] = {
+        {nullptr, true, ""},
+        {"", true, ""},
+        {"on", true, ""},
+        {"off", false, ""},
+        {"Off", true, "CHANPROG_MOUSE must be on or off, not \"Off\""},
+        {"0", true, "CHANPROG_MOUSE must be on or off, not \"0\""},
+    };
+    for (const Case& c : cases) {
+        const pc::MouseChoice choice = pc::choose_mouse(c.setting);
+        EXPECT_EQ(choice.mouse, c.mouse) << (c.setting ? c.setting : "unset");
+        EXPECT_EQ(choice.error, c.error) << (c.setting ? c.setting : "unset");
+    }
+}
+
 }  // namespace

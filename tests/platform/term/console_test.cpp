@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/bios/keyboard.h"
+#include "platform/bios/mouse.h"
 #include "platform/bios/video.h"
 #include "platform/host/clock.h"
 #include "platform/host/escape.h"
@@ -103,10 +104,10 @@ private:
     std::string received_;
 };
 
-void boot_on(Pty& pty)
+void boot_on(Pty& pty, bool mouse = false)
 {
     setenv("TERM", "xterm-256color", 1);
-    pc::boot(std::make_unique<pc::TerminalConsole>(pty.slave(), pty.slave()), std::make_unique<pc::HostClock>(),
+    pc::boot(std::make_unique<pc::TerminalConsole>(pty.slave(), pty.slave(), mouse), std::make_unique<pc::HostClock>(),
              pc::Adapter::colour);
 }
 
@@ -205,6 +206,70 @@ TEST_F(TermConsole, TheKeyboardProtocolIsAskedForWhereTheTerminalAnswers)
     pty.type("\x1b[?0u\x1b[104;5u");
     EXPECT_EQ(read_key(), 0x2308);
     EXPECT_TRUE(contains(pty.output(), "\x1b[>1u"));
+}
+
+TEST_F(TermConsole, ClicksReachTheMouseQueueAndNoKeys)
+{
+    boot_on(pty, true);
+    pc::machine().console->present();
+    EXPECT_TRUE(contains(pty.output(), "\x1b[?1000h\x1b[?1006h"));
+    // A click alone ends the wait; a key typed much later ends a wait that
+    // missed it.
+    pty.type("\x1b[<2;1;1M");
+    std::thread late([&] {
+        std::this_thread::sleep_for(500ms);
+        pty.type("z");
+    });
+    pc::wait_for_key_or_mouse();
+    EXPECT_TRUE(pc::machine().key_queue.empty()) << "the wait ended before the key";
+    pc::MouseEvent first;
+    EXPECT_TRUE(pc::mouse_take_event(first));
+    EXPECT_EQ(first.button, 1);
+    late.join();
+    EXPECT_EQ(read_key(), 0x2C7A);
+    // A left click on row 4, column 11, split across two reads, a wheel
+    // turned down, then a key.
+    pty.type("\x1b[<0;11;4M\x1b[<0;1");
+    std::this_thread::sleep_for(5ms);
+    pty.type("1;4m\x1b[<65;80;25My");
+    std::vector<pc::MouseEvent> events;
+    while (pc::machine().key_queue.empty()) {
+        pc::wait_for_key_or_mouse();
+        for (pc::MouseEvent e; pc::mouse_take_event(e);)
+            events.push_back(e);
+    }
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, pc::MouseEvent::Kind::press);
+    EXPECT_EQ(events[1].kind, pc::MouseEvent::Kind::release);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(events[i].button, 0) << i;
+        EXPECT_EQ(events[i].row, 3) << i;
+        EXPECT_EQ(events[i].column, 10) << i;
+    }
+    EXPECT_EQ(events[2].kind, pc::MouseEvent::Kind::wheel);
+    EXPECT_EQ(events[2].wheel, 1);
+    EXPECT_EQ(events[2].row, 24);
+    EXPECT_EQ(events[2].column, 79);
+    const std::uint64_t now_ms = pc::host_monotonic_ns() / 1'000'000;
+    EXPECT_LE(events[0].time_ms, now_ms);
+    EXPECT_GT(events[0].time_ms + 1000, now_ms) << "stamped by the machine's clock";
+    EXPECT_EQ(read_key(), 0x1579) << "nothing of the reports typed";
+
+    pc::machine().console->release(false);
+    EXPECT_TRUE(contains(pty.output(), "\x1b[?1000l\x1b[?1006l"));
+}
+
+TEST_F(TermConsole, WithoutTheMouseItsModesAreNeverSent)
+{
+    boot_on(pty);
+    pc::machine().console->present();
+    pc::machine().console->release(false);
+    pc::machine().console->present();
+    pc::machine().console->release(false);
+    const std::string out = pty.output();
+    EXPECT_TRUE(contains(out, "\x1b[?2004h")) << out;
+    EXPECT_FALSE(contains(out, "\x1b[?1000")) << out;
+    EXPECT_FALSE(contains(out, "\x1b[?1006")) << out;
 }
 
 TEST_F(TermConsole, LoneEscReachesTheProgram)
@@ -315,7 +380,7 @@ TEST(TermConsoleExit, TerminalIsRestoredOnEveryWayOut)
         const std::string out = run_on_pty(
             [&](int slave) {
                 setenv("TERM", "xterm-256color", 1);
-                pc::boot(std::make_unique<pc::TerminalConsole>(slave, slave), std::make_unique<pc::HostClock>(),
+                pc::boot(std::make_unique<pc::TerminalConsole>(slave, slave, true), std::make_unique<pc::HostClock>(),
                          pc::Adapter::colour);
                 pc::machine().halt = [](int code) { std::_Exit(code); };
                 put_text(0, 0, "Full screen", 0x07);
@@ -346,7 +411,8 @@ TEST(TermConsoleExit, TerminalIsRestoredOnEveryWayOut)
             const char *on, *off;
         };
         for (const Mode& m :
-             {Mode{"\x1b[?2004h", "\x1b[?2004l"}, Mode{"\x1b[>4;2m", "\x1b[>4m"}, Mode{"\x1b[?u", "\x1b[<u"}}) {
+             {Mode{"\x1b[?2004h", "\x1b[?2004l"}, Mode{"\x1b[>4;2m", "\x1b[>4m"}, Mode{"\x1b[?u", "\x1b[<u"},
+              Mode{"\x1b[?1000h", "\x1b[?1000l"}, Mode{"\x1b[?1006h", "\x1b[?1006l"}}) {
             const auto on = out.rfind(m.on);
             const auto off = out.rfind(m.off);
             ASSERT_NE(on, std::string::npos) << way.name << " " << pc::escaped(m.on);

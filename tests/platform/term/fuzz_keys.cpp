@@ -2,8 +2,8 @@
 // with random gaps in time. The decoder must never fail, never make a code
 // of 0 (which is "no key" to the BIOS), never hold bytes beyond its
 // timeout, and decode what arrives at one moment the same however the
-// reads cut it, bracketed pastes and the kitty and modifyOtherKeys reports
-// among it.
+// reads cut it, bracketed pastes, the kitty and modifyOtherKeys reports
+// and mouse reports among it. A mouse event is always on the PC's screen.
 //
 // Input: the erase character (bit 0 of the first byte: 08h or 7Fh), then
 // pieces, each a control byte and up to 31 bytes. Control: bits 0-4 the
@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -45,9 +44,36 @@ std::vector<Piece> pieces(const std::uint8_t* data, std::size_t size)
     return out;
 }
 
+// What came: the keys, the pasted text with the keys that wait behind it,
+// and the mouse events.
+struct Decoded {
+    Codes keys, pasted;
+    std::vector<pc::MouseEvent> mouse;
+};
+
+bool same(const std::vector<pc::MouseEvent>& a, const std::vector<pc::MouseEvent>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const pc::MouseEvent& x, const pc::MouseEvent& y) {
+        return x.kind == y.kind && x.button == y.button && x.wheel == y.wheel && x.row == y.row &&
+               x.column == y.column && x.time_ms == y.time_ms;
+    });
+}
+
+void check_mouse(const std::vector<pc::MouseEvent>& events, std::size_t bytes)
+{
+    // The shortest report, CSI < 0 ; 1 ; 1 M, is nine bytes.
+    fuzz::require(events.size() <= bytes / 9, "more mouse events than reports");
+    for (const pc::MouseEvent& e : events) {
+        fuzz::require(e.row < 25 && e.column < 80, "a mouse event beyond the screen");
+        if (e.kind == pc::MouseEvent::Kind::wheel)
+            fuzz::require(e.wheel == -1 || e.wheel == 1, "a wheel event that turns no step");
+        else
+            fuzz::require(e.button <= 2 && e.wheel == 0, "a button the PC's mouse has not");
+    }
+}
+
 // Fed as the console feeds it: a read, then whatever the timeout settles.
-// The keys, then the pasted text with the keys that wait behind it.
-std::pair<Codes, Codes> decode(const std::vector<Piece>& in, bool with_gaps, std::uint8_t erase)
+Decoded decode(const std::vector<Piece>& in, bool with_gaps, std::uint8_t erase)
 {
     pc::term::KeyDecoder decoder({25 * ms, erase});
     Codes keys;
@@ -72,7 +98,10 @@ std::pair<Codes, Codes> decode(const std::vector<Piece>& in, bool with_gaps, std
     for (const Codes* codes : {&keys, &pasted})
         for (std::uint16_t k : *codes)
             fuzz::require(k != 0, "a key of code 0");
-    return {keys, pasted};
+    std::vector<pc::MouseEvent> mouse;
+    decoder.take_mouse(mouse);
+    check_mouse(mouse, bytes);
+    return {keys, pasted, mouse};
 }
 
 }  // namespace
@@ -91,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         all += p.bytes;
     const auto pieced = decode(in, false, erase);
     const auto whole = decode({{0, all}}, false, erase);
-    fuzz::require(pieced == whole, "the cut between reads changed the keys");
+    fuzz::require(pieced.keys == whole.keys && pieced.pasted == whole.pasted, "the cut between reads changed the keys");
+    fuzz::require(same(pieced.mouse, whole.mouse), "the cut between reads changed the mouse events");
     return 0;
 }

@@ -204,7 +204,6 @@ TEST(TermKeys, SequencesThatAreNoKeysAreDropped)
 {
     expect_cases({
         {"unknown tilde", "\x1b[99~a", {0x1E61}},
-        {"mouse report", "\x1b[<0;10;5Mb", {0x3062}},
         {"device attributes reply", "\x1b[?1;2cc", {0x2E63}},
         {"focus in", "\x1b[Ix", {0x2D78}},
         {"broken off by a control byte", "\x1b[1\r", {0x1C0D}},
@@ -492,6 +491,143 @@ TEST(TermKeys, ReportsThatTellCtrlLettersFromTheirTwins)
         {"CSI u alone is no key", "\x1b[u", {}},
         {"kitty's answer to CSI ? u is no key", "\x1b[?1u", {}},
     });
+}
+
+// Mouse events as "press 0 3,10" (button, row, column from 0), "wheel -1 4,4".
+std::vector<std::string> shown(const std::vector<pc::MouseEvent>& events)
+{
+    std::vector<std::string> out;
+    for (const pc::MouseEvent& e : events) {
+        const std::string where = " " + std::to_string(e.row) + "," + std::to_string(e.column);
+        switch (e.kind) {
+        case pc::MouseEvent::Kind::press: out.push_back("press " + std::to_string(e.button) + where); break;
+        case pc::MouseEvent::Kind::release: out.push_back("release " + std::to_string(e.button) + where); break;
+        case pc::MouseEvent::Kind::wheel:
+            out.push_back(std::string("wheel ") + (e.wheel < 0 ? "-1" : "+1") + where);
+            break;
+        }
+    }
+    return out;
+}
+
+struct Clicked {
+    Codes keys;
+    std::vector<std::string> events;
+};
+
+Clicked decode_mouse(const std::string& bytes)
+{
+    KeyDecoder d;
+    Clicked got;
+    d.feed(bytes, 0, got.keys);
+    d.expire(1000 * ms, got.keys);
+    std::vector<pc::MouseEvent> events;
+    d.take_mouse(events);
+    got.events = shown(events);
+    return got;
+}
+
+// xterm's SGR mouse reports (CSI < button ; column ; row M, m for a
+// release). The tmux cases are what tmux 3.3a with its mouse on sent to a
+// program that asked for modes 1000 and 1006: it keeps a right press and
+// a Shift press for itself and passes their releases on.
+TEST(TermKeys, MouseReportsBecomeMouseEventsAndNoKeys)
+{
+    struct MouseCase {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> events;
+        Codes keys;
+    };
+    const MouseCase cases[] = {
+        {"tmux left click", "\x1b[<0;11;4M\x1b[<0;11;4m", {"press 0 3,10", "release 0 3,10"}, {}},
+        {"tmux wheel down in the last cell", "\x1b[<65;80;25M", {"wheel +1 24,79"}, {}},
+        {"tmux wheel up", "\x1b[<64;5;5M", {"wheel -1 4,4"}, {}},
+        {"tmux right release alone", "\x1b[<2;3;3m", {"release 1 2,2"}, {}},
+        {"tmux middle click", "\x1b[<1;7;2M\x1b[<1;7;2m", {"press 2 1,6", "release 2 1,6"}, {}},
+        {"tmux Shift release", "\x1b[<4;9;9m", {"release 0 8,8"}, {}},
+        {"tmux Ctrl click", "\x1b[<16;9;9M\x1b[<16;9;9m", {"press 0 8,8", "release 0 8,8"}, {}},
+        {"Alt press in the first cell", "\x1b[<8;1;1M", {"press 0 0,0"}, {}},
+        {"Ctrl wheel", "\x1b[<81;2;2M", {"wheel +1 1,1"}, {}},
+        {"a key after a report", "\x1b[<0;2;2My", {"press 0 1,1"}, {0x1579}},
+        {"a press right of the screen", "\x1b[<0;81;1M", {}, {}},
+        {"a press below the screen", "\x1b[<0;1;26M", {}, {}},
+        {"a wheel beyond the screen", "\x1b[<64;120;40M", {}, {}},
+        {"a release beyond the screen is clamped", "\x1b[<0;100;30m", {"release 0 24,79"}, {}},
+        {"a release far beyond", "\x1b[<2;99999;99999m", {"release 1 24,79"}, {}},
+        {"cell 0 is none", "\x1b[<0;0;5M\x1b[<0;5;0m", {}, {}},
+        {"no cell at all", "\x1b[<0M", {}, {}},
+        {"motion", "\x1b[<32;5;5M\x1b[<35;5;5M", {}, {}},
+        {"the wheel tilted sideways", "\x1b[<66;5;5M\x1b[<67;5;5M", {}, {}},
+        {"a wheel has no release", "\x1b[<64;5;5m", {}, {}},
+        {"the back and forward buttons", "\x1b[<128;5;5M\x1b[<129;5;5m", {}, {}},
+        {"X10 button 3 is no SGR release", "\x1b[<3;5;5M", {}, {}},
+        {"an X10 report is no keys", "\x1b[M +%b", {}, {0x3062}},
+        {"an X10 report beyond 95 cells", "\x1b[M \xa0\xa0y", {}, {0x1579}},
+        {"another private final byte", "\x1b[<0;5;5Xz", {}, {0x2C7A}},
+    };
+    for (const MouseCase& c : cases) {
+        const Clicked got = decode_mouse(c.bytes);
+        EXPECT_EQ(got.events, c.events) << c.name;
+        EXPECT_EQ(got.keys, c.keys) << c.name;
+    }
+}
+
+TEST(TermKeys, MouseReportsSplitWhereverTheReadsCutThem)
+{
+    const std::string bytes = "q\x1b[<0;11;4M\x1b[<0;11;4m\x1b[<65;80;25M\x1b[M +%y";
+    const std::vector<std::string> events = {"press 0 3,10", "release 0 3,10", "wheel +1 24,79"};
+    for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+        KeyDecoder d;
+        Codes keys;
+        d.feed(bytes.substr(0, cut), 0, keys);
+        d.feed(bytes.substr(cut), 1 * ms, keys);
+        std::vector<pc::MouseEvent> got;
+        d.take_mouse(got);
+        EXPECT_EQ(shown(got), events) << "cut at " << cut;
+        EXPECT_EQ(keys, (Codes{0x1071, 0x1579})) << "cut at " << cut;
+    }
+}
+
+TEST(TermKeys, MouseEventsCarryTheTimeTheyArrivedAndAreTakenOnce)
+{
+    KeyDecoder d;
+    Codes keys;
+    d.feed("\x1b[<0;1;1M\x1b[<0;1", 7 * ms, keys);
+    d.feed(";1m", 9 * ms, keys);
+    std::vector<pc::MouseEvent> got;
+    d.take_mouse(got);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].time_ms, 7u);
+    EXPECT_EQ(got[1].time_ms, 9u) << "when its last byte came";
+    d.take_mouse(got);
+    EXPECT_EQ(got.size(), 2u);
+}
+
+TEST(TermKeys, AMouseReportInAPasteIsText)
+{
+    KeyDecoder d;
+    Codes keys, pasted;
+    d.feed("\x1b[200~\x1b[<0;1;2M\x1b[201~", 0, keys);
+    d.take_pasted(pasted);
+    std::vector<pc::MouseEvent> events;
+    d.take_mouse(events);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(keys.empty());
+    EXPECT_EQ(pasted, (Codes{0x1A5B, 0x333C, 0x0B30, 0x273B, 0x0231, 0x273B, 0x0332, 0x324D}));
+}
+
+TEST(TermKeys, AMouseReportCutOffByAPauseIsDropped)
+{
+    KeyDecoder d;
+    Codes keys;
+    d.feed("\x1b[<0;1", 0, keys);
+    d.expire(100 * ms, keys);
+    d.feed(";1Mx", 200 * ms, keys);
+    std::vector<pc::MouseEvent> events;
+    d.take_mouse(events);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(keys, (Codes{0x273B, 0x0231, 0x324D, 0x2D78})) << "the rest are the keys they are";
 }
 
 TEST(TermKeys, TheKittyProtocolsAnswerIsTakenOnce)
