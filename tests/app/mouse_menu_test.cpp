@@ -14,15 +14,7 @@
 namespace {
 
 using mouse_test::click;
-
-// The column where a drop-down's frame starts, -1 when none is open.
-int open_menu_column(const fake::Snapshot& p)
-{
-    for (int x : {0, 6, 13, 22})
-        if (p.ch(1, x) == 0xDA)
-            return x;
-    return -1;
-}
+using shell_test::open_menu_column;
 
 // The File menu's window: rows 1 to 8, columns 0 to 15; "Open..." on row 3,
 // its highlight from column 1 to 14; the separator on row 6.
@@ -149,6 +141,18 @@ TEST(MouseOptions, AClickOnARadioButtonThenOnOkSetsIt)
         EXPECT_EQ(printer_port, c.port) << c.row << "," << c.column;
         EXPECT_EQ(s.next, 0u);
     }
+}
+
+TEST(MouseOptions, FromAButtonAClickOnARadioButtonSelectsIt)
+{
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(dir, {key_tab});  // the focus on OK
+    mouse_test::plug_in();
+    click(s, 1, 11, 27);
+    click(s, 1, 14, 23);
+    printer_port_panel();
+    EXPECT_EQ(printer_port, 2);
+    EXPECT_EQ(s.next, 1u);
 }
 
 TEST(MouseOptions, CancelKeepsThePort)
