@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "tests/support/in_folder.h"
@@ -75,6 +76,18 @@ TEST_F(FilePanelMouse, ADoubleClickOnAFileOpensIt)
     click(*script, 0, first_row + 1, left_cell, 2300);
     EXPECT_EQ(run(), key_enter);
     EXPECT_EQ(std::string(name), base + "c.tab");
+}
+
+TEST_F(FilePanelMouse, ADoubleClickOnADirectoryEntersIt)
+{
+    std::filesystem::create_directory(dir.path() + "/Sub");
+    dir.write("Sub/x.tab", "");
+    script->keys = {key_esc};
+    click(*script, 0, first_row + 1, 43, 3000);  // Sub\ below ..\.
+    click(*script, 0, first_row + 1, 43, 3400);
+    EXPECT_EQ(run(), key_esc);
+    ASSERT_EQ(script->snapshots.size(), 2u);
+    EXPECT_EQ(selected_file(script->snapshots[1]), "x.tab");
 }
 
 TEST_F(FilePanelMouse, CancelClosesAndClicksOffTheFieldsDoNothing)
