@@ -159,7 +159,7 @@ unsigned take_click(view& v, const pc::MouseEvent& e, int y, int x, last_press& 
     }
     if (!clicked_in(e, y - 1, x - 1, v.rows + 2, box_width))
         return key_mouse;
-    if (!clicked_in(e, y, x, v.rows, box_width - 3))
+    if (!clicked_in(e, y, x, v.rows, box_width - 2))
         return 0;
     const int item = v.top + 2 * (e.row - y) + (e.column - x < right_cell ? 0 : 1);
     if (item > v.count)

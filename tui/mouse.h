@@ -7,8 +7,9 @@
 
 #include "platform/bios/mouse.h"
 
-// Not a BIOS code: a press of the left button or a turn of the wheel came.
-constexpr unsigned key_mouse = 0xFF00;
+// Beyond the 16 bits of any BIOS code, so no key reads as it: a press of the
+// left button or a turn of the wheel came.
+constexpr unsigned key_mouse = 0x10000;
 
 // Two presses on one row this close together are a double click.
 constexpr std::uint64_t double_click_ms = 500;

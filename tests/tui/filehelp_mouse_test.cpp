@@ -68,6 +68,30 @@ TEST_F(FilePanelMouse, AClickOnAFileThenOnOkOpensIt)
     EXPECT_EQ(script->next, 0u);
 }
 
+TEST(FilePanelMouseEdges, TheCellsReachTheScrollBarColumnButNotIt)
+{
+    struct Case {
+        int column;
+        const char* file;
+    };
+    const Case cases[] = {{37, "b.tab"}, {38, "a.tab"}, {9, "a.tab"}, {24, "b.tab"}, {23, "a.tab"}};
+    for (const Case& c : cases) {
+        fake::Script& s = tui_test::start();
+        mouse_test::plug_in();
+        fake::TempDir dir;
+        for (const char* f : {"a.tab", "b.tab", "c.tab"})
+            dir.write(f, "");
+        click(s, 0, first_row, c.column);
+        click(s, 0, 6, button_col);
+        fake::InFolder here(dir.path());
+        char name[file_name_size] = "UNTITLED";
+        char spec[file_spec_size] = "*.*";
+        tui_test::OwnedHistory history;
+        EXPECT_EQ(file_panel("OPEN FILE", 1, name, spec, &history, 0, nullptr), key_enter);
+        EXPECT_EQ(std::string(name), fake::upper(dir.dos("")) + c.file) << c.column;
+    }
+}
+
 TEST_F(FilePanelMouse, ADoubleClickOnAFileOpensIt)
 {
     for (const char* f : {"a.tab", "b.tab", "c.tab"})
