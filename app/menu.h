@@ -15,7 +15,8 @@ unsigned menu_bar_key_at(const pc::MouseEvent& event);
 
 // item 0 starts on the bar at File; 1 to 4 opens File, Radio, Options or
 // Help at once. The chosen entry's value, or -1 when left with Esc or a
-// click off the menus. A click on a bar entry opens its menu.
+// click off the menus. A click on another bar entry opens its menu, one on
+// the open menu's entry closes the menus.
 int dialog_menu_bar(int item);
 
 // Runs the menus, puts row 24 back, then carries out the choice. 0 when Exit

@@ -99,6 +99,13 @@ void put_menu_status_line(const char* text)
 // help_prefix names the menu's help chapter; F1 opens it at the entry's text.
 int dialog_selector(const Menu* menu, int count, int width, const char* help_prefix)
 {
+    pc::MouseEvent off_click;
+    const int result = dialog_selector(menu, count, width, help_prefix, off_click);
+    return result == menu_clicked_off ? -1 : result;
+}
+
+int dialog_selector(const Menu* menu, int count, int width, const char* help_prefix, pc::MouseEvent& off_click)
+{
     int current = 0;
     field_click click;
     for (;;) {
@@ -125,8 +132,10 @@ int dialog_selector(const Menu* menu, int count, int width, const char* help_pre
             for (int i = 0; i < count; ++i)
                 if (menu_item_hit(menu[i], width, click.event))
                     return menu[i].return_value;
-            if (!clicked_in(click.event, menu[0].y - 1, menu[0].x - 2, count + 2, width + 4))
-                return -1;
+            if (!clicked_in(click.event, menu[0].y - 1, menu[0].x - 2, count + 2, width + 4)) {
+                off_click = click.event;
+                return menu_clicked_off;
+            }
             break;
         default:
             if (const int chosen = chosen_by(menu, count, key); chosen >= 0)

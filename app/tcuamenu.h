@@ -35,3 +35,7 @@ void put_menu_status_line(const char* text);
 // return_value, -1 for Esc, -2 for Left, -3 for Right. A click on an entry
 // chooses it, one off the drop-down closes the menus as Esc does.
 int dialog_selector(const Menu* menu, int count, int width, const char* help_prefix);
+// The same, but a press off the drop-down gives menu_clicked_off, the press
+// in off_click, so that the bar can open the menu clicked.
+constexpr int menu_clicked_off = -4;
+int dialog_selector(const Menu* menu, int count, int width, const char* help_prefix, pc::MouseEvent& off_click);

@@ -35,7 +35,8 @@ TEST(MouseMenus, AClickOnADropDownEntryChoosesItOffTheMenuClosesIt)
         {6, 5, -1, 1},   // the separator
         {3, 16, -1, 0},  // beside the menu: closed at once
         {9, 5, -1, 0},   // below it
-        {0, 8, -1, 0},   // on the bar: the menus close too
+        {0, 2, -1, 0},   // on the open menu's title: closed
+        {0, 40, -1, 0},  // on the bar past the titles
     };
     for (const Case& c : cases) {
         fake::TempDir dir;
@@ -45,6 +46,19 @@ TEST(MouseMenus, AClickOnADropDownEntryChoosesItOffTheMenuClosesIt)
         EXPECT_EQ(dialog_menu_bar(1), c.result) << c.row << "," << c.column;
         EXPECT_EQ(s.next, c.keys_read) << c.row << "," << c.column;
     }
+}
+
+TEST(MouseMenus, WithADropDownOpenAClickOnAnotherTitleOpensThatMenu)
+{
+    fake::TempDir dir;
+    fake::Script& s = shell_test::start(dir, {key_esc});
+    mouse_test::plug_in();
+    click(s, 0, 0, 16);  // Options, with File open
+    EXPECT_EQ(dialog_menu_bar(1), -1);
+    EXPECT_EQ(s.next, 1u);
+    ASSERT_EQ(s.snapshots.size(), 2u);
+    EXPECT_EQ(open_menu_column(s.snapshots[0]), 0);
+    EXPECT_EQ(open_menu_column(s.snapshots[1]), 13);
 }
 
 TEST(MouseMenus, OnTheBarAClickOnATitleOpensItsMenu)
