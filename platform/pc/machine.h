@@ -23,7 +23,7 @@ struct Machine {
     // Pasted characters not yet in key_queue: they go in as it has room.
     std::deque<std::uint16_t> paste_queue;
     std::deque<MouseEvent> mouse_queue;
-    bool mouse_present = false;  // the console turned the terminal's mouse reports on
+    bool mouse_present = false;  // the console asks the terminal for mouse reports
     std::unique_ptr<Console> console;
     std::unique_ptr<Clock> clock;
     // One pass of the program's delay loop, in picoseconds: as long as on a

@@ -148,6 +148,30 @@ TEST_F(ChanprogFiles, APathPastedIntoTheFilePromptArrivesWholeAndPressesNoKey)
     EXPECT_EQ(t.exit_status(), 0);
 }
 
+// Mouse reports into the name field type nothing: a click on the channel
+// list behind the prompt, the wheel there, and the older X10 form, which
+// is not asked for.
+TEST_F(ChanprogFiles, ClicksBehindTheFilePromptTypeNothingIntoItsName)
+{
+    e2e::Tmux& t = start({CHANPROG_PATH});
+    ASSERT_TRUE(t.wait_for("UNTITLED")) << t.history();
+    t.keys({"M-f", "a"});
+    ASSERT_TRUE(t.wait_for("SAVE FILE AS")) << t.history();
+    t.wait_quiet();
+    t.bytes("\x1b[<0;3;23M\x1b[<0;3;23m\x1b[<65;3;23M\x1b[M 7#");
+    t.wait_quiet();
+    t.keys({"c", "l", "i", "c", "k", ".", "t", "a", "b"});
+    t.wait_quiet();
+    EXPECT_TRUE(t.wait_for("SAVE FILE AS")) << t.history();
+    t.keys({"Enter"});
+    ASSERT_TRUE(t.wait_for("CLICK.TAB")) << t.history();
+    t.wait_quiet();
+    EXPECT_TRUE(std::filesystem::exists(dir_.path() + "/CLICK.TAB")) << t.history();
+    t.keys({"M-x"});
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+    EXPECT_EQ(t.exit_status(), 0);
+}
+
 TEST_F(ChanprogFiles, ASecondDriveIsListedAndEntered)
 {
     fake::TempDir usb;

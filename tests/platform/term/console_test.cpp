@@ -302,16 +302,18 @@ TEST_F(TermConsole, PeekDoesNotWait)
 TEST_F(TermConsole, SmallTerminalShowsANoticeUntilResized)
 {
     pty.resize(10, 40);
-    boot_on(pty);
+    boot_on(pty, true);
     put_text(0, 0, "Main screen", 0x07);
     pc::machine().console->present();
     const std::string notice = pty.output();
     EXPECT_TRUE(contains(notice, "chanprog needs a terminal of at least")) << notice;
     EXPECT_FALSE(contains(notice, "Main screen"));
 
-    pty.type("a");
+    pty.type("a\x1b[<0;2;2M");
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(pc::keyboard_peek(), 0u) << "keys typed blind are dropped";
+    pc::MouseEvent click;
+    EXPECT_FALSE(pc::mouse_take_event(click)) << "and so are clicks";
 
     pty.resize(25, 80);
     pc::machine().console->present();

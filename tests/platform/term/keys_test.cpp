@@ -344,18 +344,39 @@ TEST(TermKeys, BrokenSequenceAtTheTimeoutIsDropped)
     EXPECT_EQ(keys, (Codes{0x1E61}));
 }
 
-// Keys and pasted text of bytes that arrive at once.
+// Mouse events as "press 0 3,10" (button, row, column from 0), "wheel -1 4,4".
+std::vector<std::string> shown(const std::vector<pc::MouseEvent>& events)
+{
+    std::vector<std::string> out;
+    for (const pc::MouseEvent& e : events) {
+        const std::string where = " " + std::to_string(e.row) + "," + std::to_string(e.column);
+        switch (e.kind) {
+        case pc::MouseEvent::Kind::press: out.push_back("press " + std::to_string(e.button) + where); break;
+        case pc::MouseEvent::Kind::release: out.push_back("release " + std::to_string(e.button) + where); break;
+        case pc::MouseEvent::Kind::wheel:
+            out.push_back(std::string("wheel ") + (e.wheel < 0 ? "-1" : "+1") + where);
+            break;
+        }
+    }
+    return out;
+}
+
+// Keys, pasted text and mouse events of bytes that arrive at once.
 struct Input {
     Codes keys, pasted;
+    std::vector<std::string> mouse;
 };
 
-Input decode_paste(const std::string& bytes)
+Input decode_input(const std::string& bytes)
 {
     KeyDecoder d;
     Input in;
     d.feed(bytes, 0, in.keys);
     d.expire(1000 * ms, in.keys);
     d.take_pasted(in.pasted);
+    std::vector<pc::MouseEvent> events;
+    d.take_mouse(events);
+    in.mouse = shown(events);
     return in;
 }
 
@@ -393,7 +414,7 @@ TEST(TermKeys, BracketedPasteIsTextOnly)
         {"CSI 2000 ~ is no marker", "\x1b[2000~a", {0x1E61}, {}},
     };
     for (const PasteCase& c : cases) {
-        const Input got = decode_paste(c.bytes);
+        const Input got = decode_input(c.bytes);
         EXPECT_EQ(got.keys, c.keys) << c.name;
         EXPECT_EQ(got.pasted, c.pasted) << c.name;
     }
@@ -493,40 +514,6 @@ TEST(TermKeys, ReportsThatTellCtrlLettersFromTheirTwins)
     });
 }
 
-// Mouse events as "press 0 3,10" (button, row, column from 0), "wheel -1 4,4".
-std::vector<std::string> shown(const std::vector<pc::MouseEvent>& events)
-{
-    std::vector<std::string> out;
-    for (const pc::MouseEvent& e : events) {
-        const std::string where = " " + std::to_string(e.row) + "," + std::to_string(e.column);
-        switch (e.kind) {
-        case pc::MouseEvent::Kind::press: out.push_back("press " + std::to_string(e.button) + where); break;
-        case pc::MouseEvent::Kind::release: out.push_back("release " + std::to_string(e.button) + where); break;
-        case pc::MouseEvent::Kind::wheel:
-            out.push_back(std::string("wheel ") + (e.wheel < 0 ? "-1" : "+1") + where);
-            break;
-        }
-    }
-    return out;
-}
-
-struct Clicked {
-    Codes keys;
-    std::vector<std::string> events;
-};
-
-Clicked decode_mouse(const std::string& bytes)
-{
-    KeyDecoder d;
-    Clicked got;
-    d.feed(bytes, 0, got.keys);
-    d.expire(1000 * ms, got.keys);
-    std::vector<pc::MouseEvent> events;
-    d.take_mouse(events);
-    got.events = shown(events);
-    return got;
-}
-
 // xterm's SGR mouse reports (CSI < button ; column ; row M, m for a
 // release). The tmux cases are what tmux 3.3a with its mouse on sent to a
 // program that asked for modes 1000 and 1006: it keeps a right press and
@@ -567,8 +554,8 @@ TEST(TermKeys, MouseReportsBecomeMouseEventsAndNoKeys)
         {"another private final byte", "\x1b[<0;5;5Xz", {}, {0x2C7A}},
     };
     for (const MouseCase& c : cases) {
-        const Clicked got = decode_mouse(c.bytes);
-        EXPECT_EQ(got.events, c.events) << c.name;
+        const Input got = decode_input(c.bytes);
+        EXPECT_EQ(got.mouse, c.events) << c.name;
         EXPECT_EQ(got.keys, c.keys) << c.name;
     }
 }
@@ -606,15 +593,10 @@ TEST(TermKeys, MouseEventsCarryTheTimeTheyArrivedAndAreTakenOnce)
 
 TEST(TermKeys, AMouseReportInAPasteIsText)
 {
-    KeyDecoder d;
-    Codes keys, pasted;
-    d.feed("\x1b[200~\x1b[<0;1;2M\x1b[201~", 0, keys);
-    d.take_pasted(pasted);
-    std::vector<pc::MouseEvent> events;
-    d.take_mouse(events);
-    EXPECT_TRUE(events.empty());
-    EXPECT_TRUE(keys.empty());
-    EXPECT_EQ(pasted, (Codes{0x1A5B, 0x333C, 0x0B30, 0x273B, 0x0231, 0x273B, 0x0332, 0x324D}));
+    const Input got = decode_input("\x1b[200~\x1b[<0;1;2M\x1b[201~");
+    EXPECT_TRUE(got.mouse.empty());
+    EXPECT_TRUE(got.keys.empty());
+    EXPECT_EQ(got.pasted, (Codes{0x1A5B, 0x333C, 0x0B30, 0x273B, 0x0231, 0x273B, 0x0332, 0x324D}));
 }
 
 TEST(TermKeys, AMouseReportCutOffByAPauseIsDropped)
