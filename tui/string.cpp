@@ -144,14 +144,22 @@ void place_cursor(Edit& e, int cell)
     e.col = e.cur - e.off;
 }
 
-// A key, or key_mouse for a press: the field has no use for the wheel.
-unsigned read_key(int y, int x, field_click& click)
+// The down key function's mark: the three cells right of the view.
+bool on_mark(const pc::MouseEvent& e, int y, int x, int view_size)
+{
+    return clicked_in(e, y, x + view_size, 1, 3);
+}
+
+// A key read with the cursor on cell col of the view, or key_mouse for a
+// press: the field has no use for the wheel. A press on the mark of a down
+// key function is Down.
+unsigned read_key(int y, int x, int col, int view_size, bool has_mark, field_click& click)
 {
     unsigned key;
     do
-        key = my_getch_or_click_at(y, x, click);
+        key = my_getch_or_click_at(y, x + col, click);
     while (key == key_mouse && !is_press(click.event));
-    return key;
+    return key == key_mouse && has_mark && on_mark(click.event, y, x, view_size) ? key_down : key;
 }
 
 // Whether key ends the input: a critical key, or a press off the field.
@@ -171,7 +179,7 @@ unsigned run_string(int y, int x, int view_size, char* field, int field_size, Hi
         my_setcursor(edit_cursor());
         field[field_size] = '\0';
         put_focused(y, x, view_size, field);
-        key = read_key(y, x, click);
+        key = read_key(y, x, 0, view_size, down_key_function != nullptr, click);
         if (ends_input(key, click, y, x, view_size))
             break;
         if (key == key_mouse || is_editing_key(key))
@@ -214,7 +222,7 @@ unsigned run_string(int y, int x, int view_size, char* field, int field_size, Hi
             if (replaced)
                 break;
             put_editing(y, x, view_size, field + e.off);
-            key = read_key(y, x + e.col, click);
+            key = read_key(y, x, e.col, view_size, down_key_function != nullptr, click);
             if (ends_input(key, click, y, x, view_size))
                 break;
         }
@@ -254,7 +262,8 @@ void put_string(String string)
 
 bool string_hit(String string, const pc::MouseEvent& event)
 {
-    return clicked_in(event, string->y, string->x, 1, string->view_size);
+    return clicked_in(event, string->y, string->x, 1, string->view_size) ||
+           (string->down_key_function && on_mark(event, string->y, string->x, string->view_size));
 }
 
 void remove_string(String string)

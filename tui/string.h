@@ -27,11 +27,13 @@ String create_string(Dialog dialog, int y, int x, int view_size, char* field, in
                      Down_key_function down_key_function);
 // Writes the field's key summary when the library owns row 24, then edits;
 // returns the critical key that ended the input, or key_mouse for a press
-// off the field. A press on it puts the cursor there, keeping the text.
+// off the field. A press on it puts the cursor there, keeping the text; one
+// on the down key function's mark is Down.
 unsigned dialog_string(String string);
 // The editor proper, on screen coordinates.
 unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_size, History* history,
                             Down_key_function down_key_function);
 void put_string(String string);
 void remove_string(String string);
+// On the view or on the mark of a down key function.
 bool string_hit(String string, const pc::MouseEvent& event);

@@ -114,6 +114,25 @@ TEST_F(FilePanelMouse, ADoubleClickOnADirectoryEntersIt)
     EXPECT_EQ(selected_file(script->snapshots[1]), "x.tab");
 }
 
+TEST_F(FilePanelMouse, AClickOnTheHistoryMarkOpensTheHistory)
+{
+    dir.write("a.tab", "");
+    script->keys = {key_esc, key_esc};
+    click(*script, 0, first_row, left_cell);  // the file list first
+    click(*script, 0, 3, 66);                 // the arrow right of the name
+    EXPECT_EQ(run(), key_esc);
+    ASSERT_EQ(script->snapshots.size(), 3u);
+    const auto shows_history = [](const fake::Snapshot& shot) {
+        for (int y = 0; y < 25; ++y)
+            if (shot.row(y).find("HISTORY") != std::string::npos)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(shows_history(script->snapshots[0]));
+    EXPECT_TRUE(shows_history(script->snapshots[1]));
+    EXPECT_FALSE(shows_history(script->snapshots[2]));
+}
+
 TEST_F(FilePanelMouse, CancelClosesAndClicksOffTheFieldsDoNothing)
 {
     dir.write("a.tab", "");

@@ -294,6 +294,34 @@ TEST(MouseString, APressPutsTheCursorThereAndKeepsTheText)
     }
 }
 
+TEST(MouseString, APressOnTheDownMarkIsDown)
+{
+    static int down_calls;
+    struct Case {
+        int column;
+        int calls;
+        unsigned key;
+    };
+    const Case cases[] = {{17, 1, key_esc}, {19, 1, key_esc}, {20, 0, key_mouse}};
+    for (const Case& c : cases) {
+        fake::Script& s = tui_test::start({key_esc});
+        mouse_test::plug_in();
+        add(s, 0, press(4, c.column));
+        Dialog d = open_dialog();
+        char buffer[21] = "HELLO";
+        down_calls = 0;
+        String str = create_string(d, 2, 2, 10, buffer, 20, nullptr, [](char*, int, History*) {
+            ++down_calls;
+            return 0;
+        });
+        EXPECT_EQ(dialog_string(str), c.key) << c.column;
+        EXPECT_EQ(down_calls, c.calls) << c.column;
+        EXPECT_STREQ(buffer, "HELLO");
+        remove_string(str);
+        remove_dialog(d);
+    }
+}
+
 TEST(MouseString, APressWhileEditingMovesTheCursor)
 {
     fake::Script& s = tui_test::start({key_end, 'X', 'Y', key_esc});
