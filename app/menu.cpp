@@ -12,6 +12,7 @@
 #include "tui/draw.h"
 #include "tui/key_hints.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
 #include "tui/window.h"
 
 namespace {
@@ -96,16 +97,29 @@ constexpr drop_down radio_drop_down = make_drop_down(radio_menu, 1, 6, 6, 11, "R
 constexpr drop_down options_drop_down = make_drop_down(options_menu, 1, 13, 5, 15, "OPTION_MENU");
 constexpr drop_down help_drop_down = make_drop_down(help_menu, 1, 22, 5, 17, "HELP_MENU");
 
-int run_drop_down(const drop_down& d)
+// With off_click, a press off the drop-down gives menu_clicked_off and the
+// press; without, it closes the menus as Esc does.
+int run_drop_down(const drop_down& d, pc::MouseEvent* off_click)
 {
     Window w = create_menu(d.y, d.x, d.height, d.width, d.menu, d.count);
-    const int result = dialog_selector(d.menu, d.count, d.width, d.help_prefix);
+    const int result = off_click ? dialog_selector(d.menu, d.count, d.width, d.help_prefix, *off_click)
+                                 : dialog_selector(d.menu, d.count, d.width, d.help_prefix);
     remove_window(w);
     return result;
 }
 
 // The drop-down of each bar entry, in bar order.
-int (*const bar_drop_downs[bar_count])() = {dialog_file_menu, dialog_radio_menu, dialog_options_menu, dialog_help_menu};
+constexpr const drop_down* bar_drop_downs[bar_count] = {&file_drop_down, &radio_drop_down, &options_drop_down,
+                                                        &help_drop_down};
+
+// The bar entry the event is on, -1 for none.
+int bar_entry_at(const pc::MouseEvent& event)
+{
+    for (int i = 0; i < bar_count; ++i)
+        if (menu_item_hit(menu_bar[i], text_length(menu_bar[i].text), event))
+            return i;
+    return -1;
+}
 
 void select_bar_entry(int entry)
 {
@@ -129,14 +143,19 @@ int wrap_entry(int entry, int step)
 int run_bar()
 {
     int entry = 0;
+    field_click click;
     for (;;) {
         const Menu& e = menu_bar[entry];
         select_bar_entry(entry);
         put_menu_status_line(e.status_line);
-        unsigned key = my_getch_at(e.y, e.x);
+        unsigned key = my_getch_or_click_at(e.y, e.x, click);
         put_bar_entry(entry);
         switch (key) {
         case key_esc: return -1;
+        case key_mouse:
+            if (is_press(click.event))
+                return bar_entry_at(click.event);
+            break;
         case key_f1: help_system("MENU"); break;
         case key_enter:
         case key_down:
@@ -185,22 +204,28 @@ int carry_out(int result, bool keep_backups)
 
 int dialog_file_menu()
 {
-    return run_drop_down(file_drop_down);
+    return run_drop_down(file_drop_down, nullptr);
 }
 
 int dialog_radio_menu()
 {
-    return run_drop_down(radio_drop_down);
+    return run_drop_down(radio_drop_down, nullptr);
 }
 
 int dialog_options_menu()
 {
-    return run_drop_down(options_drop_down);
+    return run_drop_down(options_drop_down, nullptr);
 }
 
 int dialog_help_menu()
 {
-    return run_drop_down(help_drop_down);
+    return run_drop_down(help_drop_down, nullptr);
+}
+
+unsigned menu_bar_key_at(const pc::MouseEvent& event)
+{
+    const int entry = bar_entry_at(event);
+    return entry < 0 ? 0 : menu_bar[entry].key1;
 }
 
 int dialog_menu_bar(int item)
@@ -210,10 +235,19 @@ int dialog_menu_bar(int item)
         return -1;
     for (;;) {
         select_bar_entry(entry);
-        const int result = bar_drop_downs[entry]();
+        pc::MouseEvent off_click;
+        const int result = run_drop_down(*bar_drop_downs[entry], &off_click);
         put_bar_entry(entry);
         switch (result) {
         case -1: return -1;
+        case menu_clicked_off: {
+            // Another title opens its menu; the open one's, or anywhere else, closes.
+            const int clicked = bar_entry_at(off_click);
+            if (clicked < 0 || clicked == entry)
+                return -1;
+            entry = clicked;
+            break;
+        }
         case -2: entry = wrap_entry(entry, -1); break;
         case -3: entry = wrap_entry(entry, 1); break;
         default: return result;

@@ -7,6 +7,8 @@
 #include "tui/help_hook.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
+#include "tui/radio.h"
 
 namespace {
 
@@ -20,6 +22,16 @@ bool is_back_arrow(unsigned key)
 bool is_forward_arrow(unsigned key)
 {
     return key == key_right || key == key_grey_right || key == key_down || key == key_grey_down;
+}
+
+// The field a press is on gets the focus with it; elsewhere nothing.
+int clicked_field(int item, Radioset rset, Button* buttons)
+{
+    const auto click_of = [&](int i) -> field_click& { return i == 0 ? rset->click : buttons[i - 1]->click; };
+    const auto hit = [&](int i, const pc::MouseEvent& e) {
+        return i == 0 ? radioset_hit(rset, e) : button_hit(buttons[i - 1], e);
+    };
+    return radio_field + focus_clicked_place(item - radio_field, help_field, click_of, hit);
 }
 
 }  // namespace
@@ -51,7 +63,10 @@ int run_option_panel(const option_panel& p)
         default: key_pressed = dialog_button(help, key_f1); break;
         }
 
-        if (key_pressed == key_enter || key_pressed == key_esc)
+        if (key_pressed == key_mouse) {
+            Button buttons[] = {ok, cancel, help};
+            dialog_item = clicked_field(dialog_item, rset, buttons);
+        } else if (key_pressed == key_enter || key_pressed == key_esc)
             is_done = true;
         else if (key_pressed == key_tab)
             dialog_item = dialog_item == help_field ? radio_field : dialog_item + 1;

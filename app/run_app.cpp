@@ -19,6 +19,7 @@
 #include "tui/dialog.h"
 #include "tui/keys.h"
 #include "tui/list.h"
+#include "tui/mouse.h"
 #include "tui/text_case.h"
 
 int channel_start = 1;
@@ -102,7 +103,10 @@ void run_app(const char* file, bool keep_backups)
     start_history(editing.history);
     bool is_done = false;
     while (!is_done) {
-        const unsigned key_pressed = dialog_list(channel_handle);
+        unsigned key_pressed = dialog_list(channel_handle);
+        // Of the clicks off the list, those on the menu bar are its keys.
+        if (key_pressed == key_mouse)
+            key_pressed = menu_bar_key_at(channel_handle->click.event);
         is_done = run_key(key_pressed, keep_backups, editing) && are_you_sure_dialog();
     }
     remove_list(channel_handle);

@@ -7,6 +7,7 @@
 #include "tui/key_hints.h"
 #include "tui/draw.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
 
 namespace {
 
@@ -58,6 +59,11 @@ void select_menu_item(int y, int x, int width)
     put_area(y, x - 1, 1, width + 2, 2, 0, color_data.menu_highlight_color);
 }
 
+bool menu_item_hit(const Menu& entry, int width, const pc::MouseEvent& event)
+{
+    return !is_separator(entry) && clicked_in(event, entry.y, entry.x - 1, 1, width + 2);
+}
+
 void put_menu_item(int y, int x, int width, const char* text, const char* hot_key)
 {
     put_area(y, x - 1, 1, width + 2, 2, 0, color_data.menu_text_color);
@@ -93,12 +99,20 @@ void put_menu_status_line(const char* text)
 // help_prefix names the menu's help chapter; F1 opens it at the entry's text.
 int dialog_selector(const Menu* menu, int count, int width, const char* help_prefix)
 {
+    pc::MouseEvent off_click;
+    const int result = dialog_selector(menu, count, width, help_prefix, off_click);
+    return result == menu_clicked_off ? -1 : result;
+}
+
+int dialog_selector(const Menu* menu, int count, int width, const char* help_prefix, pc::MouseEvent& off_click)
+{
     int current = 0;
+    field_click click;
     for (;;) {
         const Menu& e = menu[current];
         select_menu_item(e.y, e.x, width);
         put_menu_status_line(e.status_line);
-        const unsigned key = my_getch_at(e.y, e.x);
+        const unsigned key = my_getch_or_click_at(e.y, e.x, click);
         put_menu_item(e.y, e.x, width, e.text, e.hot_key);
         switch (key) {
         case key_esc: return -1;
@@ -112,6 +126,17 @@ int dialog_selector(const Menu* menu, int count, int width, const char* help_pre
         case key_grey_left: return -2;
         case key_right:
         case key_grey_right: return -3;
+        case key_mouse:
+            if (!is_press(click.event))
+                break;
+            for (int i = 0; i < count; ++i)
+                if (menu_item_hit(menu[i], width, click.event))
+                    return menu[i].return_value;
+            if (!clicked_in(click.event, menu[0].y - 1, menu[0].x - 2, count + 2, width + 4)) {
+                off_click = click.event;
+                return menu_clicked_off;
+            }
+            break;
         default:
             if (const int chosen = chosen_by(menu, count, key); chosen >= 0)
                 return menu[chosen].return_value;

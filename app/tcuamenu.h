@@ -1,6 +1,7 @@
 // Module TCUAMENU: drop-down menus. An entry's text marks its hot-key letter
 // between bars ("|N|ew"); an empty text makes the entry a separator line.
 #pragma once
+#include "platform/bios/mouse.h"
 #include "tui/window.h"
 
 struct menu_handle {
@@ -18,6 +19,8 @@ using Menu = menu_handle;
 // Entries take width + 2 cells, from x - 1.
 void select_menu_item(int y, int x, int width);
 void put_menu_item(int y, int x, int width, const char* text, const char* hot_key);
+// Whether the event is on those cells of an entry (never on a separator).
+bool menu_item_hit(const Menu& entry, int width, const pc::MouseEvent& event);
 
 // The framed, shadowed window of a drop-down, height rows by width + 4
 // columns at (y, x), with its entries drawn. Close it with remove_window.
@@ -29,5 +32,10 @@ Window create_menu(int y, int x, int height, int width, const Menu* menu, int co
 void put_menu_status_line(const char* text);
 
 // Runs an open drop-down from its first entry: the chosen entry's
-// return_value, -1 for Esc, -2 for Left, -3 for Right.
+// return_value, -1 for Esc, -2 for Left, -3 for Right. A click on an entry
+// chooses it, one off the drop-down closes the menus as Esc does.
 int dialog_selector(const Menu* menu, int count, int width, const char* help_prefix);
+// The same, but a press off the drop-down gives menu_clicked_off, the press
+// in off_click, so that the bar can open the menu clicked.
+constexpr int menu_clicked_off = -4;
+int dialog_selector(const Menu* menu, int count, int width, const char* help_prefix, pc::MouseEvent& off_click);

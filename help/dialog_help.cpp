@@ -14,6 +14,7 @@
 #include "tui/draw.h"
 #include "tui/init.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
 #include "tui/stdpanel/error.h"
 #include "tui/stdpanel/filehelp.h"
 #include "tui/window.h"
@@ -37,17 +38,17 @@ int shown_width(const link_node& link)
 
 // A key read with the selected link marked and the cursor on it, or with the
 // cursor hidden when none is.
-unsigned read_key(const link_node* link)
+unsigned read_key(const link_node* link, field_click& click)
 {
     if (!link || shown_width(*link) <= 0) {
         my_setcursor(pc::cursor_hidden);
-        return my_getch();
+        return my_getch_or_click(click);
     }
     const int w = shown_width(*link);
     screen_element* cells = get_screen(link->y, link->x, 1, w);
     put_area(link->y, link->x, 1, w, 2, 0, color_data.help_highlight_color);
     my_setcursor(edit_cursor());
-    const unsigned key = my_getch_at(link->y, link->x);
+    const unsigned key = my_getch_or_click_at(link->y, link->x, click);
     put_screen(cells, link->y, link->x, 1, w);
     std::free(cells);
     return key;
@@ -68,6 +69,7 @@ struct Viewing {
     char search_text[81] = "";
     char search_link[82] = "";
     char file_link[file_name_size + 2] = "";
+    field_click click{};
 };
 
 // What a key does to the viewer.
@@ -219,9 +221,31 @@ void selecting_key(Viewing& v, unsigned key)
     }
 }
 
+// The wheel scrolls a line a notch, as Down and Up do on a page without
+// links; a press on a link follows it; other presses do nothing.
+Turn on_click(Viewing& v, const pc::MouseEvent& e)
+{
+    if (!is_press(e)) {
+        const int top = std::clamp(v.page.top + e.wheel, 0, std::max(0, v.lines - page_lines));
+        if (top == v.page.top)
+            return Turn::stay;
+        remember_moved(v, v.page.top - top);
+        v.scrolled = top - v.page.top;
+        v.page.top = top;
+        return Turn::redraw;
+    }
+    for (link_node* link = start_link; link; link = link->next)
+        if (clicked_in(e, link->y, link->x, 1, shown_width(*link))) {
+            v.page.selected = link;
+            return leaving_key(v, key_enter);
+        }
+    return Turn::stay;
+}
+
 Turn on_key(Viewing& v, unsigned key)
 {
     switch (key) {
+    case key_mouse: return on_click(v, v.click.event);
     case key_esc:
     case key_backspace:
     case key_enter:
@@ -257,7 +281,7 @@ char* dialog_help(const char* file, long offset, int lines, int* top, int* link_
         while (turn == Turn::stay) {
             if (lines > page_lines)
                 update_scroll_bar(1, 79, 22, v.page.top, lines - page_lines);
-            *key = read_key(v.page.selected);
+            *key = read_key(v.page.selected, v.click);
             turn = on_key(v, *key);
         }
         if (turn == Turn::close)

@@ -6,6 +6,7 @@
 #include "tui/help_hook.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
 #include "tui/stdpanel/error.h"
 #include "tui/stdpanel/focus.h"
 #include "tui/string.h"
@@ -51,6 +52,16 @@ int next_place(int place, unsigned key)
     return step ? 2 + wrap_focus(place - 2, step, place_count - 1) : place;
 }
 
+// The place a press is on gets the focus with it; elsewhere nothing.
+int clicked_place(int place, String field, Button* buttons)
+{
+    const auto click_of = [&](int i) -> field_click& { return i == 0 ? field->click : buttons[i - 1]->click; };
+    const auto hit = [&](int i, const pc::MouseEvent& e) {
+        return i == 0 ? string_hit(field, e) : button_hit(buttons[i - 1], e);
+    };
+    return field_place + focus_clicked_place(place - field_place, place_count, click_of, hit);
+}
+
 }  // namespace
 
 unsigned hsearch_panel(char* text)
@@ -76,7 +87,9 @@ unsigned hsearch_panel(char* text)
         }
         if (key == key_esc || key == key_enter || key == key_keypad_enter)
             break;
-        if (key == key_alt_s) {
+        if (key == key_mouse) {
+            place = clicked_place(place, field, buttons);
+        } else if (key == key_alt_s) {
             place = field_place;
         } else if (key == key_f1) {
             open_help_pushed(help_button, "", help_system);

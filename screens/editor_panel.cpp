@@ -12,6 +12,7 @@
 #include "tui/help_hook.h"
 #include "tui/keys.h"
 #include "tui/list.h"
+#include "tui/mouse.h"
 #include "tui/radio.h"
 #include "tui/string.h"
 
@@ -59,6 +60,37 @@ unsigned run_field(Panel& p, int field)
     }
 }
 
+field_click& click_of(const Panel& p, int field)
+{
+    switch (field) {
+    case frequency_field: return p.frequency_string->click;
+    case offset_field: return p.offset_string->click;
+    case ctcss_field: return p.ctcss_set->click;
+    case tone_field: return p.tones->click;
+    default: return p.buttons[field - ok_field]->click;
+    }
+}
+
+bool field_hit(const Panel& p, int field, const pc::MouseEvent& e)
+{
+    switch (field) {
+    case frequency_field: return string_hit(p.frequency_string, e);
+    case offset_field: return string_hit(p.offset_string, e);
+    case ctcss_field: return radioset_hit(p.ctcss_set, e);
+    case tone_field: return list_hit(p.tones, e);
+    default: return button_hit(p.buttons[field - ok_field], e);
+    }
+}
+
+// The field a press is on gets the focus with it; elsewhere nothing.
+int clicked_field(const Panel& p, int field)
+{
+    return frequency_field + focus_clicked_place(
+                                 field - frequency_field, help_field,
+                                 [&](int i) -> field_click& { return click_of(p, frequency_field + i); },
+                                 [&](int i, const pc::MouseEvent& e) { return field_hit(p, frequency_field + i, e); });
+}
+
 // The field that runs after key; 0 when the dialog is done.
 int dispatch(Panel& p, int field, unsigned key)
 {
@@ -82,6 +114,7 @@ int dispatch(Panel& p, int field, unsigned key)
     case key_down:
     case key_grey_down: return field == help_field ? ok_field : field + 1;
     case key_f1: open_help_pushed(p.buttons[help_field - ok_field], "CHANNEL_EDIT", help_system); return field;
+    case key_mouse: return clicked_field(p, field);
     default: return field;
     }
 }

@@ -22,7 +22,11 @@ void information()
         if (parse_info_block(report)) {
             printf_dialog(panel, 1, 3, "  This radio has %d channels.  ", max_channel);
             Button ok = create_button(panel, 3, 13, "OK|<ENTER>|");
-            dialog_button(ok);
+            // A press off the button does nothing; any key it ends on closes.
+            unsigned key;
+            do
+                key = dialog_button(ok);
+            while (key == key_mouse);
             remove_button(ok);
         }
         xwr_off();

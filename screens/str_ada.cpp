@@ -1,5 +1,6 @@
 #include "screens/str_ada.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include "tui/draw.h"
 #include "tui/init.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
 
 namespace {
 
@@ -135,6 +137,27 @@ int is_member_string_char(unsigned* key)
     return is_member(*key, editing, int(std::size(editing))) ? 1 : 0;
 }
 
+namespace {
+
+// The next key. A press on the field puts the cursor there, as far as End
+// would go, and is no key; the wheel is passed over.
+unsigned next_key(Edit& e, field_click& click)
+{
+    for (;;) {
+        const unsigned key = getkey_or_click(click);
+        if (key != key_mouse)
+            return key;
+        if (!is_press(click.event))
+            continue;
+        if (!clicked_in(click.event, e.y, e.x, 1, e.size))
+            return key_mouse;
+        e.k = std::min(click.event.column - e.x, first_emptied_or_last(e));
+        my_gotoyx(e.y, e.x + e.k);
+    }
+}
+
+}  // namespace
+
 unsigned dialog_string_ada(String string)
 {
     Edit e{string->y, string->x, string->view_size, string->field, nullptr, 0};
@@ -143,13 +166,13 @@ unsigned dialog_string_ada(String string)
     std::memcpy(e.shown, e.text, std::size_t(e.size));
     put_all(e);
 
-    unsigned key = GETKEY();
+    unsigned key = next_key(e, string->click);
     // The keypad's Del types a point as the first key; the grey Del deletes.
     if (key == key_del)
         key = key_keypad_point;
     else if (key == key_grey_del)
         key = key_del;
-    for (int c; (c = is_member_string_char(&key)) != 0; key = GETKEY())
+    for (int c; (c = is_member_string_char(&key)) != 0; key = next_key(e, string->click))
         if (c == 1 && handle(e, key))
             my_gotoyx(e.y, e.x + e.k);
 

@@ -40,6 +40,7 @@ Button create_button(Dialog dialog, int y, int x, const char* text)
     b->y = dialog->win->y + y;
     b->x = dialog->win->x + x;
     b->text = text;
+    b->click = {};
     put_button(b->y, b->x, b->text);
     return b;
 }
@@ -50,7 +51,14 @@ unsigned dialog_button(Button button)
     put_label(*button, color_data.menu_highlight_color, color_data.menu_highlight_color);
     unsigned key;
     for (;;) {
-        key = my_getch_at(button->y, button->x);
+        key = my_getch_or_click_at(button->y, button->x, button->click);
+        if (key == key_mouse) {
+            if (!is_press(button->click.event))
+                continue;
+            if (button_hit(button, button->click.event))
+                key = key_space;
+            break;
+        }
         if (my_isalpha(key))
             key = toalt(key);
         if (is_member(key, own_keys, int(std::size(own_keys))) || is_member(key, critical_key_list, critical_key_count))
@@ -69,6 +77,26 @@ unsigned dialog_button(Button button, unsigned press_key)
 void remove_button(Button button)
 {
     std::free(button);
+}
+
+bool button_hit(Button button, const pc::MouseEvent& event)
+{
+    return clicked_in(event, button->y, button->x, 1, text_length(button->text));
+}
+
+int button_at(const Button* buttons, int count, const pc::MouseEvent& event)
+{
+    for (int i = 0; i < count; ++i)
+        if (button_hit(buttons[i], event))
+            return i;
+    return -1;
+}
+
+int focus_clicked_button(const Button* buttons, int count, int focus)
+{
+    return focus_clicked_place(
+        focus, count, [&](int i) -> field_click& { return buttons[i]->click; },
+        [&](int i, const pc::MouseEvent& e) { return button_hit(buttons[i], e); });
 }
 
 void push_button(Button button)

@@ -2,22 +2,32 @@
 // the label's bars names the key that chooses it ("OK|<ENTER>|", " |Y|es ").
 #pragma once
 #include "tui/dialog.h"
+#include "tui/mouse.h"
 
 struct button_handle {
     int y;             // screen row of the face
     int x;             // screen column of its first character
     const char* text;  // the caller's label, kept by reference
+    field_click click;
 };
 using Button = button_handle*;
 
 // A button at (y, x) of the dialog, drawn raised.
 Button create_button(Dialog dialog, int y, int x, const char* text);
-// Returns 3920h (Space) when the button was pressed with Space or Enter,
-// else the arrow or critical key that ended its input.
+// Returns 3920h (Space) when the button was pressed with Space, Enter or a
+// click on its face, else the arrow or critical key that ended its input,
+// or key_mouse for a press elsewhere.
 unsigned dialog_button(Button button);
 // dialog_button, but a press gives press_key, the key the button stands for.
 unsigned dialog_button(Button button, unsigned press_key);
 void remove_button(Button button);
+// Whether the event is on the button's face; the index of the first button
+// it is on, or -1.
+bool button_hit(Button button, const pc::MouseEvent& event);
+int button_at(const Button* buttons, int count, const pc::MouseEvent& event);
+// Among a panel of buttons only: the button clicked gets the focus with the
+// click, to press it; focus stays when the click hit none.
+int focus_clicked_button(const Button* buttons, int count, int focus);
 
 void put_button(int y, int x, const char* text);  // raised, at a screen position
 void push_button(Button button);

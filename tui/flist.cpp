@@ -1,5 +1,6 @@
 #include "tui/flist.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -138,6 +139,35 @@ bool move_selection(view& v, unsigned key, char* typed, int& m, const char* cons
     return false;
 }
 
+// The wheel moves the view a row; the selection stays in it.
+void scroll(view& v, int step)
+{
+    const int page = 2 * (v.rows - 1);
+    const int last_top = v.count > 2 * v.rows ? odd_top(v.count - page) : 1;
+    v.top = std::clamp(v.top + 2 * step, 1, last_top);
+    v.selected = std::clamp(v.selected, v.top, std::min(v.count, v.top + 2 * v.rows - 1));
+}
+
+// What a mouse event does to the box whose interior is at (y, x): Enter for
+// a double click, key_mouse for a press off the box, else 0.
+unsigned take_click(view& v, const pc::MouseEvent& e, int y, int x, last_press& last)
+{
+    if (!is_press(e)) {
+        if (v.count > 0)
+            scroll(v, e.wheel);
+        return 0;
+    }
+    if (!clicked_in(e, y - 1, x - 1, v.rows + 2, box_width))
+        return key_mouse;
+    if (!clicked_in(e, y, x, v.rows, box_width - 2))
+        return 0;
+    const int item = v.top + 2 * (e.row - y) + (e.column - x < right_cell ? 0 : 1);
+    if (item > v.count)
+        return 0;
+    v.selected = item;
+    return is_double_click(last, item, e.time_ms) ? key_enter : 0;
+}
+
 // The name field shows what Enter would choose.
 void show_choice(const flist_handle& f, int selected)
 {
@@ -178,9 +208,17 @@ Flist create_flist(Dialog dialog, int y, int x, int height, const char* title, c
     const unsigned char plain = color_data.not_select_color;
     const int top = dialog->win->y + y;
     const int left = dialog->win->x + x;
-    *f = {
-        nullptr, list,      names, count, start, element_selected, dialog->win->y + detail_y, dialog->win->x + detail_x,
-        path,    name_field};
+    *f = {nullptr,
+          list,
+          names,
+          count,
+          start,
+          element_selected,
+          dialog->win->y + detail_y,
+          dialog->win->x + detail_x,
+          path,
+          name_field,
+          {}};
     if (count == -1) {
         f->win = create_window(top, left, height, box_width, plain, color_data.button_color, plain, "|Directory List|",
                                1, 2, 1, 1, 0);
@@ -225,18 +263,22 @@ unsigned dialog_flist(Flist flist)
         put_no_files(f, focus);
 
     unsigned key;
+    last_press last;
     for (;;) {
         const int row = y + (v.selected - v.top) / 2;
         const int column = x + ((v.selected - v.top) % 2 == 0 ? 0 : right_cell);
         if (v.count > 0) {
             show_choice(f, v.selected);
             put_area(row, column, 1, cell_width + 2, 2, 0, color_data.menu_highlight_color);
-            key = my_getch_at(row, column + m + 1);
+            key = my_getch_or_click_at(row, column + m + 1, flist->click);
             put_area(row, column, 1, 1, 2, 0, plain);
             put_area(row, column + cell_width + 1, 1, 1, 2, 0, plain);
         } else {
-            key = my_getch_at(row, column + m + 1);
+            key = my_getch_or_click_at(row, column + m + 1, flist->click);
         }
+        const bool off_the_box = key == key_mouse && (key = take_click(v, flist->click.event, y, x, last)) == key_mouse;
+        if (off_the_box)
+            break;
         if (!move_selection(v, key, typed, m, f.names)) {
             m = 0;
             typed[0] = '\0';
@@ -259,6 +301,12 @@ unsigned dialog_flist(Flist flist)
     }
     std::free(typed);
     return key;
+}
+
+bool flist_hit(Flist flist, const pc::MouseEvent& event)
+{
+    const Window w = flist->win;
+    return clicked_in(event, w->y, w->x, w->height, w->width);
 }
 
 void remove_flist(Flist flist)

@@ -4,6 +4,7 @@
 // focus it writes the selected file's full name into the name field.
 #pragma once
 #include "tui/dialog.h"
+#include "tui/mouse.h"
 #include "tui/string.h"
 
 struct flist_handle {
@@ -17,6 +18,7 @@ struct flist_handle {
     int detail_x;
     const char* path;  // put in front of a name for the name field
     String name_field;
+    field_click click;
 };
 using Flist = flist_handle*;
 
@@ -25,10 +27,13 @@ using Flist = flist_handle*;
 Flist create_flist(Dialog dialog, int y, int x, int height, const char* title, const char* summary,
                    const char* const* list, const char* const* names, int count, int* start, int* element_selected,
                    int detail_y, int detail_x, const char* path, String name_field);
-// Runs the field's key loop; returns the critical key that ended it.
-// Never given the focus in its not-listed form.
+// Runs the field's key loop; returns the critical key that ended it, or
+// key_mouse for a press off the box. Never given the focus in its not-listed
+// form. Clicks select, a double click is Enter, the wheel scrolls a row.
 unsigned dialog_flist(Flist flist);
 void remove_flist(Flist flist);
+// Whether the event is inside the box, frame included.
+bool flist_hit(Flist flist, const pc::MouseEvent& event);
 
 // (y, x): the screen position of the box's interior; rows: its rows.
 void put_flist(int y, int x, int rows, const char* const* list, int count, int start, int element_selected,

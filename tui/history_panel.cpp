@@ -8,6 +8,7 @@
 #include "tui/history.h"
 #include "tui/keys.h"
 #include "tui/list.h"
+#include "tui/mouse.h"
 #include "tui/stdpanel/focus.h"
 
 namespace {
@@ -33,6 +34,17 @@ int next_place(int place, unsigned key)
     return step ? 1 + wrap_focus(place - 1, step, int(std::size(choices))) : place;
 }
 
+// The place a press is on gets the focus with it; elsewhere nothing.
+int clicked_place(int place, List list, Button* buttons)
+{
+    return focus_clicked_place(
+        place, place_count,
+        [&](int i) -> field_click& { return i == list_place ? list->click : buttons[i - 1]->click; },
+        [&](int i, const pc::MouseEvent& e) {
+            return i == list_place ? list_hit(list, e) : button_hit(buttons[i - 1], e);
+        });
+}
+
 }  // namespace
 
 int history_panel(char* field, int field_size, History* history)
@@ -55,6 +67,10 @@ int history_panel(char* field, int field_size, History* history)
             key = dialog_list(list);
         } else {
             key = dialog_button(buttons[place - 1], choices[place - 1].press_key);
+        }
+        if (key == key_mouse) {
+            place = clicked_place(place, list, buttons);
+            continue;
         }
         if (key == key_enter || key == key_keypad_enter || key == key_esc)
             break;

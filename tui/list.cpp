@@ -139,6 +139,83 @@ void move_selection(browse& b, unsigned key, type_ahead& t, const char* const* l
     forget_typed(t);
 }
 
+// The wheel moves the view; the selection stays in it.
+void scroll(browse& b, int step)
+{
+    const int last_top = std::max(1, b.count - b.rows + 1);
+    b.top = std::clamp(b.top + step, 1, last_top);
+    b.selected = std::clamp(b.selected, b.top, std::min(b.count, b.top + b.rows - 1));
+}
+
+// What a mouse event does to the list at (y, x), width text columns: Enter
+// for a double click, key_mouse for a press off the list, else 0.
+unsigned take_click(browse& b, const pc::MouseEvent& e, int y, int x, int width, last_press& last)
+{
+    if (!is_press(e)) {
+        if (b.count > 0)
+            scroll(b, e.wheel);
+        return 0;
+    }
+    if (!clicked_in(e, y, x - 1, b.rows, width + 2))
+        return key_mouse;
+    const int entry = b.top + e.row - y;
+    if (entry > b.count)
+        return 0;
+    b.selected = entry;
+    return is_double_click(last, entry, e.time_ms) ? key_enter : 0;
+}
+
+unsigned run_list(int y, int x, int rows, int width, const char* const* list, int count, int* start,
+                  int* element_selected, int view_x, field_click& click)
+{
+    type_ahead t = new_type_ahead(width, width - 1, __LINE__);
+    browse b{*element_selected, *start, rows, count};
+    if (view_x > 0 && b.selected >= 1 && b.selected <= count) {
+        const int n = int(std::strlen(list[b.selected - 1]));
+        t.typed = view_x < t.limit ? view_x : t.limit;
+        if (t.typed > n)
+            t.typed = n;
+        std::memcpy(t.text, list[b.selected - 1], std::size_t(t.typed));
+        t.text[t.typed] = '\0';
+    }
+
+    const unsigned char focus = color_data.checkbox_bold_color;
+    const unsigned char highlight = color_data.menu_highlight_color;
+    colour_sides(y, x, rows, width, focus);
+    if (count > rows)
+        put_scroll_bar(y, x + width, rows, focus, b.selected, count);
+    put_list(y, x, rows, width, list, count, b.top, b.selected);
+
+    unsigned key;
+    last_press last;
+    for (;;) {
+        if (count > 0)
+            put_area(y + b.selected - b.top, x - 1, 1, width + 1, 2, 0, highlight);
+        else
+            put_none_available(y, x, width, highlight);
+        key = my_getch_or_click_at(y + b.selected - b.top, x + t.typed, click);
+        const bool off_the_list =
+            key == key_mouse && (key = take_click(b, click.event, y, x, width, last)) == key_mouse;
+        if (count > 0) {
+            put_area(y + b.selected - b.top, x - 1, 1, 1, 2, 0, focus);
+            move_selection(b, key, t, list);
+            put_list(y, x, rows, width, list, count, b.top, b.selected);
+        }
+        if (off_the_list || is_member(key, critical_key_list, critical_key_count))
+            break;
+    }
+
+    const unsigned char plain = color_data.not_select_color;
+    colour_sides(y, x, rows, width, plain);
+    if (count > rows)
+        put_scroll_bar(y, x + width, rows, plain, b.selected, count);
+    put_list(y, x, rows, width, list, count, b.top, b.selected);
+    *start = b.top;
+    *element_selected = b.selected;
+    std::free(t.text);
+    return key;
+}
+
 }  // namespace
 
 void put_list(int y, int x, int rows, int width, const char* const* list, int count, int start, int selected)
@@ -182,6 +259,7 @@ List create_list(Dialog dialog, int y, int x, int rows, int width, const char* c
     l->start = start;
     l->element_selected = element_selected;
     l->view_x = t.typed;
+    l->click = {};
     std::free(t.text);
 
     const int top = l->win->y + 1;
@@ -195,59 +273,24 @@ List create_list(Dialog dialog, int y, int x, int rows, int width, const char* c
 unsigned dialog_list_help(int y, int x, int rows, int width, const char* const* list, int count, int* start,
                           int* element_selected, int view_x)
 {
-    type_ahead t = new_type_ahead(width, width - 1, __LINE__);
-    browse b{*element_selected, *start, rows, count};
-    if (view_x > 0 && b.selected >= 1 && b.selected <= count) {
-        const int n = int(std::strlen(list[b.selected - 1]));
-        t.typed = view_x < t.limit ? view_x : t.limit;
-        if (t.typed > n)
-            t.typed = n;
-        std::memcpy(t.text, list[b.selected - 1], std::size_t(t.typed));
-        t.text[t.typed] = '\0';
-    }
-
-    const unsigned char focus = color_data.checkbox_bold_color;
-    const unsigned char highlight = color_data.menu_highlight_color;
-    colour_sides(y, x, rows, width, focus);
-    if (count > rows)
-        put_scroll_bar(y, x + width, rows, focus, b.selected, count);
-    put_list(y, x, rows, width, list, count, b.top, b.selected);
-
-    unsigned key;
-    for (;;) {
-        if (count > 0)
-            put_area(y + b.selected - b.top, x - 1, 1, width + 1, 2, 0, highlight);
-        else
-            put_none_available(y, x, width, highlight);
-        key = my_getch_at(y + b.selected - b.top, x + t.typed);
-        if (count > 0) {
-            put_area(y + b.selected - b.top, x - 1, 1, 1, 2, 0, focus);
-            move_selection(b, key, t, list);
-            put_list(y, x, rows, width, list, count, b.top, b.selected);
-        }
-        if (is_member(key, critical_key_list, critical_key_count))
-            break;
-    }
-
-    const unsigned char plain = color_data.not_select_color;
-    colour_sides(y, x, rows, width, plain);
-    if (count > rows)
-        put_scroll_bar(y, x + width, rows, plain, b.selected, count);
-    put_list(y, x, rows, width, list, count, b.top, b.selected);
-    *start = b.top;
-    *element_selected = b.selected;
-    std::free(t.text);
-    return key;
+    field_click click;
+    return run_list(y, x, rows, width, list, count, start, element_selected, view_x, click);
 }
 
 unsigned dialog_list(List list)
 {
     put_field_help(help_text);
     const Window w = list->win;
-    const unsigned key = dialog_list_help(w->y + 1, w->x + 1, w->height - 2, w->width - 2, list->list, list->count,
-                                          list->start, list->element_selected, list->view_x);
+    const unsigned key = run_list(w->y + 1, w->x + 1, w->height - 2, w->width - 2, list->list, list->count, list->start,
+                                  list->element_selected, list->view_x, list->click);
     list->view_x = 0;
     return key;
+}
+
+bool list_hit(List list, const pc::MouseEvent& event)
+{
+    const Window w = list->win;
+    return clicked_in(event, w->y + 1, w->x, w->height - 2, w->width);
 }
 
 void remove_list(List list)

@@ -4,6 +4,7 @@
 // counted from 1) and writes them back when it loses the focus.
 #pragma once
 #include "tui/dialog.h"
+#include "tui/mouse.h"
 
 struct list_handle {
     Window win;               // side lines only, destructive
@@ -12,6 +13,7 @@ struct list_handle {
     int* start;             // caller's number of the entry on the first row
     int* element_selected;  // caller's number of the selected entry
     int view_x;             // characters typed ahead for the first focus; cursor column
+    field_click click;
 };
 using List = list_handle*;
 
@@ -19,9 +21,13 @@ using List = list_handle*;
 // none, preselects an entry by type-ahead.
 List create_list(Dialog dialog, int y, int x, int rows, int width, const char* const* list, int count, int* start,
                  int* element_selected, const char* text);
-// Runs the list's key loop; returns the critical key that ended it.
+// Runs the list's key loop; returns the critical key that ended it, or
+// key_mouse for a press off the list. A press selects the entry under it, a
+// double click is Enter, the wheel scrolls a row a notch.
 unsigned dialog_list(List list);
 void remove_list(List list);
+// Whether the event is on the list's rows, side lines included.
+bool list_hit(List list, const pc::MouseEvent& event);
 
 // On screen coordinates of the first text cell; the mark column is x - 1,
 // the scroll bar column x + width.

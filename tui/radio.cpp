@@ -49,6 +49,47 @@ int step(unsigned key)
     }
 }
 
+// The number of the button the event is on, mark or label, 0 for none.
+int button_clicked(int y, int x, const Radio* list, int count, const pc::MouseEvent& e)
+{
+    for (int i = 0; i < count; ++i)
+        if (clicked_in(e, row_of(y, list[i]), column_of(x, list[i]), 1, 4 + text_length(list[i].text)))
+            return i + 1;
+    return 0;
+}
+
+unsigned run_radioset(int y, int x, const Radio* list, int count, int* element_selected, field_click& click)
+{
+    // A selection outside the set puts the focus on its first button.
+    int n = *element_selected >= 1 && *element_selected <= count ? *element_selected : 1;
+    put_radioset(y, x, list, count, n);
+    unsigned key;
+    for (;;) {
+        const Radio& r = list[n - 1];
+        put_focused(y, x, r);
+        key = my_getch_or_click_at(row_of(y, r), column_of(x, r) + 1, click);
+        if (key == key_mouse) {
+            if (!is_press(click.event))
+                continue;
+            const int hit = button_clicked(y, x, list, count, click.event);
+            if (!hit) {
+                put_radioset(y, x, list, count, n);
+                break;
+            }
+            n = hit;
+        } else if (const int s = step(key)) {
+            n = (n - 1 + s + count) % count + 1;
+        } else if (my_isalpha(key)) {
+            key = toalt(key);
+        }
+        put_radioset(y, x, list, count, n);
+        if (is_member(key, critical_key_list, critical_key_count))
+            break;
+    }
+    *element_selected = n;
+    return key;
+}
+
 }  // namespace
 
 void put_radioset(int y, int x, const Radio* list, int count, int selected)
@@ -72,6 +113,7 @@ Radioset create_radioset(Dialog dialog, int y, int x, int height, int width, con
     set->list = list;
     set->count = count;
     set->element_selected = element_selected;
+    set->click = {};
     put_area(set->y, set->x, height, width, 3, ' ', color_data.not_select_color);
     put_radioset(set->y, set->x, list, count, *element_selected);
     return set;
@@ -80,29 +122,18 @@ Radioset create_radioset(Dialog dialog, int y, int x, int height, int width, con
 unsigned dialog_radioset(Radioset set)
 {
     put_field_help("|RADIO BUTTON:| Next field<TAB>, Previous<ShftTAB>, Next selection<Spacebar> <\x18\x19>");
-    return dialog_radioset_help(set->y, set->x, set->list, set->count, set->element_selected);
+    return run_radioset(set->y, set->x, set->list, set->count, set->element_selected, set->click);
 }
 
 unsigned dialog_radioset_help(int y, int x, const Radio* list, int count, int* element_selected)
 {
-    // A selection outside the set puts the focus on its first button.
-    int n = *element_selected >= 1 && *element_selected <= count ? *element_selected : 1;
-    put_radioset(y, x, list, count, n);
-    unsigned key;
-    for (;;) {
-        const Radio& r = list[n - 1];
-        put_focused(y, x, r);
-        key = my_getch_at(row_of(y, r), column_of(x, r) + 1);
-        if (const int s = step(key))
-            n = (n - 1 + s + count) % count + 1;
-        else if (my_isalpha(key))
-            key = toalt(key);
-        put_radioset(y, x, list, count, n);
-        if (is_member(key, critical_key_list, critical_key_count))
-            break;
-    }
-    *element_selected = n;
-    return key;
+    field_click click;
+    return run_radioset(y, x, list, count, element_selected, click);
+}
+
+bool radioset_hit(Radioset set, const pc::MouseEvent& event)
+{
+    return button_clicked(set->y, set->x, set->list, set->count, event) != 0;
 }
 
 void remove_radioset(Radioset set)

@@ -137,47 +137,41 @@ void type_char(Edit& e, char* field, int field_size, int view_size, char c)
     }
 }
 
-}  // namespace
-
-String create_string(Dialog dialog, int y, int x, int view_size, char* field, int field_size, History* history,
-                     Down_key_function down_key_function)
+// A press at cell of the view puts the cursor there, or after the text.
+void place_cursor(Edit& e, int cell)
 {
-    auto* s = static_cast<String>(tcua_alloc(sizeof(string_handle), tcua_banner, "STRING", __LINE__));
-    s->y = dialog->win->y + y;
-    s->x = dialog->win->x + x;
-    s->view_size = view_size;
-    s->field = field;
-    s->field_size = field_size;
-    s->history = history;
-    s->down_key_function = down_key_function;
-    put_string(s);
-    if (has_history_mark(history, down_key_function))
-        put_history_mark(s->y, s->x + view_size);
-    else if (down_key_function)
-        put_char(s->y, s->x + view_size + 1, down_arrow, color_data.button_key_color);
-    return s;
+    e.cur = e.off + cell < e.len ? e.off + cell : e.len;
+    e.col = e.cur - e.off;
 }
 
-void put_string(String string)
+// The down key function's mark: the three cells right of the view.
+bool on_mark(const pc::MouseEvent& e, int y, int x, int view_size)
 {
-    put_at_rest(string->y, string->x, string->view_size, string->field);
+    return clicked_in(e, y, x + view_size, 1, 3);
 }
 
-void remove_string(String string)
+// A key read with the cursor on cell col of the view, or key_mouse for a
+// press: the field has no use for the wheel. A press on the mark of a down
+// key function is Down.
+unsigned read_key(int y, int x, int col, int view_size, bool has_mark, field_click& click)
 {
-    std::free(string);
+    unsigned key;
+    do
+        key = my_getch_or_click_at(y, x + col, click);
+    while (key == key_mouse && !is_press(click.event));
+    return key == key_mouse && has_mark && on_mark(click.event, y, x, view_size) ? key_down : key;
 }
 
-unsigned dialog_string(String string)
+// Whether key ends the input: a critical key, or a press off the field.
+bool ends_input(unsigned key, const field_click& click, int y, int x, int view_size)
 {
-    if (is_help_line)
-        put_help_line(string->history, string->down_key_function);
-    return dialog_string_help(string->y, string->x, string->view_size, string->field, string->field_size,
-                              string->history, string->down_key_function);
+    if (key == key_mouse)
+        return !clicked_in(click.event, y, x, 1, view_size);
+    return is_member(key, critical_key_list, critical_key_count) != 0;
 }
 
-unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_size, History* history,
-                            Down_key_function down_key_function)
+unsigned run_string(int y, int x, int view_size, char* field, int field_size, History* history,
+                    Down_key_function down_key_function, field_click& click)
 {
     unsigned key;
     for (;;) {
@@ -185,10 +179,10 @@ unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_
         my_setcursor(edit_cursor());
         field[field_size] = '\0';
         put_focused(y, x, view_size, field);
-        key = my_getch_at(y, x);
-        if (is_member(key, critical_key_list, critical_key_count))
+        key = read_key(y, x, 0, view_size, down_key_function != nullptr, click);
+        if (ends_input(key, click, y, x, view_size))
             break;
-        if (is_editing_key(key))
+        if (key == key_mouse || is_editing_key(key))
             e.len = edit_length(field, field_size);
         else
             field[0] = '\0';  // a typed character replaces the whole text
@@ -196,6 +190,7 @@ unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_
         bool replaced = false;
         for (;;) {
             switch (key) {
+            case key_mouse: place_cursor(e, click.event.column - x); break;
             case key_left:
             case key_grey_left: move_left(e); break;
             case key_right:
@@ -227,8 +222,8 @@ unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_
             if (replaced)
                 break;
             put_editing(y, x, view_size, field + e.off);
-            key = my_getch_at(y, x + e.col);
-            if (is_member(key, critical_key_list, critical_key_count))
+            key = read_key(y, x, e.col, view_size, down_key_function != nullptr, click);
+            if (ends_input(key, click, y, x, view_size))
                 break;
         }
         if (!replaced)
@@ -236,4 +231,57 @@ unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_
     }
     put_at_rest(y, x, view_size, field);
     return key;
+}
+
+}  // namespace
+
+String create_string(Dialog dialog, int y, int x, int view_size, char* field, int field_size, History* history,
+                     Down_key_function down_key_function)
+{
+    auto* s = static_cast<String>(tcua_alloc(sizeof(string_handle), tcua_banner, "STRING", __LINE__));
+    s->y = dialog->win->y + y;
+    s->x = dialog->win->x + x;
+    s->view_size = view_size;
+    s->field = field;
+    s->field_size = field_size;
+    s->history = history;
+    s->down_key_function = down_key_function;
+    s->click = {};
+    put_string(s);
+    if (has_history_mark(history, down_key_function))
+        put_history_mark(s->y, s->x + view_size);
+    else if (down_key_function)
+        put_char(s->y, s->x + view_size + 1, down_arrow, color_data.button_key_color);
+    return s;
+}
+
+void put_string(String string)
+{
+    put_at_rest(string->y, string->x, string->view_size, string->field);
+}
+
+bool string_hit(String string, const pc::MouseEvent& event)
+{
+    return clicked_in(event, string->y, string->x, 1, string->view_size) ||
+           (string->down_key_function && on_mark(event, string->y, string->x, string->view_size));
+}
+
+void remove_string(String string)
+{
+    std::free(string);
+}
+
+unsigned dialog_string(String string)
+{
+    if (is_help_line)
+        put_help_line(string->history, string->down_key_function);
+    return run_string(string->y, string->x, string->view_size, string->field, string->field_size, string->history,
+                      string->down_key_function, string->click);
+}
+
+unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_size, History* history,
+                            Down_key_function down_key_function)
+{
+    field_click click;
+    return run_string(y, x, view_size, field, field_size, history, down_key_function, click);
 }

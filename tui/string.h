@@ -4,6 +4,7 @@
 #pragma once
 #include "tui/dialog.h"
 #include "tui/history.h"
+#include "tui/mouse.h"
 
 // Called on Down with the field's buffer; returns non-zero when it replaced
 // the text. history is the field's own, null when it has none.
@@ -17,6 +18,7 @@ struct string_handle {
     int field_size;
     History* history;
     Down_key_function down_key_function;
+    field_click click;
 };
 using String = string_handle*;
 
@@ -24,10 +26,14 @@ using String = string_handle*;
 String create_string(Dialog dialog, int y, int x, int view_size, char* field, int field_size, History* history,
                      Down_key_function down_key_function);
 // Writes the field's key summary when the library owns row 24, then edits;
-// returns the critical key that ended the input.
+// returns the critical key that ended the input, or key_mouse for a press
+// off the field. A press on it puts the cursor there, keeping the text; one
+// on the down key function's mark is Down.
 unsigned dialog_string(String string);
 // The editor proper, on screen coordinates.
 unsigned dialog_string_help(int y, int x, int view_size, char* field, int field_size, History* history,
                             Down_key_function down_key_function);
 void put_string(String string);
 void remove_string(String string);
+// On the view or on the mark of a down key function.
+bool string_hit(String string, const pc::MouseEvent& event);

@@ -26,6 +26,7 @@
 namespace {
 
 using shell_test::letter;
+using shell_test::open_menu_column;
 
 std::string box_row(char left, char right, int inner, char fill = '\xC4')
 {
@@ -35,15 +36,6 @@ std::string box_row(char left, char right, int inner, char fill = '\xC4')
 std::string entry_row(const std::string& interior)
 {
     return "\xB3" + interior + "\xB3";
-}
-
-// The column where a drop-down's frame starts, -1 when none is open.
-int open_menu_column(const fake::Snapshot& p)
-{
-    for (int x : {0, 6, 13, 22})
-        if (p.ch(1, x) == 0xDA)
-            return x;
-    return -1;
 }
 
 TEST(DropDowns, LookAsTheirTablesSay)

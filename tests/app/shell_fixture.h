@@ -61,6 +61,15 @@ inline void run_program(const fake::TempDir& dir, const std::string& file = "")
     run_chanprog(int(words.size()), argv.data(), dir.dos("").c_str(), false);
 }
 
+// The column where a drop-down's frame starts, -1 when none is open.
+inline int open_menu_column(const fake::Snapshot& p)
+{
+    for (int x : {0, 6, 13, 22})
+        if (p.ch(1, x) == 0xDA)
+            return x;
+    return -1;
+}
+
 // Typed letters, as the BIOS gives them.
 constexpr std::uint16_t letter(char c)
 {

@@ -6,6 +6,7 @@
 #include "help/viewer.h"
 #include "tests/help/help_fixture.h"
 #include "tests/support/typing.h"
+#include "tests/tui/mouse_fixture.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/keys.h"
 
@@ -48,6 +49,20 @@ TEST(SearchPanel, FocusMoves)
         const fake::Snapshot& last = t.script.snapshots.back();
         EXPECT_EQ(std::make_pair(last.cursor_row, last.cursor_column), c.last) << c.name;
     }
+}
+
+TEST(SearchPanel, AClickInTheFieldPutsTheCursorThereAndOneOnOkTakesTheText)
+{
+    help_test::HelpTest t;
+    t.script.keys = {key_tab, 'X'};  // the focus on OK, then a letter typed in the field
+    t.use("MAIN.HLP", help_test::chapter("* Front", {"x"}));
+    mouse_test::plug_in();
+    mouse_test::click(t.script, 1, field_cell.first, field_cell.second + 1);
+    mouse_test::click(t.script, 2, ok_cell.first, ok_cell.second + 8);
+    char text[81] = "abc";
+    EXPECT_EQ(hsearch_panel(text), key_enter);
+    EXPECT_STREQ(text, "aXbc");
+    EXPECT_EQ(t.script.next, 2u);
 }
 
 TEST(SearchPanel, TheTextIsTakenUnlessTheKeyIsEsc)

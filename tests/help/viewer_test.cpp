@@ -13,6 +13,7 @@
 #include "tests/help/help_fixture.h"
 #include "tests/support/sample_help.h"
 #include "tests/support/typing.h"
+#include "tests/tui/mouse_fixture.h"
 #include "tests/tui/screen_fixture.h"
 #include "tui/dialog.h"
 #include "tui/draw.h"
@@ -204,6 +205,35 @@ TEST(HelpViewer, TabSelectsLinksEnterFollowsAndBackspaceComesBack)
     EXPECT_EQ(v.title(8), "Front");           // Backspace: the front page, three selected
     EXPECT_EQ(cursor(v.at(8)), three);
     EXPECT_EQ(v.at(9).cells, v.at(8).cells);  // Backspace on the first level does nothing
+    v.expect_closed();
+}
+
+TEST(HelpViewer, AClickOnALinkFollowsItAndBesideItDoesNothing)
+{
+    Viewer v(keys({key_esc}));
+    v.use("MAIN.HLP", linked_file);
+    mouse_test::plug_in();
+    for (int column : {4, 8, 7})  // before one, after it, its last cell
+        mouse_test::add(v.script, 0, mouse_test::press(2, column));
+    v.run();
+    ASSERT_EQ(v.script.snapshots.size(), 2u);
+    EXPECT_EQ(v.title(0), "Front");
+    EXPECT_EQ(v.title(1), "One");
+    v.expect_closed();
+}
+
+TEST(HelpViewer, TheWheelScrollsALineANotchUpToEitherEnd)
+{
+    Viewer v(keys({key_end, key_esc}));
+    v.use("MAIN.HLP", chapter("* Long", numbered_lines(100)));
+    mouse_test::plug_in();
+    for (int step : {-1, 1, 1})  // at the top the first does nothing
+        mouse_test::add(v.script, 0, mouse_test::wheel(step));
+    mouse_test::add(v.script, 1, mouse_test::wheel(1));  // at the end: nothing
+    v.run();
+    ASSERT_EQ(v.script.snapshots.size(), 4u);
+    EXPECT_EQ(v.text(1, 2), padded("line 2"));
+    EXPECT_EQ(v.text(3, 2), padded("line 79"));
     v.expect_closed();
 }
 

@@ -16,6 +16,7 @@
 #include "screens/screen_report.h"
 #include "tests/radio/channel_rows.h"
 #include "tests/radio/radio_fixture.h"
+#include "tests/tui/mouse_fixture.h"
 #include "tui/dialog.h"
 
 namespace {
@@ -555,6 +556,18 @@ TEST_F(Commands, PowerUpShowsTheCapacityAndWaitsForTheButton)
         EXPECT_EQ(fake::snapshot_now().cells, before.cells);
         EXPECT_EQ(max_channel, channels);
     }
+}
+
+TEST_F(Commands, PowerUpStaysOpenOnAClickOffItsButtonAndClosesOnOne)
+{
+    fake::Script& s = radio_test::start_pc({key_tab});  // which does nothing on the button
+    mouse_test::plug_in();
+    fake::RadioWriter radio{1, 200};
+    mouse_test::click(s, 0, 11, 32);  // just left of OK
+    mouse_test::click(s, 1, 11, 33);
+    information();
+    EXPECT_EQ(s.next, 1u);
+    EXPECT_EQ(s.snapshots.size(), 3u);
 }
 
 }  // namespace

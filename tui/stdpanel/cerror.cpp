@@ -9,6 +9,7 @@
 #include "tui/button.h"
 #include "tui/dialog.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
 #include "tui/stdpanel/focus.h"
 #include "tui/tones.h"
 
@@ -106,6 +107,8 @@ void cerror_panel(int errval, unsigned error_info, unsigned /*device_info*/)
             answer = retry.answer;
         else if (key == key_alt_i)
             answer = ignore.answer;
+        else if (key == key_mouse)
+            focus = focus_clicked_button(buttons, count, focus);
         else
             focus = wrap_focus(focus, focus_step(key), count);
     }

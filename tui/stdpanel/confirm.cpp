@@ -11,6 +11,7 @@
 #include "tui/dialog.h"
 #include "tui/help_hook.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
 #include "tui/stdpanel/focus.h"
 #include "tui/stdpanel/panel_text.h"
 
@@ -61,6 +62,10 @@ int confirmation_panel(int row, const char* question)
     unsigned key;
     for (;;) {
         key = dialog_button(buttons[focus], choices[focus].press_key);
+        if (key == key_mouse) {
+            focus = focus_clicked_button(buttons, choice_count, focus);
+            continue;
+        }
         if (key == key_esc || key == key_alt_y || key == key_alt_n)
             break;
         if (key == key_f1)

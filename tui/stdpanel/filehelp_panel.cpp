@@ -12,6 +12,7 @@
 #include "tui/flist.h"
 #include "tui/help_hook.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
 #include "tui/string.h"
 #include "tui/xlist.h"
 #include "tui/stdpanel/filehelp.h"
@@ -214,6 +215,36 @@ unsigned run_field(panel& p, fields& f, bool& name_changed, unsigned extra_key)
     }
 }
 
+field_click& click_of(const fields& f, int field)
+{
+    switch (field) {
+    case name_field: return f.name->click;
+    case file_field: return f.files->click;
+    case dir_field: return f.dirs->click;
+    default: return f.buttons[std::size_t(field - ok_field)]->click;
+    }
+}
+
+bool field_hit(const fields& f, int field, const pc::MouseEvent& e)
+{
+    switch (field) {
+    case name_field: return string_hit(f.name, e);
+    case file_field: return flist_hit(f.files, e);
+    case dir_field: return list_hit(f.dirs, e);
+    default: return button_hit(f.buttons[std::size_t(field - ok_field)], e);
+    }
+}
+
+// The field a press is on gets the focus with it; elsewhere nothing.
+void focus_clicked_field(panel& p, const fields& f)
+{
+    const int count = ok_field + int(f.buttons.size()) - name_field;
+    p.field = name_field + focus_clicked_place(
+                               p.field - name_field, count,
+                               [&](int i) -> field_click& { return click_of(f, name_field + i); },
+                               [&](int i, const pc::MouseEvent& e) { return field_hit(f, name_field + i, e); });
+}
+
 struct outcome {
     bool leave = false;  // the fields go, and the view is built again
     bool done = false;   // the panel closes
@@ -337,7 +368,10 @@ unsigned file_panel(const char* title, int field, char* name, char* spec, Histor
         outcome o;
         while (!o.leave) {
             key = run_field(p, f, name_changed, extra_key);
-            o = act_on_key(p, key, last, f, extra_key);
+            if (key == key_mouse)
+                focus_clicked_field(p, f);
+            else
+                o = act_on_key(p, key, last, f, extra_key);
         }
         done = o.done;
         show_working(working);
