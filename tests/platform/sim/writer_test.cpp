@@ -179,6 +179,10 @@ TEST_F(SimWriter, EachNextRadioIsTheNextImageAndAfterTheLastThereIsNone)
     const std::string first = radio.writer().radio_name();
     radio.then_radios({dir.path() + "/r2.bin", dir.path() + "/r3.bin"});
     EXPECT_EQ(radio.writer().radio_name(), first);
+    claim();
+    pc::next_printer_radio(1);
+    EXPECT_EQ(radio.writer().radio_name(), first) << "not in the middle of a command";
+    pc::release_printer_port(1);
 
     pc::next_printer_radio(1);
     EXPECT_EQ(radio.writer().radio_name(), "sim:" + std::filesystem::weakly_canonical(dir.path() + "/r2.bin").string());
