@@ -16,6 +16,7 @@
 #include "platform/host/line_input.h"
 #include "platform/host/stop_signal.h"
 #include "platform/host/stream.h"
+#include "radio/link.h"
 
 namespace cli {
 
@@ -126,6 +127,10 @@ int run_batch(const Args& args)
             stopped = answer == Answer::stopped;
             break;
         }
+        // A real port's radio was changed by hand before the Enter; a
+        // simulated writer that holds several takes its next one.
+        if (number > 1)
+            next_radio_on_port();
         radios.push_back(program_radio(number, table, choices));
         if (!args.json) {
             std::fprintf(io.out, "%s\n", pc::escaped(radio_line(radios.back())).c_str());

@@ -60,3 +60,10 @@ std::string open_radio_name()
     const pc::PrinterPort* claimed = pc::installed_printer_port(claimed_lpt);
     return claimed ? claimed->radio_name() : "";
 }
+
+void next_radio_on_port()
+{
+    set_port();
+    if (const int lpt = port ? lpt_of_port() : 0)
+        pc::next_printer_radio(lpt);
+}

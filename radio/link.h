@@ -16,3 +16,6 @@ void close_port();
 // (PrinterPort::radio_name).
 std::string open_port_name();
 std::string open_radio_name();
+// Between two commands: the next radio is on the selected port now
+// (PrinterPort::next_radio).
+void next_radio_on_port();

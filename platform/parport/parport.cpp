@@ -115,6 +115,7 @@ sim::Writer* install_printer_setting(int lpt, const char* setting)
             install_printer_port(lpt, 0, std::make_unique<BadSettingPort>(variable(lpt) + ": sim: " + home_fault()));
             break;
         }
+        options.next_images = s.next_paths;
         options.blank_channels = s.channels;
         options.check_timing = true;
         return static_cast<sim::Writer*>(install_printer_port(lpt, 0, std::make_unique<sim::Writer>(options)));
@@ -155,6 +156,12 @@ void release_printer_port(int lpt)
 {
     if (PrinterPort* port = installed_printer_port(lpt))
         port->release();
+}
+
+void next_printer_radio(int lpt)
+{
+    if (PrinterPort* port = installed_printer_port(lpt))
+        port->next_radio();
 }
 
 std::string path_message(std::string_view before, std::string_view path, std::string_view after)

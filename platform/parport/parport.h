@@ -29,6 +29,10 @@ public:
     // LPT it is on: "sim:" and the image file's absolute path, or the device.
     // Empty when nothing can be named.
     virtual std::string radio_name() const = 0;
+    // The next radio is on the port now, between two commands. A real port
+    // has nothing to do (the radio was changed by hand); the simulated
+    // writer takes its next image.
+    virtual void next_radio() {}
 
 protected:
     virtual std::uint8_t read_register(int offset) = 0;
@@ -53,6 +57,8 @@ PrinterPort* installed_printer_port(int lpt);
 // a port that is not fitted gives "LPTn Is Not Installed".
 std::string claim_printer_port(int lpt);
 void release_printer_port(int lpt);
+// PrinterPort::next_radio of LPTn, when it is fitted.
+void next_printer_radio(int lpt);
 
 // The longest message the error panel shows in full.
 constexpr std::size_t message_width = 68;

@@ -1,8 +1,10 @@
 #include "platform/parport/setting.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <sys/stat.h>
+#include <vector>
 
 #include "platform/parport/parport.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr std::string_view sim_prefix = "sim:";
 constexpr std::string_view channels_option = ",channels=";
+constexpr std::string_view next_option = ",next=";
 
 // The head of a message about a setting.
 std::string named(int lpt)
@@ -35,7 +38,21 @@ PortSetting sim_setting(int lpt, std::string_view rest)
         }
         rest = rest.substr(0, option);
     }
+    // Each radio after the first is named by its own option, so that a path
+    // with a comma in it still names one image.
+    std::vector<std::string> images;
+    for (std::size_t next; (next = rest.rfind(next_option)) != std::string_view::npos;) {
+        images.insert(images.begin(), std::string(rest.substr(next + next_option.size())));
+        rest = rest.substr(0, next);
+    }
     s.path = std::string(rest);
+    if (!images.empty() && (s.path.empty() || std::find(images.begin(), images.end(), "") != images.end())) {
+        s.kind = PortSetting::Kind::bad;
+        s.error = named(lpt) + "Every Radio Needs An Image File With next=";
+        s.path.clear();
+        return s;
+    }
+    s.next_paths = std::move(images);
     return s;
 }
 

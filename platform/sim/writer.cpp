@@ -39,6 +39,24 @@ std::string Writer::radio_name() const
     return "sim:" + std::filesystem::weakly_canonical(image, ignored).string();
 }
 
+void Writer::next_radio()
+{
+    if (options_.next_images.empty() || claimed_)
+        return;
+    close_image(image_);
+    // A new radio: its EEPROM starts idle, with no write cycle under way.
+    eeprom_ = Eeprom24c16{};
+    eeprom_.write_cycle_min_ns = options_.write_cycle_min_ns;
+    eeprom_.write_cycle_max_ns = options_.write_cycle_max_ns;
+    if (next_image_ < options_.next_images.size()) {
+        options_.image_path = options_.next_images[next_image_++];
+    } else {
+        options_.image_path.clear();
+        options_.radio = false;
+    }
+    image_.path = options_.image_path;
+}
+
 std::uint64_t Writer::now() const
 {
     return machine().clock->now_ns();

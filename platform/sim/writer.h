@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/parport/parport.h"
 #include "platform/sim/bus_front.h"
@@ -24,6 +25,10 @@ namespace pc::sim {
 
 struct WriterOptions {
     std::string image_path;
+    // The radios connected after that one, in turn: at each next_radio the
+    // writer takes the next image, and after the last it has no radio.
+    // Empty: the one image stays for every radio.
+    std::vector<std::string> next_images;
     int blank_channels = 200;   // the capacity of a radio made for a missing image
     bool radio = true;          // false: the writer has no radio plugged in
     bool check_timing = false;  // the real clock only
@@ -54,6 +59,7 @@ public:
     std::string claim() override;
     void release() override;
     std::string radio_name() const override;
+    void next_radio() override;
 
     // The trace gets this writer's lines in scope `scope`.
     void trace_to(std::shared_ptr<VcdTrace> trace, int scope);
@@ -96,6 +102,7 @@ private:
     BusFront front_;
     BusTiming timing_;
     ImageFile image_;
+    std::size_t next_image_ = 0;  // in options_.next_images
     bool claimed_ = false;
     bool unplugged_ = false;  // the disconnect fault took the radio off
     bool on_bus_ = false;

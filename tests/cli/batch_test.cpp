@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "cli/batch_log.h"
 #include "cli/csv.h"
 #include "platform/sim/radio_image.h"
+#include "radio/journal.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/cli/csv_reader.h"
 #include "tests/cli/json_fields.h"
@@ -251,6 +253,48 @@ TEST_F(Batch, AWriteThatFailsGivesItsLineAndTheBatchGoesOnToTheNext)
     ASSERT_EQ(log.size(), 4u);
     EXPECT_TRUE(log[2][4].starts_with("failed: Write Operation Failed; Channel ")) << log[2][4];
     EXPECT_TRUE(lines[1].ends_with(", backup " + log[2][6])) << log[2][6];
+}
+
+TEST_F(Batch, AWriterThatHoldsSeveralRadiosGivesEachItsOwnJournalRecordAndThenNone)
+{
+    dir.write("t.txt", table_file(example_rows(120)));
+    make_radios({200});
+    writer.then_radios({path(radio(1))});
+    const std::string first = writer.writer().radio_name();
+    bench.before_line = [this](std::size_t i) {
+        // The first radio stops answering among its channels, as in the
+        // failed write above; the next one answers.
+        writer.writer().faults.refuse_received.clear();
+        if (i == 0)
+            for (std::uint64_t n = 0; n < 40; ++n)
+                writer.refuse_received(1 + 4 * 16 + 128 * 3 + 800 + n);
+    };
+    const cli_test::Ran r = batch("\n\n\nq\n", {path("t.txt")});
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> lines = out_lines(r.out);
+    ASSERT_EQ(lines.size(), 4u) << r.out;
+    EXPECT_TRUE(lines[0].starts_with("radio 1: failed after ")) << lines[0];
+    EXPECT_TRUE(lines[1].starts_with("radio 2: 200 channels written and verified")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("radio 3: failed after ")) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with(" s: The Unit is Not Responding")) << lines[2];
+    EXPECT_EQ(lines[3], "batch: 3 radios, 1 written and verified, 2 failed, 0 refused");
+    EXPECT_FALSE(holds(r.err, "did not finish")) << "the second radio is not the first: " << r.err;
+
+    // Only the first radio's write was cut short: its record alone is left.
+    const std::string folder = journal_folder();
+    std::vector<std::string> records;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        records.push_back(e.path().string());
+    ASSERT_EQ(records, std::vector<std::string>{record_path(folder, first)});
+    const std::optional<WriteRecord> record = parse_record(dir.read(records[0].substr(dir.path().size() + 1)));
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->radio, first);
+    EXPECT_TRUE(lines[0].ends_with(", backup " + record->backup)) << record->backup;
+    const std::vector<std::uint8_t> second = radio_image(1);
+    for (const int c : {0, 1, 118, 119}) {
+        const auto at = second.begin() + calc_addr(c);
+        EXPECT_EQ(std::vector<std::uint8_t>(at, at + 8), bytes(worked_example(c % 4, c).block)) << c;
+    }
 }
 
 TEST_F(Batch, ARadioThatReadsBackOtherwiseThanWrittenFailsItsVerify)

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <thread>
 
@@ -547,17 +548,70 @@ TEST_F(ChanprogCliBatch, ThreeRadiosDrivenThroughAPipeTwoWrittenOneRefused)
         << rows;
 }
 
-TEST_F(ChanprogCliBatch, PrintfIntoAPipeDrivesIt)
+// A batch from a pipe over a port that holds several radios: all the lines
+// come at once, and each radio is still another image.
+struct PipeBatch {
+    const char* name;
+    const char* port;
+    const char* input;
+    int status;
+    const char* summary;
+};
+
+// Named in the test's name and its messages, not dumped as bytes.
+void PrintTo(const PipeBatch& batch, std::ostream* os)
 {
-    // Both Enters come at once: the one radio on the port is written twice.
-    const std::string argv =
-        std::string("printf '\\n\\nq\\n' | ") + CHANPROG_CLI_PATH + " --port sim:radio.bin --delay 0 batch t120.txt";
-    e2e::Running cli({"bash", "-c", argv}, env(), dir.path());
-    EXPECT_EQ(cli.wait(60), 0) << cli.err();
-    EXPECT_NE(cli.out().find("radio 1: 200 channels written and verified in "), std::string::npos) << cli.out();
-    EXPECT_TRUE(cli.out().ends_with("batch: 2 radios, 2 written and verified, 0 failed, 0 refused\n")) << cli.out();
-    EXPECT_EQ(backups().size(), 2u);
+    *os << batch.name;
 }
+
+struct ChanprogCliPipeBatch : ChanprogCliBatch, ::testing::WithParamInterface<PipeBatch> {};
+
+TEST_P(ChanprogCliPipeBatch, PrintfIntoAPipeDrivesTheRadiosThePortHoldsInTurn)
+{
+    const PipeBatch& c = GetParam();
+    const pc::sim::Image small = pc::sim::blank_radio(50);
+    const std::string argv = std::string("printf '") + c.input + "' | " + CHANPROG_CLI_PATH + " --port '" + c.port +
+                             "' --delay 0 batch --log log.csv t120.txt";
+    e2e::Running cli({"bash", "-c", argv}, env(), dir.path());
+    EXPECT_EQ(cli.wait(90), c.status) << cli.err();
+    const std::string& out = cli.out();
+    EXPECT_NE(out.find("radio 1: 200 channels written and verified in "), std::string::npos) << out;
+    EXPECT_NE(out.find("radio 2: 200 channels written and verified in "), std::string::npos) << out;
+    EXPECT_TRUE(out.ends_with(c.summary)) << out;
+    EXPECT_EQ(backups().size(), 2u);
+
+    for (const char* image : {"r1.bin", "r2.bin"}) {
+        const std::vector<std::uint8_t> all = bytes(image);
+        for (int ch = 0; ch < 120; ++ch) {
+            const auto& block = worked_example(ch % 4, ch).block;
+            EXPECT_TRUE(std::equal(block.begin(), block.end(), all.begin() + calc_addr(ch))) << image << " " << ch;
+        }
+        const e2e::Ran verify = e2e::spawn({CHANPROG_CLI_PATH, "--port", "sim:" + dir.path() + "/" + image, "--delay",
+                                            "0", "verify", dir.path() + "/t120.txt"},
+                                           env());
+        EXPECT_EQ(verify.status, 0) << image << verify.out << verify.err;
+    }
+    EXPECT_EQ(bytes("r3.bin"), std::vector<std::uint8_t>(small.begin(), small.end()));
+
+    const std::string rows = log_rows("log.csv");
+    const bool three = c.status == 1;
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), three ? 4 : 3) << rows;
+    const std::string port = std::string("|") + c.port + "|";
+    EXPECT_NE(rows.find("|1" + port + "200|written and verified|"), std::string::npos) << rows;
+    EXPECT_NE(rows.find("|2" + port + "200|written and verified|"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find("|3" + port + "50|refused: the table holds channel 050, and this radio has 50 channels|") !=
+                  std::string::npos,
+              three)
+        << rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeAndTwo, ChanprogCliPipeBatch,
+    ::testing::Values(PipeBatch{"ThreeOneTooSmall", "sim:r1.bin,next=r2.bin,next=r3.bin", "\\n\\n\\nq\\n", 1,
+                                "batch: 3 radios, 2 written and verified, 0 failed, 1 refused\n"},
+                      PipeBatch{"TwoThatFit", "sim:r1.bin,next=r2.bin", "\\n\\nq\\n", 0,
+                                "batch: 2 radios, 2 written and verified, 0 failed, 0 refused\n"}),
+    [](const ::testing::TestParamInfo<PipeBatch>& named) { return std::string(named.param.name); });
 
 TEST_F(ChanprogCliBatch, CtrlCEndsTheBatchAfterTheRadioUnderWay)
 {

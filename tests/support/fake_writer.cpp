@@ -33,6 +33,7 @@ public:
         claimed = false;
     }
     std::string radio_name() const override { return writer_->radio_name(); }
+    void next_radio() override { writer_->next_radio(); }
 
 protected:
     std::uint8_t read_register(int offset) override { return writer_->in(std::uint16_t(base + offset)); }
@@ -149,6 +150,13 @@ void RadioWriter::no_radio()
 {
     pc::sim::WriterOptions options = writer_->options();
     options.radio = false;
+    install(options);
+}
+
+void RadioWriter::then_radios(const std::vector<std::string>& images)
+{
+    pc::sim::WriterOptions options = writer_->options();
+    options.next_images = images;
     install(options);
 }
 

@@ -40,6 +40,9 @@ public:
 
     // The writer stays, the radio is unplugged: nothing answers on the bus.
     void no_radio();
+    // The writer holds these radios after its own, each connected in turn by
+    // the port's next_radio.
+    void then_radios(const std::vector<std::string>& images);
     // Faults, counted from now: the n-th byte the radio receives (device
     // bytes, word addresses and data alike) is not acknowledged; the n-th byte
     // it sends goes out inverted; the radio comes off the bus after `bytes`

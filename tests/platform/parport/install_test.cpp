@@ -5,6 +5,7 @@
 #include "platform/bios/data.h"
 #include "platform/pc/memory.h"
 #include "platform/parport/parport.h"
+#include "platform/sim/radio_image.h"
 #include "platform/sim/writer.h"
 #include "tests/platform/sim/sim_master.h"
 #include "tests/support/fake_pc.h"
@@ -68,6 +69,25 @@ TEST_F(ParportInstall, SettingsDecideWhatStandsBehindEachPort)
     ASSERT_TRUE(bus.read(0x000, b));
     EXPECT_EQ(b, 0xA5);
     pc::release_printer_port(2);
+}
+
+TEST_F(ParportInstall, ASettingOfSeveralRadiosGivesThemInTurn)
+{
+    fake::TempDir dir;
+    const char* const names[] = {"r1.bin", "r,2.bin"};
+    ::setenv("CHANPROG_LPT1", ("sim:" + dir.path() + "/r1.bin,next=" + dir.path() + "/r,2.bin,channels=50").c_str(), 1);
+    pc::install_printer_ports();
+    const pc::sim::Image blank = pc::sim::blank_radio(50);
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(pc::installed_printer_port(1)->radio_name(), "sim:" + dir.path() + "/" + name);
+        ASSERT_EQ(pc::claim_printer_port(1), "");
+        pc::release_printer_port(1);
+        EXPECT_EQ(dir.read(name), std::string(blank.begin(), blank.end())) << "made as a blank 50-channel radio";
+        pc::next_printer_radio(1);
+    }
+    EXPECT_EQ(pc::installed_printer_port(1)->radio_name(), "");
+    ::unsetenv("CHANPROG_LPT1");
 }
 
 TEST_F(ParportInstall, BadSettingIsShownAtEveryClaim)

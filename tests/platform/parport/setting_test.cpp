@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/parport/parport.h"
 #include "platform/parport/setting.h"
 #include "tests/support/temp_dir.h"
@@ -42,6 +45,38 @@ TEST(ParportSetting, Values)
         EXPECT_EQ(s.channels, c.channels) << c.value;
         EXPECT_EQ(s.error.empty(), c.kind != Kind::bad) << c.value;
     }
+}
+
+TEST(ParportSetting, SeveralRadiosAreNamedEachByItsOwnNextOption)
+{
+    struct Case {
+        const char* value;
+        Kind kind;
+        std::string path;
+        std::vector<std::string> next;
+        int channels;
+    };
+    const Case cases[] = {
+        {"sim:r1.bin", Kind::sim, "r1.bin", {}, 200},
+        {"sim:r1.bin,next=r2.bin", Kind::sim, "r1.bin", {"r2.bin"}, 200},
+        {"sim:r1.bin,next=r2.bin,next=/x/r3.bin,channels=50", Kind::sim, "r1.bin", {"r2.bin", "/x/r3.bin"}, 50},
+        {"sim:a,b.bin,next=c,d.bin,next=e,channels=10", Kind::sim, "a,b.bin", {"c,d.bin", "e"}, 10},
+        {"sim:r1.bin,nex=r2.bin", Kind::sim, "r1.bin,nex=r2.bin", {}, 200},
+        {"sim:r1.bin,next=", Kind::bad, "", {}, 200},
+        {"sim:,next=r2.bin", Kind::bad, "", {}, 200},
+        {"sim:r1.bin,next=,next=r3.bin", Kind::bad, "", {}, 200},
+        {"sim:r1.bin,next=r2.bin,channels=30", Kind::bad, "", {}, 200},
+    };
+    for (const Case& c : cases) {
+        const pc::PortSetting s = pc::port_setting(1, c.value);
+        EXPECT_EQ(s.kind, c.kind) << c.value;
+        EXPECT_EQ(s.path, c.path) << c.value;
+        EXPECT_EQ(s.next_paths, c.next) << c.value;
+        EXPECT_EQ(s.channels, c.channels) << c.value;
+        EXPECT_EQ(s.error.empty(), c.kind != Kind::bad) << c.value;
+    }
+    EXPECT_EQ(pc::port_setting(2, "sim:r1.bin,next=").error,
+              "CHANPROG_LPT2: Every Radio Needs An Image File With next=");
 }
 
 TEST(ParportSetting, BadChannelCountNamesTheVariable)

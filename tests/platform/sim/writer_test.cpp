@@ -7,6 +7,7 @@
 #include "platform/bios/data.h"
 #include "platform/pc/memory.h"
 #include "platform/parport/parport.h"
+#include "platform/sim/radio_image.h"
 #include "tests/platform/sim/sim_master.h"
 #include "tests/support/fake_pc.h"
 #include "tests/support/fake_writer.h"
@@ -164,6 +165,66 @@ TEST_F(SimWriter, WithoutRadioNothingAnswersAndNoImageIsTouched)
     std::uint8_t b = 0;
     EXPECT_FALSE(bus.read(0x000, b));
     EXPECT_FALSE(std::filesystem::exists(radio.image_path()));
+}
+
+TEST_F(SimWriter, EachNextRadioIsTheNextImageAndAfterTheLastThereIsNone)
+{
+    fake::TempDir dir;
+    const pc::sim::Image blank = pc::sim::blank_radio(200);
+    for (const char* name : {"r2.bin", "r3.bin"})
+        dir.write(name, std::string(blank.begin(), blank.end()));
+    std::string third = dir.read("r3.bin");
+    third[0x038] = char(0x77);
+    dir.write("r3.bin", third);
+    const std::string first = radio.writer().radio_name();
+    radio.then_radios({dir.path() + "/r2.bin", dir.path() + "/r3.bin"});
+    EXPECT_EQ(radio.writer().radio_name(), first);
+    claim();
+    pc::next_printer_radio(1);
+    EXPECT_EQ(radio.writer().radio_name(), first) << "not in the middle of a command";
+    pc::release_printer_port(1);
+
+    pc::next_printer_radio(1);
+    EXPECT_EQ(radio.writer().radio_name(), "sim:" + std::filesystem::weakly_canonical(dir.path() + "/r2.bin").string());
+    claim();
+    bus.connect();
+    ASSERT_TRUE(bus.write(0x430, 0xD1));
+    pc::release_printer_port(1);
+    EXPECT_EQ(dir.read("r2.bin")[0x430], char(0xD1));
+    EXPECT_EQ(radio.bytes(0x430, 1), std::vector<std::uint8_t>{0x00}) << "the first radio is not written";
+
+    // Changed at once, in the write cycle of the radio before: the next
+    // radio has none under way.
+    pc::next_printer_radio(1);
+    claim();
+    bus.connect();
+    std::uint8_t b = 0;
+    ASSERT_TRUE(bus.read(0x038, b));
+    EXPECT_EQ(b, 0x77);
+    pc::release_printer_port(1);
+
+    for (int past_the_last = 0; past_the_last < 2; ++past_the_last) {
+        pc::next_printer_radio(1);
+        EXPECT_EQ(radio.writer().radio_name(), "");
+        claim();
+        bus.connect();
+        EXPECT_FALSE(bus.read(0x038, b)) << past_the_last;
+        pc::release_printer_port(1);
+    }
+    EXPECT_EQ(dir.read("r3.bin"), third);
+}
+
+TEST_F(SimWriter, AWriterOfOneImageKeepsItsRadioForTheNext)
+{
+    const std::string name = radio.writer().radio_name();
+    radio.poke(0x038, {0x77});
+    pc::next_printer_radio(1);
+    EXPECT_EQ(radio.writer().radio_name(), name);
+    claim();
+    bus.connect();
+    std::uint8_t b = 0;
+    ASSERT_TRUE(bus.read(0x038, b));
+    EXPECT_EQ(b, 0x77);
 }
 
 TEST_F(SimWriter, RefusedByteFailsThatTransferOnly)
