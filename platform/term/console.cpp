@@ -324,7 +324,6 @@ void TerminalConsole::fetch_keys(std::deque<std::uint16_t>& queue, bool wait)
 {
     present();
     std::vector<std::uint16_t> keys;
-    t_->flags.clear();  // of keys given before, whether taken or not
     for (;;) {
         t_->act_on_signals(wait);
         t_->read_input(keys, wait);
