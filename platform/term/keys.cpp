@@ -103,17 +103,20 @@ std::uint16_t ctrl_key(char c)
     }
 }
 
-// The BIOS shift flags of xterm's modifier parameter, 1 + (Shift 1, Alt 2,
-// Ctrl 4, Meta 8); kitty's Super (8), Hyper (16) and Meta (32) count as Alt.
-// A terminal does not tell which Shift: the left one.
+// The BIOS shift flags (0040:0017). A terminal does not tell which Shift:
+// the left one.
+constexpr std::uint8_t shift_flag = 0x02;
+constexpr std::uint8_t ctrl_flag = 0x04;
+constexpr std::uint8_t alt_flag = 0x08;
+
+// The flags of xterm's modifier parameter, 1 + (Shift 1, Alt 2, Ctrl 4,
+// Meta 8); kitty's Super (8), Hyper (16) and Meta (32) count as Alt.
 std::uint8_t shift_flags_of(int modifier)
 {
     const int bits = modifier > 1 ? modifier - 1 : 0;
-    return std::uint8_t((bits & 1 ? 0x02 : 0) | (bits & 4 ? 0x04 : 0) | (bits & (2 | 8 | 16 | 32) ? 0x08 : 0));
+    return std::uint8_t((bits & 1 ? shift_flag : 0) | (bits & 4 ? ctrl_flag : 0) |
+                        (bits & (2 | 8 | 16 | 32) ? alt_flag : 0));
 }
-
-constexpr std::uint8_t alt_flag = 0x08;
-constexpr std::uint8_t shift_flag = 0x02;
 
 // A key reported by its character and modifiers, as the kitty keyboard
 // protocol (CSI cp ; modifiers u) and xterm's modifyOtherKeys
@@ -412,9 +415,9 @@ Parsed parse_csi(std::string_view in, std::uint8_t erase)
     const auto n = numbers(params);
     if (f == '~' && params == paste_start)
         return {Parsed::paste, length};
-    if (f == '~' && n[0] == 27)
-        return found(length, character_key(n[2], n[1], erase), shift_flags_of(n[1]));
     const std::uint8_t flags = f == 'Z' ? shift_flag : shift_flags_of(n[1]);
+    if (f == '~' && n[0] == 27)
+        return found(length, character_key(n[2], n[1], erase), flags);
     if (f == 'u' && kitty_keypad_key(n[0]))
         return found(length, kitty_keypad_key(n[0]), flags);
     if (f == 'u')
