@@ -37,7 +37,13 @@ bool run_table_key(unsigned key, ChannelClipboard& clipboard)
     case key_ctrl_ins: copy_channel(clipboard, number); return true;
     case key_ctrl_x: cut_channel(clipboard, number); return true;
     case key_ctrl_v: paste_over_channel(clipboard, number); return true;
-    case key_ins: insert_blank_channel(number); return true;
+    case key_ins:
+        // Shift-Ins is Ins to the BIOS; only the shift flags tell it.
+        if (my_shift_flags() & (shift_flag_left | shift_flag_right))
+            paste_over_channel(clipboard, number);
+        else
+            insert_blank_channel(number);
+        return true;
     case key_ctrl_del: remove_asked_channel(number); return true;
     case key_ctrl_up:
         if (number > 0) {

@@ -25,6 +25,11 @@ unsigned GETKEY()
     return pc::keyboard_read_enhanced();
 }
 
+unsigned my_shift_flags()
+{
+    return pc::keyboard_shift_flags();
+}
+
 unsigned GET_CURSOR()
 {
     return pc::video_get_cursor_shape();

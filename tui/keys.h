@@ -114,6 +114,12 @@ unsigned my_getch_at(int y, int x);  // with the cursor at (y, x)
 unsigned my_poll_keyboard();         // the waiting key, left queued; 0 when none
 unsigned GETKEY();                   // enhanced read: grey keys keep E0h
 unsigned GET_CURSOR();               // cursor shape from the video service
+// The BIOS shift flags the key last read was typed with.
+unsigned my_shift_flags();
+constexpr unsigned shift_flag_right = 0x01;
+constexpr unsigned shift_flag_left = 0x02;
+constexpr unsigned shift_flag_ctrl = 0x04;
+constexpr unsigned shift_flag_alt = 0x08;
 
 // Classifying keys.
 signed char toasc(unsigned key);

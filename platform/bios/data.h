@@ -6,6 +6,7 @@ namespace pc::bda {
 
 constexpr std::uint16_t segment = 0x0040;
 constexpr std::uint16_t printer_base = 0x0008;     // three words: LPT1..LPT3, 0 when not fitted
+constexpr std::uint16_t shift_flags = 0x0017;      // byte: right Shift 1, left Shift 2, Ctrl 4, Alt 8
 constexpr std::uint16_t video_mode = 0x0049;       // byte
 constexpr std::uint16_t video_columns = 0x004A;    // word
 constexpr std::uint16_t cursor_position = 0x0050;  // page 0: column byte, then row byte

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/bios/data.h"
 #include "platform/pc/machine.h"
+#include "platform/pc/memory.h"
 
 namespace pc {
 
@@ -26,7 +28,8 @@ namespace {
 
 // Appends what fits of keys to queue, up to limit in all; a beep says the
 // rest are lost.
-void keep_what_fits(std::deque<std::uint16_t>& queue, const std::deque<std::uint16_t>& keys, std::size_t limit)
+template <class Key>
+void keep_what_fits(std::deque<Key>& queue, const std::deque<Key>& keys, std::size_t limit)
 {
     const std::size_t room = limit - std::min(queue.size(), limit);
     const std::size_t kept = std::min(room, keys.size());
@@ -68,9 +71,23 @@ std::uint16_t take_key()
         // later on whatever screen is shown then.
         m.mouse_queue.clear();
     }
-    const std::uint16_t key = m.key_queue.front();
+    const BufferedKey key = m.key_queue.front();
     m.key_queue.pop_front();
-    return key;
+    pokeb(bda::segment, bda::shift_flags, key.shift_flags);
+    return key.code;
+}
+
+// The keys typed, each with the flags the console tells for it.
+std::deque<BufferedKey> typed_keys(Console& console, bool wait)
+{
+    std::deque<std::uint16_t> codes;
+    console.fetch_keys(codes, wait);
+    std::deque<std::uint8_t> flags;
+    console.take_shift_flags(flags);
+    std::deque<BufferedKey> typed;
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        typed.emplace_back(codes[i], i < flags.size() ? flags[i] : 0);
+    return typed;
 }
 
 }  // namespace
@@ -82,9 +99,7 @@ void take_host_input(bool wait)
 {
     Machine& m = machine();
     if (m.paste_queue.empty()) {
-        std::deque<std::uint16_t> typed;
-        m.console->fetch_keys(typed, wait);
-        keep_what_fits(m.key_queue, typed, key_buffer_size);
+        keep_what_fits(m.key_queue, typed_keys(*m.console, wait), key_buffer_size);
         take_mouse_events(m);
     }
     take_pasted_keys(m);
@@ -104,7 +119,12 @@ std::uint16_t keyboard_peek()
 {
     take_host_input(false);
     const Machine& m = machine();
-    return m.key_queue.empty() ? 0 : standard_key(m.key_queue.front());
+    return m.key_queue.empty() ? 0 : standard_key(m.key_queue.front().code);
+}
+
+std::uint8_t keyboard_shift_flags()
+{
+    return peekb(bda::segment, bda::shift_flags);
 }
 
 }  // namespace pc

@@ -18,6 +18,10 @@ std::uint16_t keyboard_read();
 std::uint16_t keyboard_read_enhanced();
 // Function 01h: the waiting key in standard form, left in the queue; 0 when none.
 std::uint16_t keyboard_peek();
+// Function 02h: the shift flags (right Shift 1, left Shift 2, Ctrl 4, Alt 8)
+// as they were when the key last read was typed: a terminal tells them
+// only with a key, so they stay as that key left them.
+std::uint8_t keyboard_shift_flags();
 
 // Moves what the host has typed, pasted and clicked into the PC's queues;
 // with wait set, shows the screen and first blocks until something comes.

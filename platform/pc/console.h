@@ -18,6 +18,10 @@ public:
     // With wait set, show the screen and block until at least one key is queued.
     // With wait set, a paste or a mouse event that arrives counts as a key.
     virtual void fetch_keys(std::deque<std::uint16_t>& queue, bool wait) = 0;
+    // The shift flags each key the last fetch_keys queued was typed with, as
+    // the BIOS data area's byte at 0040:0017 holds them, in order; fewer
+    // (none) where the host does not tell: those keys have none.
+    virtual void take_shift_flags(std::deque<std::uint8_t>& /*flags*/) {}
     // Pasted text taken in by the last fetch_keys, as enhanced BIOS codes.
     virtual void take_pasted(std::deque<std::uint16_t>& /*pasted*/) {}
     // Mouse events taken in by the last fetch_keys, oldest first.

@@ -15,11 +15,19 @@ namespace pc {
 
 enum class Adapter { colour, mono };
 
+// A key in the BIOS buffer, with the shift flags it was typed with (as the
+// data area's byte at 0040:0017 holds them).
+struct BufferedKey {
+    BufferedKey(std::uint16_t key_code, std::uint8_t flags = 0) : code(key_code), shift_flags(flags) {}
+    std::uint16_t code;  // enhanced BIOS code
+    std::uint8_t shift_flags;
+};
+
 struct Machine {
     // Page-aligned, so that a paragraph, a cache line or a 64 KiB boundary
     // of the PC is one of the host as well.
     alignas(4096) std::array<std::uint8_t, memory_size> memory;
-    std::deque<std::uint16_t> key_queue;  // enhanced BIOS codes
+    std::deque<BufferedKey> key_queue;
     // Pasted characters not yet in key_queue: they go in as it has room.
     std::deque<std::uint16_t> paste_queue;
     std::deque<MouseEvent> mouse_queue;

@@ -89,6 +89,7 @@ struct TerminalConsole::Terminal {
     std::unique_ptr<term::CursesSink> sink;
     term::Presenter presenter;
     term::KeyDecoder decoder;
+    std::vector<std::uint8_t> flags;  // of the keys fetch_keys gives, one each
     std::vector<std::uint16_t> pasted;
     std::vector<MouseEvent> clicks;
     struct sigaction previous_winch {};
@@ -280,12 +281,14 @@ struct TerminalConsole::Terminal {
             decoder.feed(std::string_view(bytes, std::size_t(n)), host_monotonic_ns(), keys);
         }
         decoder.expire(host_monotonic_ns(), keys);
+        decoder.take_shift_flags(flags);
         decoder.take_pasted(pasted);
         decoder.take_mouse(clicks);
         if (decoder.take_protocol_answer() && active)
             write_all(out, term::kitty_keys_on);
         if (notice) {
             keys.clear();  // typed blind: the screen is not showing
+            flags.clear();
             pasted.clear();
             clicks.clear();
         }
@@ -332,6 +335,12 @@ void TerminalConsole::fetch_keys(std::deque<std::uint16_t>& queue, bool wait)
             t_->show();
     }
     queue.insert(queue.end(), keys.begin(), keys.end());
+}
+
+void TerminalConsole::take_shift_flags(std::deque<std::uint8_t>& flags)
+{
+    flags.insert(flags.end(), t_->flags.begin(), t_->flags.end());
+    t_->flags.clear();
 }
 
 void TerminalConsole::take_pasted(std::deque<std::uint16_t>& pasted)

@@ -20,6 +20,7 @@ public:
 
     void present() override;
     void fetch_keys(std::deque<std::uint16_t>& queue, bool wait) override;
+    void take_shift_flags(std::deque<std::uint8_t>& flags) override;
     void take_pasted(std::deque<std::uint16_t>& pasted) override;
     void take_mouse(std::deque<MouseEvent>& events) override;
     void bell() override;

@@ -103,6 +103,21 @@ std::uint16_t ctrl_key(char c)
     }
 }
 
+// The BIOS shift flags (0040:0017). A terminal does not tell which Shift:
+// the left one.
+constexpr std::uint8_t shift_flag = 0x02;
+constexpr std::uint8_t ctrl_flag = 0x04;
+constexpr std::uint8_t alt_flag = 0x08;
+
+// The flags of xterm's modifier parameter, 1 + (Shift 1, Alt 2, Ctrl 4,
+// Meta 8); kitty's Super (8), Hyper (16) and Meta (32) count as Alt.
+std::uint8_t shift_flags_of(int modifier)
+{
+    const int bits = modifier > 1 ? modifier - 1 : 0;
+    return std::uint8_t((bits & 1 ? shift_flag : 0) | (bits & 4 ? ctrl_flag : 0) |
+                        (bits & (2 | 8 | 16 | 32) ? alt_flag : 0));
+}
+
 // A key reported by its character and modifiers, as the kitty keyboard
 // protocol (CSI cp ; modifiers u) and xterm's modifyOtherKeys
 // (CSI 27 ; modifiers ; cp ~) report the keys that share their bytes.
@@ -281,6 +296,7 @@ struct Parsed {
     std::size_t length;      // bytes taken
     std::uint16_t code = 0;  // for key
     MouseEvent event{};      // for mouse
+    std::uint8_t flags = 0;  // for key: the BIOS shift flags it came with
 };
 
 constexpr std::size_t longest_sequence = 32;
@@ -302,9 +318,9 @@ bool final_byte(char c)
     return c >= 0x40 && c <= 0x7E;
 }
 
-Parsed found(std::size_t length, std::uint16_t code)
+Parsed found(std::size_t length, std::uint16_t code, std::uint8_t flags = 0)
 {
-    return code ? Parsed{Parsed::key, length, code} : Parsed{Parsed::ignored, length};
+    return code ? Parsed{Parsed::key, length, code, {}, flags} : Parsed{Parsed::ignored, length};
 }
 
 // Up to three numbers separated by ';' (more are allowed and not used);
@@ -399,15 +415,16 @@ Parsed parse_csi(std::string_view in, std::uint8_t erase)
     const auto n = numbers(params);
     if (f == '~' && params == paste_start)
         return {Parsed::paste, length};
+    const std::uint8_t flags = f == 'Z' ? shift_flag : shift_flags_of(n[1]);
     if (f == '~' && n[0] == 27)
-        return found(length, character_key(n[2], n[1], erase));
+        return found(length, character_key(n[2], n[1], erase), flags);
     if (f == 'u' && kitty_keypad_key(n[0]))
-        return found(length, kitty_keypad_key(n[0]));
+        return found(length, kitty_keypad_key(n[0]), flags);
     if (f == 'u')
-        return found(length, character_key(n[0], n[1], erase));
+        return found(length, character_key(n[0], n[1], erase), flags);
     if (f == '~')
-        return found(length, with_modifier(tilde_key(n[0]), n[1]));
-    return found(length, with_modifier(final_letter(f), n[1]));
+        return found(length, with_modifier(tilde_key(n[0]), n[1]), flags);
+    return found(length, with_modifier(final_letter(f), n[1]), flags);
 }
 
 // After ESC O: xterm's application cursor keys, F1-F4 and the keypad.
@@ -425,7 +442,8 @@ Parsed parse_ss3(std::string_view in)
         return {Parsed::ignored, i};
     if (const std::uint16_t k = keypad_key(f))
         return found(i + 1, k);
-    return found(i + 1, with_modifier(final_letter(f), numbers(in.substr(2, i - 2))[0]));
+    const int modifier = numbers(in.substr(2, i - 2))[0];
+    return found(i + 1, with_modifier(final_letter(f), modifier), shift_flags_of(modifier));
 }
 
 // A UTF-8 character: the code page 437 character with no scan code, when
@@ -464,7 +482,7 @@ Parsed parse(std::string_view in, std::uint8_t erase)
     default:
         if (std::uint8_t(in[1]) >= 0x80)
             return {Parsed::key, 1, 0x011B};  // Esc, then a character of its own
-        return {Parsed::key, 2, alt_key(in[1], erase)};
+        return {Parsed::key, 2, alt_key(in[1], erase), {}, alt_flag};
     }
 }
 
@@ -492,7 +510,7 @@ void KeyDecoder::feed(std::string_view bytes, std::uint64_t now_ns, std::vector<
         if (p.kind == Parsed::incomplete)
             break;
         if (p.kind == Parsed::key)
-            key_out(keys).push_back(p.code);
+            key_out(keys, p.code, p.flags);
         if (p.kind == Parsed::mouse) {
             mouse_.push_back(p.event);
             mouse_.back().time_ms = now_ns / 1'000'000;
@@ -517,10 +535,22 @@ std::uint64_t KeyDecoder::deadline_ns() const
     return held_.empty() ? 0 : last_ns_ + settings_.esc_timeout_ns;
 }
 
-// A key after pasted text not yet taken waits behind it.
-std::vector<std::uint16_t>& KeyDecoder::key_out(std::vector<std::uint16_t>& keys)
+// A key after pasted text not yet taken waits behind it, as text does:
+// without its flags.
+void KeyDecoder::key_out(std::vector<std::uint16_t>& keys, std::uint16_t code, std::uint8_t flags)
 {
-    return pasted_.empty() ? keys : pasted_;
+    if (!pasted_.empty()) {
+        pasted_.push_back(code);
+        return;
+    }
+    keys.push_back(code);
+    flags_.push_back(flags);
+}
+
+void KeyDecoder::take_shift_flags(std::vector<std::uint8_t>& flags)
+{
+    flags.insert(flags.end(), flags_.begin(), flags_.end());
+    flags_.clear();
 }
 
 bool KeyDecoder::take_protocol_answer()
@@ -592,9 +622,9 @@ void KeyDecoder::settle(std::vector<std::uint16_t>& keys)
 {
     // Within a paste an Esc is no key, and a broken end marker is dropped.
     if (!pasting_ && held_ == "\x1b")
-        key_out(keys).push_back(0x011B);
+        key_out(keys, 0x011B, 0);
     else if (!pasting_ && held_.size() == 2 && held_[0] == esc)
-        key_out(keys).push_back(alt_key(held_[1], settings_.erase));
+        key_out(keys, alt_key(held_[1], settings_.erase), alt_flag);
     held_.clear();
     skipping_ = false;
 }

@@ -39,13 +39,18 @@ public:
     // presses and the wheel on the 80 x 25 screen, every release (clamped
     // to it, so that a press always has its release).
     void take_mouse(std::vector<MouseEvent>& events);
+    // The shift flags (as the BIOS data area's byte at 0040:0017) of each
+    // key appended to keys since the last call, in order, moved to flags: a
+    // modifier the terminal reports with a key, Shift-Tab's Shift, an Esc
+    // prefix's Alt; none for a plain byte.
+    void take_shift_flags(std::vector<std::uint8_t>& flags);
     // Whether the terminal has answered, since the last call, that it has
     // the kitty keyboard protocol (CSI ? flags u).
     bool take_protocol_answer();
 
 private:
     void settle(std::vector<std::uint16_t>& keys);
-    std::vector<std::uint16_t>& key_out(std::vector<std::uint16_t>& keys);
+    void key_out(std::vector<std::uint16_t>& keys, std::uint16_t code, std::uint8_t flags);
     void skip_overlong(std::string_view& rest);
     bool paste_text(std::string_view& rest);
 
@@ -55,6 +60,7 @@ private:
     bool skipping_ = false;  // within the rest of an overlong sequence
     bool pasting_ = false;   // between the paste markers
     bool protocol_answered_ = false;
+    std::vector<std::uint8_t> flags_;  // of the keys given out, one each
     std::vector<std::uint16_t> pasted_;
     std::vector<MouseEvent> mouse_;
 };

@@ -107,6 +107,56 @@ TEST(TableKeys, PasteOverAChannelInUseAsksFirst)
     EXPECT_EQ(showing(s, unsaved_question), 1);
 }
 
+// Shift-Ins is Ins to the BIOS: the shift flags it was typed with tell it.
+TEST(TableKeys, ShiftInsPastesAndAsksOverAChannelInUse)
+{
+    fake::Script& s = start({key_ctrl_ins, key_down, key_grey_ins, key_n, key_grey_ins, key_y, key_down, key_grey_ins,
+                             key_down, key_grey_ins, key_alt_x, key_y});
+    s.shift_flags = {shift_flag_ctrl, 0, shift_flag_left, 0, shift_flag_left, 0, 0, shift_flag_right, 0, 0};
+    put(0, "145.0000");
+    put(1, "146.0000");
+    put(3, "147.0000");
+    run_app(nullptr, false);
+    EXPECT_EQ(showing(s, "Replace Channel 001?"), 2);
+    EXPECT_EQ(std::string(channel_list[1]), in_use(1, "145.0000"));
+    EXPECT_EQ(std::string(channel_list[2]), in_use(2, "145.0000"));
+    EXPECT_EQ(showing(s, "Replace Channel 002?"), 0);
+    // The Ins typed after it without Shift inserts, as ever.
+    EXPECT_EQ(std::string(channel_list[3]), blank_row(3));
+    EXPECT_EQ(std::string(channel_list[4]), in_use(4, "147.0000"));
+    EXPECT_EQ(showing(s, unsaved_question), 1);
+}
+
+TEST(TableKeys, InsPastesWithEitherShiftFlagAndInsertsWithAnyOther)
+{
+    struct FlagCase {
+        std::uint8_t flags;
+        bool pastes;
+    };
+    const FlagCase cases[] = {{0x00, false},
+                              {shift_flag_right, true},
+                              {shift_flag_left, true},
+                              {shift_flag_left | shift_flag_right, true},
+                              {shift_flag_left | shift_flag_ctrl, true},
+                              {shift_flag_ctrl, false},
+                              {shift_flag_alt, false},
+                              {shift_flag_ctrl | shift_flag_alt, false}};
+    for (const FlagCase& c : cases) {
+        for (unsigned ins : {key_ins, key_grey_ins}) {
+            // Home first: the selection stays where the run before left it.
+            fake::Script& s = start({key_home, key_ctrl_ins, key_down, key_down, std::uint16_t(ins), key_alt_x, key_y});
+            s.shift_flags = {0, 0, 0, 0, c.flags};
+            put(0, "145.0000");
+            put(3, "147.0000");
+            run_app(nullptr, false);
+            const std::string flags = std::to_string(c.flags) + " " + std::to_string(ins);
+            EXPECT_EQ(std::string(channel_list[2]), c.pastes ? in_use(2, "145.0000") : blank_row(2)) << flags;
+            EXPECT_EQ(std::string(channel_list[3]), c.pastes ? in_use(3, "147.0000") : blank_row(3)) << flags;
+            EXPECT_EQ(std::string(channel_list[4]), c.pastes ? blank_row(4) : in_use(4, "147.0000")) << flags;
+        }
+    }
+}
+
 TEST(TableKeys, CtrlXBlanksAndCtrlVPutsItBackElsewhere)
 {
     fake::Script& s = start({ctrl_letter_key('X'), key_end, ctrl_letter_key('V'), key_alt_x, key_y});

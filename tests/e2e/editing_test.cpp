@@ -104,4 +104,34 @@ TEST_F(EditingInTerminal, BuildInsertMoveCopyUndoRedoAndSave)
     EXPECT_EQ(t.exit_status(), 0);
 }
 
+// Shift-Ins is Ins with the Shift flag: tmux sends it as CSI 2 ; 2 ~.
+TEST_F(EditingInTerminal, ShiftInsPastesWhereInsInserts)
+{
+    dir_.write("shift.tab",
+               header + row(0, "145.0000") + "\r\n" + row(1, "146.0000") + "\r\n" + row(3, "147.0000") + "\r\n");
+    e2e::Tmux& t = start({CHANPROG_PATH, "shift.tab"});
+    ASSERT_TRUE(t.wait_for("SHIFT.TAB")) << t.history();
+    ASSERT_TRUE(shows(t, {row(0, "145.0000"), row(1, "146.0000"), blank(2), row(3, "147.0000")})) << t.history();
+
+    // 000 onto 001, which is in use: asked first.
+    t.keys({"C-c", "Down", "S-IC"});
+    ASSERT_TRUE(t.wait_for("Replace Channel 001?")) << t.history();
+    t.keys({"y"});
+    ASSERT_TRUE(t.wait_for(shown(row(1, "145.0000")))) << t.history();
+
+    // Onto the blank 002 at once; then Ins alone on 003 inserts.
+    t.keys({"Down", "S-IC"});
+    ASSERT_TRUE(t.wait_for(shown(row(2, "145.0000")))) << t.history();
+    t.keys({"Down", "IC"});
+    ASSERT_TRUE(shows(t, {row(0, "145.0000"), row(1, "145.0000"), row(2, "145.0000"), blank(3), row(4, "147.0000")}))
+        << t.history();
+    EXPECT_EQ(t.history().find("Replace Channel 002?"), std::string::npos) << t.history();
+
+    t.bytes("\x1bx");
+    ASSERT_TRUE(t.wait_for("Channel Table Not Saved.  Are You Sure?")) << t.history();
+    t.keys({"y"});
+    ASSERT_TRUE(t.wait_exit()) << t.history();
+    EXPECT_EQ(t.exit_status(), 0);
+}
+
 }  // namespace

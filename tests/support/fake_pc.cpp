@@ -31,8 +31,15 @@ public:
                             std::to_string(s_.keys.size()));
         const std::size_t number = waits_++;
         const std::size_t together = number < s_.typed_together.size() ? s_.typed_together[number] : 1;
-        for (std::size_t i = 0; i < together && s_.next < s_.keys.size(); ++i)
-            queue.push_back(s_.keys[s_.next++]);
+        for (std::size_t i = 0; i < together && s_.next < s_.keys.size(); ++i, ++s_.next) {
+            queue.push_back(s_.keys[s_.next]);
+            flags_.push_back(s_.next < s_.shift_flags.size() ? s_.shift_flags[s_.next] : 0);
+        }
+    }
+    void take_shift_flags(std::deque<std::uint8_t>& flags) override
+    {
+        flags.insert(flags.end(), flags_.begin(), flags_.end());
+        flags_.clear();
     }
     void take_pasted(std::deque<std::uint16_t>& pasted) override
     {
@@ -75,6 +82,7 @@ private:
 
     Script& s_;
     std::size_t waits_ = 0;
+    std::deque<std::uint8_t> flags_;  // of the keys the last fetch gave
     bool paste_taken_ = false;
     std::vector<bool> delivered_;
     std::deque<pc::MouseEvent> clicked_;

@@ -43,6 +43,8 @@ struct Click {
 
 struct Script {
     std::vector<std::uint16_t> keys;  // enhanced BIOS codes, in order
+    // The BIOS shift flags keys[n] is typed with (none where not given).
+    std::vector<std::uint8_t> shift_flags;
     std::size_t next = 0;
     // Keys typed ahead: how many of them the n-th wait finds at once (one
     // where not given).

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/bios/data.h"
 #include "platform/bios/keyboard.h"
 #include "platform/bios/video.h"
+#include "platform/pc/memory.h"
 #include "tests/support/fake_pc.h"
 
 namespace {
@@ -86,6 +88,47 @@ TEST(BiosKeyboard, APasteBeyondTheLimitIsCutWithABeep)
     EXPECT_EQ(pc::keyboard_read_enhanced(), 0x1E61u);
     EXPECT_EQ(s.bells, 1);
     EXPECT_EQ(pc::machine().key_queue.size() + pc::machine().paste_queue.size(), pc::paste_limit - 1);
+}
+
+// The flags byte reads as it was for the key last taken from the buffer,
+// as a program sees it asking right after its key read.
+TEST(BiosKeyboard, ShiftFlagsAreThoseOfTheKeyLastRead)
+{
+    fake::Script& s = fake::boot({0x52E0, 0x52E0, 0x0F00, 0x1E61, 0x1C0D});
+    s.shift_flags = {0x02, 0x00, 0x01, 0x0C};  // the Enter has none given
+    s.typed_together = {5};
+    EXPECT_EQ(pc::keyboard_shift_flags(), 0u) << "none before a key";
+    const std::uint8_t after_each[] = {0x02, 0x00, 0x01, 0x0C, 0x00};
+    for (std::size_t i = 0; i < std::size(after_each); ++i) {
+        EXPECT_EQ(pc::keyboard_read_enhanced(), s.keys[i]) << "key " << i;
+        EXPECT_EQ(pc::keyboard_shift_flags(), after_each[i]) << "after key " << i;
+        EXPECT_EQ(pc::peekb(pc::bda::segment, pc::bda::shift_flags), after_each[i]) << "after key " << i;
+    }
+}
+
+TEST(BiosKeyboard, PeekingLeavesTheFlagsOfTheKeyRead)
+{
+    fake::Script& s = fake::boot({0x52E0, 0x52E0});
+    s.shift_flags = {0x02, 0x00};
+    s.typed_together = {2};
+    EXPECT_EQ(pc::keyboard_read(), 0x5200u);
+    EXPECT_EQ(pc::keyboard_peek(), 0x5200u);
+    EXPECT_EQ(pc::keyboard_shift_flags(), 0x02u) << "the waiting key is not read yet";
+    EXPECT_EQ(pc::keyboard_read(), 0x5200u);
+    EXPECT_EQ(pc::keyboard_shift_flags(), 0x00u);
+}
+
+TEST(BiosKeyboard, PastedTextHasNoFlags)
+{
+    fake::Script& s = fake::boot({0x52E0, 0x1C0D});
+    s.shift_flags = {0x02, 0x02};
+    s.pasted = {0x1E61};
+    EXPECT_EQ(pc::keyboard_read_enhanced(), 0x52E0u);
+    EXPECT_EQ(pc::keyboard_shift_flags(), 0x02u);
+    EXPECT_EQ(pc::keyboard_read_enhanced(), 0x1E61u);
+    EXPECT_EQ(pc::keyboard_shift_flags(), 0x00u);
+    EXPECT_EQ(pc::keyboard_read_enhanced(), 0x1C0Du);
+    EXPECT_EQ(pc::keyboard_shift_flags(), 0x02u);
 }
 
 TEST(BiosKeyboard, RunningOutOfKeysFailsTheTest)

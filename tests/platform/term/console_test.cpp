@@ -181,6 +181,22 @@ TEST_F(TermConsole, KeysArriveAsBiosCodes)
         EXPECT_EQ(read_key(), code);
 }
 
+TEST_F(TermConsole, EachKeyBringsTheShiftFlagsItWasTypedWith)
+{
+    boot_on(pty);
+    pc::machine().console->present();
+    pty.type("\x1b[2;2~\x1b[2~\x1b[2;5~\x1bxq");
+    struct Typed {
+        std::uint16_t code;
+        std::uint8_t flags;
+    };
+    const Typed expected[] = {{0x52E0, 0x02}, {0x52E0, 0x00}, {0x92E0, 0x04}, {0x2D00, 0x08}, {0x1071, 0x00}};
+    for (const Typed& k : expected) {
+        EXPECT_EQ(read_key(), k.code);
+        EXPECT_EQ(pc::keyboard_shift_flags(), k.flags) << std::hex << k.code;
+    }
+}
+
 TEST_F(TermConsole, APasteArrivesWholeAndTextOnly)
 {
     boot_on(pty);

@@ -448,6 +448,75 @@ TEST(TermKeys, KeysAfterAPasteEndAreKeysAgain)
     EXPECT_EQ(got.pasted, (Codes{0x1E61, 0x3062}));
 }
 
+// The shift flags of each key, as the BIOS data area's byte holds them
+// (left Shift 2, Ctrl 4, Alt 8), from what the terminal tells with the key.
+TEST(TermKeys, KeysCarryTheShiftFlagsTheTerminalTells)
+{
+    using Flags = std::vector<std::uint8_t>;
+    struct FlagCase {
+        const char* name;
+        std::string bytes;
+        Codes codes;
+        Flags flags;
+    };
+    const FlagCase cases[] = {
+        {"Ins", "\x1b[2~", {0x52E0}, {0x00}},
+        {"xterm Shift-Ins", "\x1b[2;2~", {0x52E0}, {0x02}},
+        {"Ctrl-Ins", "\x1b[2;5~", {0x92E0}, {0x04}},
+        {"Alt-Ins", "\x1b[2;3~", {0xA200}, {0x08}},
+        {"Ctrl-Shift-Ins", "\x1b[2;6~", {0x92E0}, {0x06}},
+        {"modifier 1 is none", "\x1b[2;1~", {0x52E0}, {0x00}},
+        {"Shift-Up", "\x1b[1;2A", {0x48E0}, {0x02}},
+        {"SS3 Shift-F1", "\x1bO2P", {0x5400}, {0x02}},
+        {"Shift-Tab", "\x1b[Z", {0x0F00}, {0x02}},
+        {"Alt prefix", "\x1bx", {0x2D00}, {0x08}},
+        {"kitty Ctrl-Shift-a", "\x1b[97;6u", {0x1E01}, {0x06}},
+        {"kitty Super-a counts as Alt", "\x1b[97;9u", {0x1E00}, {0x08}},
+        {"modifyOtherKeys Ctrl-H", "\x1b[27;5;104~", {0x2308}, {0x04}},
+        {"plain bytes", "a\t\r\x01", {0x1E61, 0x0F09, 0x1C0D, 0x1E01}, {0, 0, 0, 0}},
+        {"one for each", "\x1b[2;2~q\x1b[2~", {0x52E0, 0x1071, 0x52E0}, {0x02, 0x00, 0x00}},
+    };
+    for (const FlagCase& c : cases) {
+        KeyDecoder d;
+        Codes keys;
+        Flags flags;
+        d.feed(c.bytes, 0, keys);
+        d.expire(1000 * ms, keys);
+        d.take_shift_flags(flags);
+        EXPECT_EQ(keys, c.codes) << c.name;
+        EXPECT_EQ(flags, c.flags) << c.name;
+    }
+}
+
+TEST(TermKeys, AnEscPrefixSettledByTheTimeoutIsAltAndALoneEscHasNoFlags)
+{
+    KeyDecoder d;
+    Codes keys;
+    std::vector<std::uint8_t> flags;
+    d.feed("\x1b[", 0, keys);
+    d.expire(100 * ms, keys);  // Alt-[
+    d.feed("\x1b", 200 * ms, keys);
+    d.expire(300 * ms, keys);
+    d.take_shift_flags(flags);
+    EXPECT_EQ(keys, (Codes{0x1A00, 0x011B}));
+    EXPECT_EQ(flags, (std::vector<std::uint8_t>{0x08, 0x00}));
+    d.take_shift_flags(flags);
+    EXPECT_EQ(flags.size(), 2u) << "taken once";
+}
+
+TEST(TermKeys, AKeyBehindAPasteComesWithItWithoutFlags)
+{
+    KeyDecoder d;
+    Codes keys, pasted;
+    std::vector<std::uint8_t> flags;
+    d.feed("\x1b[200~a\x1b[201~\x1b[2;2~", 0, keys);
+    d.take_pasted(pasted);
+    d.take_shift_flags(flags);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(flags.empty());
+    EXPECT_EQ(pasted, (Codes{0x1E61, 0x52E0}));
+}
+
 // What xterm sends with modifyOtherKeys at level 2 (CSI 27 ; modifiers ;
 // code ~), and kitty, foot and tmux with extended-keys on send as
 // CSI code ; modifiers u for the keys whose plain bytes are shared.
