@@ -12,6 +12,7 @@
 #include "screens/unsaved_guard.h"
 #include "tui/draw.h"
 #include "tui/keys.h"
+#include "tui/mouse.h"
 #include "tui/stdpanel/error.h"
 #include "tui/window.h"
 
@@ -147,6 +148,7 @@ void ScreenReport::end()
 {
     remove_dialog(panel);
     panel = nullptr;
+    drop_clicks();
     if (stop_text)
         tell_stopped();
 }

@@ -69,3 +69,10 @@ bool is_double_click(last_press& last, int entry, std::uint64_t time_ms)
     last = twice ? last_press{} : last_press{entry, time_ms};
     return twice;
 }
+
+void drop_clicks()
+{
+    pc::MouseEvent ignored;
+    while (pc::mouse_take_event(ignored)) {
+    }
+}

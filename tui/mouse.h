@@ -40,6 +40,9 @@ bool is_press(const pc::MouseEvent& event);
 bool clicked_in(const pc::MouseEvent& event, int y, int x, int height, int width);
 // to's field takes from's event first when it gets the focus.
 void hand_click(field_click& to, const field_click& from);
+// Clicks that came while the program was busy would act on whatever screen
+// waits next: they are dropped, as a key read alone drops them.
+void drop_clicks();
 
 // A panel's places 0 to count - 1: click_of(i) is the click place i takes,
 // hit(i, event) whether the event is on it. The place the focused one's

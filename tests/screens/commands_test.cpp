@@ -339,6 +339,24 @@ TEST_F(Commands, KeysTypedAfterTheStopDoNotCloseThePanel)
     EXPECT_TRUE(pc::machine().key_queue.empty());
 }
 
+// A click while the radio is busy (on the menu bar, say) never acts on the
+// main window once the command is over.
+TEST_F(Commands, ClicksDuringACommandAreDroppedWhenItEnds)
+{
+    mouse_test::plug_in();
+    fake::RadioWriter radio{1, 10};
+    radio_test::set_row(0, worked_example(0, 0).row);
+    int stops = 0;
+    radio.at_stop = [&stops] {
+        if (++stops == 40)
+            pc::machine().mouse_queue.push_back(mouse_test::press(0, 3));
+    };
+    write_without_backup();
+    EXPECT_GE(stops, 40);
+    EXPECT_TRUE(pc::machine().mouse_queue.empty());
+    EXPECT_EQ(block_at(radio, 0), bytes(worked_example(0, 0).block)) << "the click stopped nothing";
+}
+
 TEST_F(Commands, NoRadioIsNotRespondingForEveryCommand)
 {
     struct Case {
