@@ -8,8 +8,6 @@
 #include "cli/csv.h"
 #include "cli/report.h"
 #include "cli/take_csv.h"
-#include "files/file.h"
-#include "files/table_file.h"
 #include "platform/dos/file.h"
 #include "platform/dos/path.h"
 #include "platform/dos/safe_save.h"
@@ -79,13 +77,9 @@ int run_card(const Args& args)
         return usage_error("card", "the card would replace the table " + name + "; give it a name of its own");
 
     channel_card card{args.title, nullptr, nullptr, {}};
-    if (is_csv_name(name)) {
-        if (!take_csv(name, args.strict, out + " was not written"))
-            return exit_failed;
-    } else {
-        message_context(name);
-        if (!reported(read_table_file(name.c_str(), filespec)))
-            return exit_failed;
+    if (!take_table(name, args.strict, out + " was not written"))
+        return exit_failed;
+    if (!is_csv_name(name)) {
         card.lcd_display = lcd_display == 1 ? "Channel" : "Frequency";
         card.protect = write_protect == 1 ? "Yes" : "No";
     }
