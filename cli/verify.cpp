@@ -44,7 +44,7 @@ int run_verify(const Args& args)
         json_key(j, "channels");
         json_number(j, max_channel);
         json_key(j, "settings_compared");
-        json_bool(j, !is_csv_name(name));
+        json_bool(j, !csv);
         json_key(j, "agree");
         json_bool(j, differences == 0);
         json_key(j, "differences");
@@ -58,12 +58,11 @@ int run_verify(const Args& args)
         differences = int(lines.size());
     }
     if (differences) {
-        say(std::to_string(differences) + (differences == 1 ? " difference" : " differences") +
-            " between the radio and " + name);
+        say(count_of(differences, "difference", "differences") + " between the radio and " + name);
         return exit_failed;
     }
     say("the radio holds " + name + ": " + std::to_string(int(max_channel)) + " channels" +
-        (is_csv_name(name) ? " agree; it carries no settings" : " and both settings agree"));
+        (csv ? " agree; it carries no settings" : " and both settings agree"));
     return exit_ok;
 }
 
