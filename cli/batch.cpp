@@ -147,9 +147,7 @@ int run_batch(const Args& args)
     else
         std::fprintf(io.out, "%s\n", summary(radios, stopped).c_str());
 
-    bool all_written = !radios.empty() && logged;
-    for (const BatchRadio& radio : radios)
-        all_written = all_written && radio.result == BatchResult::written;
+    const bool all_written = logged && !radios.empty() && counts_of(radios).written == int(radios.size());
     return all_written ? exit_ok : exit_failed;
 }
 
