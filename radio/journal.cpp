@@ -57,6 +57,16 @@ std::string open_record_path()
     return folder.empty() || radio.empty() ? "" : record_path(folder, radio);
 }
 
+// The record kept at path, which is "" when the open port's radio has none.
+std::optional<WriteRecord> record_at(const std::string& path)
+{
+    if (path.empty() || dos::access(dos::dos_name(path).c_str(), 0) != 0)
+        return std::nullopt;
+    // A record that cannot be read still says the write did not finish.
+    const std::optional<WriteRecord> record = parse_record(read_text(path));
+    return record ? record : WriteRecord{open_port_name(), open_radio_name(), "", "", ""};
+}
+
 }  // namespace
 
 std::string journal_folder()
@@ -109,12 +119,7 @@ std::optional<WriteRecord> parse_record(const std::string& text)
 
 std::optional<WriteRecord> left_record()
 {
-    const std::string path = open_record_path();
-    if (path.empty() || dos::access(dos::dos_name(path).c_str(), 0) != 0)
-        return std::nullopt;
-    // A record that cannot be read still says the write did not finish.
-    const std::optional<WriteRecord> record = parse_record(read_text(path));
-    return record ? record : WriteRecord{open_port_name(), open_radio_name(), "", "", ""};
+    return record_at(open_record_path());
 }
 
 int begin_record(const std::string& table, const std::string& backup, RadioReport& report)
@@ -124,14 +129,15 @@ int begin_record(const std::string& table, const std::string& backup, RadioRepor
         report.failed(("No Folder For The Write Journal: " + no_data_folder_reason()).c_str());
         return 0;
     }
-    if (open_radio_name().empty()) {
+    const std::string radio = open_radio_name();
+    if (radio.empty()) {
         report.failed(("The Radio On " + open_port_name() + " Has No Name For The Write Journal").c_str());
         return 0;
     }
-    const std::string path = open_record_path();
-    const std::optional<WriteRecord> left = left_record();
-    const WriteRecord record{open_port_name(), open_radio_name(), table,
-                             left && !left->backup.empty() ? left->backup : backup, pc::local_time_stamp()};
+    const std::string path = record_path(folder, radio);
+    const std::optional<WriteRecord> left = record_at(path);
+    const WriteRecord record{open_port_name(), radio, table, left && !left->backup.empty() ? left->backup : backup,
+                             pc::local_time_stamp()};
     const std::string text = record_text(record);
     dos::File* file = pc::make_user_folder(folder) ? dos::fopen_replacement(dos::dos_name(path).c_str(), "w") : nullptr;
     const bool written = file && dos::fputs(text.c_str(), file) >= 0;
