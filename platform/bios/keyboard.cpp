@@ -26,16 +26,15 @@ std::uint16_t standard_key(std::uint16_t enhanced)
 
 namespace {
 
-// Appends what fits of keys to queue, up to limit in all; a beep says the
+// Appends what fits of items to queue, up to limit in all; false when the
 // rest are lost.
-template <class Key>
-void keep_what_fits(std::deque<Key>& queue, const std::deque<Key>& keys, std::size_t limit)
+template <class Item>
+bool keep_what_fits(std::deque<Item>& queue, const std::deque<Item>& items, std::size_t limit)
 {
     const std::size_t room = limit - std::min(queue.size(), limit);
-    const std::size_t kept = std::min(room, keys.size());
-    queue.insert(queue.end(), keys.begin(), keys.begin() + std::ptrdiff_t(kept));
-    if (kept < keys.size())
-        machine().console->bell();
+    const std::size_t kept = std::min(room, items.size());
+    queue.insert(queue.end(), items.begin(), items.begin() + std::ptrdiff_t(kept));
+    return kept == items.size();
 }
 
 // Pasted text waits in full and goes into the buffer as the program takes
@@ -44,7 +43,8 @@ void take_pasted_keys(Machine& m)
 {
     std::deque<std::uint16_t> pasted;
     m.console->take_pasted(pasted);
-    keep_what_fits(m.paste_queue, pasted, paste_limit);
+    if (!keep_what_fits(m.paste_queue, pasted, paste_limit))
+        m.console->bell();
     while (m.key_queue.size() < key_buffer_size && !m.paste_queue.empty()) {
         m.key_queue.push_back(m.paste_queue.front());
         m.paste_queue.pop_front();
@@ -57,9 +57,7 @@ void take_mouse_events(Machine& m)
 {
     std::deque<MouseEvent> events;
     m.console->take_mouse(events);
-    const std::size_t room = mouse_queue_limit - std::min(m.mouse_queue.size(), mouse_queue_limit);
-    const std::size_t kept = std::min(room, events.size());
-    m.mouse_queue.insert(m.mouse_queue.end(), events.begin(), events.begin() + std::ptrdiff_t(kept));
+    keep_what_fits(m.mouse_queue, events, mouse_queue_limit);
 }
 
 std::uint16_t take_key()
@@ -99,7 +97,8 @@ void take_host_input(bool wait)
 {
     Machine& m = machine();
     if (m.paste_queue.empty()) {
-        keep_what_fits(m.key_queue, typed_keys(*m.console, wait), key_buffer_size);
+        if (!keep_what_fits(m.key_queue, typed_keys(*m.console, wait), key_buffer_size))
+            m.console->bell();
         take_mouse_events(m);
     }
     take_pasted_keys(m);

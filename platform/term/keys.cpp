@@ -110,7 +110,8 @@ constexpr std::uint8_t ctrl_flag = 0x04;
 constexpr std::uint8_t alt_flag = 0x08;
 
 // The flags of xterm's modifier parameter, 1 + (Shift 1, Alt 2, Ctrl 4,
-// Meta 8); kitty's Super (8), Hyper (16) and Meta (32) count as Alt.
+// Meta 8); kitty's Super (8), Hyper (16) and Meta (32) count as Alt, its
+// Caps Lock (64) and Num Lock (128) not at all.
 std::uint8_t shift_flags_of(int modifier)
 {
     const int bits = modifier > 1 ? modifier - 1 : 0;
@@ -118,17 +119,15 @@ std::uint8_t shift_flags_of(int modifier)
                         (bits & (2 | 8 | 16 | 32) ? alt_flag : 0));
 }
 
-// A key reported by its character and modifiers, as the kitty keyboard
-// protocol (CSI cp ; modifiers u) and xterm's modifyOtherKeys
-// (CSI 27 ; modifiers ; cp ~) report the keys that share their bytes.
-std::uint16_t character_key(int cp, int modifier, std::uint8_t erase)
+// A key reported by its character and the flags of its modifiers, as the
+// kitty keyboard protocol (CSI cp ; modifiers u) and xterm's
+// modifyOtherKeys (CSI 27 ; modifiers ; cp ~) report the keys that share
+// their bytes.
+std::uint16_t character_key(int cp, std::uint8_t flags, std::uint8_t erase)
 {
-    // As xterm's parameter; kitty's Super, Hyper and Meta count as Alt, its
-    // Caps Lock (64) and Num Lock (128) not at all.
-    const int bits = modifier > 1 ? modifier - 1 : 0;
-    const bool shift = bits & 1;
-    const bool alt = bits & (2 | 8 | 16 | 32);
-    const bool ctrl = bits & 4;
+    const bool shift = flags & shift_flag;
+    const bool alt = flags & alt_flag;
+    const bool ctrl = flags & ctrl_flag;
     switch (cp) {
     case 0x1B: return alt ? 0x0100 : 0x011B;
     case 0x0D: return alt ? 0x1C00 : ctrl ? 0x1C0A : 0x1C0D;
@@ -137,7 +136,7 @@ std::uint16_t character_key(int cp, int modifier, std::uint8_t erase)
     case 0x7F: return alt ? 0x0E00 : ctrl ? 0x0E7F : 0x0E08;
     default: break;
     }
-    if (cp >= 0x80 && !(bits & 0x3F)) {
+    if (cp >= 0x80 && !flags) {
         const int ch = cp < 0x110000 ? cp437_from_unicode(char32_t(cp)) : -1;
         return ch >= 0x80 ? std::uint16_t(ch) : 0;
     }
@@ -417,11 +416,11 @@ Parsed parse_csi(std::string_view in, std::uint8_t erase)
         return {Parsed::paste, length};
     const std::uint8_t flags = f == 'Z' ? shift_flag : shift_flags_of(n[1]);
     if (f == '~' && n[0] == 27)
-        return found(length, character_key(n[2], n[1], erase), flags);
-    if (f == 'u' && kitty_keypad_key(n[0]))
-        return found(length, kitty_keypad_key(n[0]), flags);
-    if (f == 'u')
-        return found(length, character_key(n[0], n[1], erase), flags);
+        return found(length, character_key(n[2], flags, erase), flags);
+    if (f == 'u') {
+        const std::uint16_t keypad = kitty_keypad_key(n[0]);
+        return found(length, keypad ? keypad : character_key(n[0], flags, erase), flags);
+    }
     if (f == '~')
         return found(length, with_modifier(tilde_key(n[0]), n[1]), flags);
     return found(length, with_modifier(final_letter(f), n[1]), flags);
