@@ -84,14 +84,6 @@ bool button_hit(Button button, const pc::MouseEvent& event)
     return clicked_in(event, button->y, button->x, 1, text_length(button->text));
 }
 
-int button_at(const Button* buttons, int count, const pc::MouseEvent& event)
-{
-    for (int i = 0; i < count; ++i)
-        if (button_hit(buttons[i], event))
-            return i;
-    return -1;
-}
-
 int focus_clicked_button(const Button* buttons, int count, int focus)
 {
     return focus_clicked_place(

@@ -21,10 +21,8 @@ unsigned dialog_button(Button button);
 // dialog_button, but a press gives press_key, the key the button stands for.
 unsigned dialog_button(Button button, unsigned press_key);
 void remove_button(Button button);
-// Whether the event is on the button's face; the index of the first button
-// it is on, or -1.
+// Whether the event is on the button's face.
 bool button_hit(Button button, const pc::MouseEvent& event);
-int button_at(const Button* buttons, int count, const pc::MouseEvent& event);
 // Among a panel of buttons only: the button clicked gets the focus with the
 // click, to press it; focus stays when the click hit none.
 int focus_clicked_button(const Button* buttons, int count, int focus);

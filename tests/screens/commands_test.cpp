@@ -71,6 +71,15 @@ const fake::Snapshot* last_showing(const fake::Script& s, const std::string& tex
     return found;
 }
 
+// The bar and the percentage of the last screen that showed text.
+void expect_progress(const fake::Script& s, const std::string& text, int cells, const std::string& percent)
+{
+    const fake::Snapshot* p = last_showing(s, text);
+    ASSERT_NE(p, nullptr) << text;
+    EXPECT_EQ(bar_cells(*p), cells) << text;
+    EXPECT_EQ(percentage(*p), percent) << text;
+}
+
 // Waits of the control lines: any at all means the port was used.
 int line_waits(const fake::Script& s)
 {
@@ -174,14 +183,8 @@ TEST_F(Commands, TenChannelRadioGetsItsTenBlocksAndRestarts)
     EXPECT_EQ(block_at(radio, 10), std::vector<std::uint8_t>(8, 0xFF)) << "beyond the radio";
     EXPECT_TRUE(restarted(script));
 
-    const fake::Snapshot* first = last_showing(script, "     Writing Channel 001 ...     ");
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(bar_cells(*first), 3);
-    EXPECT_EQ(percentage(*first), " 10%");
-    const fake::Snapshot* reset = last_showing(script, "       Resetting Radio ...       ");
-    ASSERT_NE(reset, nullptr);
-    EXPECT_EQ(bar_cells(*reset), 34);
-    EXPECT_EQ(percentage(*reset), "100%");
+    expect_progress(script, "     Writing Channel 001 ...     ", 3, " 10%");
+    expect_progress(script, "       Resetting Radio ...       ", 34, "100%");
 }
 
 TEST_F(Commands, ReadingAFullRadioFillsEveryRow)
@@ -194,10 +197,7 @@ TEST_F(Commands, ReadingAFullRadioFillsEveryRow)
     screen_read_all();
     for (int i = 0; i < channel_count; ++i)
         ASSERT_EQ(channel_list[i], worked_example(i % 4, i).row) << i;
-    const fake::Snapshot* last = last_showing(script, "     Reading Channel 199 ...     ");
-    ASSERT_NE(last, nullptr);
-    EXPECT_EQ(bar_cells(*last), 34);
-    EXPECT_EQ(percentage(*last), "100%");
+    expect_progress(script, "     Reading Channel 199 ...     ", 34, "100%");
 }
 
 TEST_F(Commands, ProgressDialogBeforeTheFirstChannel)
@@ -241,10 +241,7 @@ TEST_F(Commands, KeyAbandonsTheReadAfterTheCurrentChannel)
     EXPECT_EQ(lcd_display, 2) << "options unchanged";
     EXPECT_EQ(write_protect, 2);
     EXPECT_TRUE(pc::machine().key_queue.empty()) << "key consumed";
-    const fake::Snapshot* last = last_showing(script, "     Reading Channel 000 ...     ");
-    ASSERT_NE(last, nullptr);  // the wait of xwr_off
-    EXPECT_EQ(bar_cells(*last), 3);
-    EXPECT_EQ(percentage(*last), " 10%");
+    expect_progress(script, "     Reading Channel 000 ...     ", 3, " 10%");  // the wait of xwr_off
 }
 
 TEST_F(Commands, KeyStopsTheWriteAfterTheCurrentChannelWithoutRestart)
