@@ -38,8 +38,8 @@ std::optional<std::uint32_t> delay_for(const char* text)
 
 // The half-step of the first PC-9801 (ratio 1), its 20 / 23.99 passes of
 // 12 us: a PC of any speed makes the same with its count, and so does the
-// emulated one, each pass 1 / delay_time of it. About 50 kHz, twice the
-// slowest clock a 24C16 must take.
+// emulated one, each pass 1 / delay_time of it. About 50 kHz, half the
+// 100 kHz the 24C16 takes at most (it has no slowest clock).
 constexpr std::uint64_t reference_half_step_ps = 10'000'000;
 
 }  // namespace

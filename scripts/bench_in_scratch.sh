@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds, then runs the benchmark program build/tests/NAME in a scratch
-# folder, where it may write clock.dat, with the built programs (pacetest)
-# on PATH.
+# Builds the benchmark program build/tests/NAME and pacetest (not the
+# tests), then runs it in a scratch folder, where it may write clock.dat,
+# with pacetest on PATH.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh build >/dev/null
+BUILD_TARGETS="$1 pacetest" bash scripts/build.sh build >/dev/null
 root=$PWD
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

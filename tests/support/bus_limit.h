@@ -30,7 +30,8 @@ constexpr BusWork operator*(std::uint64_t n, const BusWork& w)
 }
 
 // A bit takes 10 us at 100 kHz; a START (set-up 4.7 us, hold 4.0 us) and a
-// STOP (set-up 4.0 us, bus free 4.7 us) about one bit each.
+// STOP (set-up 4.7 us, bus free 4.7 us) about one bit each, as the
+// simulated writer checks them.
 constexpr double bit_s = 10e-6;
 constexpr double page_cycle_s = 5e-3;
 constexpr double byte_wait_s = 10e-3;
